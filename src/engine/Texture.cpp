@@ -1,0 +1,220 @@
+#include "engine/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/Diagnostics.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Renderer.h"
+
+namespace vantorra {
+
+namespace {
+
+SDL_Renderer* sdlRenderer() {
+  return Director::instance().renderer().handle();
+}
+
+Image fromSurface(SDL_Surface* surface) {
+  if (!surface) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(surface);
+  if (!rgba) return {};
+  std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(pixels.data() + static_cast<size_t>(y) * rgba->w * 4,
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                static_cast<size_t>(rgba->w) * 4);
+  }
+  Image image(rgba->w, rgba->h, std::move(pixels));
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, std::vector<uint8_t> rgba)
+    : width_(width), height_(height), rgba_(std::move(rgba)) {
+  if (rgba_.size() != static_cast<size_t>(width_) * height_ * 4) {
+    width_ = height_ = 0;
+    rgba_.clear();
+  }
+}
+
+Image Image::decode(const void* data, size_t size) {
+  if (!data || size == 0 || size > 0x7fffffff) return {};
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (!rw) return {};
+  return fromSurface(IMG_Load_RW(rw, 1));
+}
+
+Image Image::load(const std::string& path) {
+  std::string bytes;
+  if (!FileUtils::instance().readFile(path, bytes)) return {};
+  return decode(bytes.data(), bytes.size());
+}
+
+Color4B Image::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  const uint8_t* p = rgba_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+bool Image::savePng(const std::string& path) const {
+  if (empty()) return false;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba_.data()), width_, height_, 32,
+                                         width_ * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!s) return false;
+  // Written beside the target and renamed, so a reader never sees half a picture.
+  std::string temp = path + ".part";
+  bool ok = IMG_SavePNG(s, temp.c_str()) == 0;
+  SDL_FreeSurface(s);
+  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(temp.c_str());
+  return ok;
+}
+
+Texture2D::~Texture2D() {
+  if (texture_) SDL_DestroyTexture(texture_);
+}
+
+std::shared_ptr<Texture2D> Texture2D::fromImage(const Image& image, float pixelsPerPointX,
+                                                float pixelsPerPointY) {
+  if (image.empty()) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(sdlRenderer(), SDL_PIXELFORMAT_ABGR8888,
+                                     SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, image.pixels().data(), image.width() * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  std::shared_ptr<Texture2D> texture(new Texture2D());
+  texture->texture_ = t;
+  texture->pixelWidth_ = image.width();
+  texture->pixelHeight_ = image.height();
+  texture->scaleX_ = pixelsPerPointX;
+  texture->scaleY_ = pixelsPerPointY;
+  return texture;
+}
+
+std::shared_ptr<Texture2D> Texture2D::renderTarget(int pixelWidth, int pixelHeight,
+                                                   float pixelsPerPointX, float pixelsPerPointY) {
+  if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(sdlRenderer(), SDL_PIXELFORMAT_ABGR8888,
+                                     SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  std::shared_ptr<Texture2D> texture(new Texture2D());
+  texture->texture_ = t;
+  texture->pixelWidth_ = pixelWidth;
+  texture->pixelHeight_ = pixelHeight;
+  texture->scaleX_ = pixelsPerPointX;
+  texture->scaleY_ = pixelsPerPointY;
+  texture->target_ = true;
+  return texture;
+}
+
+void Texture2D::setAntiAlias(bool on) {
+  SDL_SetTextureScaleMode(texture_, on ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+Image Texture2D::readPixels() const {
+  SDL_Renderer* r = sdlRenderer();
+  SDL_Texture* source = texture_;
+  SDL_Texture* scratch = nullptr;
+  if (!target_) {
+    // Only render targets can be read back: copy onto one first.
+    scratch = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, pixelWidth_,
+                                pixelHeight_);
+    if (!scratch) return {};
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, scratch);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_BlendMode mode;
+    SDL_GetTextureBlendMode(texture_, &mode);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r, texture_, nullptr, nullptr);
+    SDL_SetTextureBlendMode(texture_, mode);
+    SDL_SetRenderTarget(r, previous);
+    source = scratch;
+  }
+  std::vector<uint8_t> pixels(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4);
+  SDL_Texture* previous = SDL_GetRenderTarget(r);
+  SDL_SetRenderTarget(r, source);
+  bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(),
+                                 pixelWidth_ * 4) == 0;
+  SDL_SetRenderTarget(r, previous);
+  if (scratch) SDL_DestroyTexture(scratch);
+  if (!ok) return {};
+  return Image(pixelWidth_, pixelHeight_, std::move(pixels));
+}
+
+void Texture2D::replaceWith(const Image& image) {
+  if (image.empty() || target_) return;
+  {
+    // A fresh texture: after the drawing context is lost the old one is gone too.
+    SDL_Texture* t = SDL_CreateTexture(sdlRenderer(), SDL_PIXELFORMAT_ABGR8888,
+                                       SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    if (!t) return;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = t;
+    pixelWidth_ = image.width();
+    pixelHeight_ = image.height();
+  }
+  SDL_UpdateTexture(texture_, nullptr, image.pixels().data(), image.width() * 4);
+}
+
+std::shared_ptr<Texture2D> TextureCache::addImage(const std::string& name) {
+  if (auto found = find(name)) return found;
+  std::string path = FileUtils::instance().fullPathFor(name);
+  if (path.empty()) {
+    reportMissing(Missing::kPicture, name);
+    return nullptr;
+  }
+  Image image = Image::load(path);
+  auto texture = Texture2D::fromImage(image);
+  if (!texture) {
+    reportMissing(Missing::kPicture, name + " (cannot be decoded)");
+    return nullptr;
+  }
+  texture->setSourcePath(path);
+  textures_[name] = texture;
+  return texture;
+}
+
+std::shared_ptr<Texture2D> TextureCache::addImage(const std::string& key, const Image& image) {
+  auto texture = Texture2D::fromImage(image);
+  if (texture) textures_[key] = texture;
+  return texture;
+}
+
+std::shared_ptr<Texture2D> TextureCache::find(const std::string& name) const {
+  auto it = textures_.find(name);
+  return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::remove(const std::string& name) {
+  textures_.erase(name);
+}
+void TextureCache::removeAll() {
+  textures_.clear();
+}
+
+void TextureCache::removeUnused() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureCache::reloadAll() {
+  for (auto& [name, texture] : textures_) {
+    if (!texture->sourcePath().empty()) texture->replaceWith(Image::load(texture->sourcePath()));
+  }
+}
+
+}  // namespace vantorra
