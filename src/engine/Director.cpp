@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/NotificationCenter.h"
@@ -45,6 +46,14 @@ Director::~Director() = default;
 
 std::optional<std::string> Director::open(const WindowOptions& options) {
   if (window_) return std::nullopt;
+  // Without a display SDL would fall back to drawing offscreen; only tests and shots ask for that.
+  auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+  if (!set("SDL_VIDEODRIVER")) {
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY"))
+      return std::string("no display: set DISPLAY or WAYLAND_DISPLAY");
+    // Skip a probe of Wayland that can only fail, and its complaint on the terminal.
+    if (!set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     return std::string("no display: ") + SDL_GetError();
   }
