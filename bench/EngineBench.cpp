@@ -1,0 +1,95 @@
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+#include "BenchLimits.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+
+namespace vantorra::bench {
+
+double limitFor(const std::string& name) {
+  // A frame at 30 frames a second has 33 ms; the game's busiest screens must leave room.
+  static const std::map<std::string, double> limits{
+      {"BM_FrameOf2000Sprites", 16.0},
+      {"BM_CreateShortLabel", 2.0},
+      {"BM_TouchDispatchThrough200Handlers", 0.5},
+      {"BM_SchedulerWith1000Timers", 1.0},
+  };
+  auto it = limits.find(name);
+  return it == limits.end() ? 0 : it->second;
+}
+
+namespace {
+
+std::shared_ptr<Texture2D> whiteTexture() {
+  std::vector<uint8_t> pixels(32 * 32 * 4, 255);
+  return Texture2D::fromImage(Image(32, 32, std::move(pixels)));
+}
+
+void BM_FrameOf2000Sprites(benchmark::State& state) {
+  auto scene = Scene::create();
+  auto texture = whiteTexture();
+  for (int i = 0; i < 2000; ++i) {
+    auto sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(static_cast<float>(i % 1136), static_cast<float>((i * 7) % 640));
+    sprite->setRotation(static_cast<float>(i % 360));
+    scene->addChild(sprite);
+  }
+  Director::instance().replaceScene(scene);
+  for (auto _ : state) Director::instance().stepFrame(1.0f / 30);
+  Director::instance().replaceScene(Scene::create());
+  Director::instance().stepFrame(0);
+}
+BENCHMARK(BM_FrameOf2000Sprites)->Unit(benchmark::kMillisecond);
+
+void BM_CreateShortLabel(benchmark::State& state) {
+  int n = 0;
+  for (auto _ : state) {
+    auto label =
+        Label::create("Seoul " + std::to_string(n++ % 997), "Font/Futura-CondensedMedium.ttf", 20);
+    benchmark::DoNotOptimize(label);
+  }
+}
+BENCHMARK(BM_CreateShortLabel)->Unit(benchmark::kMillisecond);
+
+void BM_TouchDispatchThrough200Handlers(benchmark::State& state) {
+  auto scene = Scene::create();
+  Director::instance().replaceScene(scene);
+  Director::instance().stepFrame(0);
+  auto& dispatcher = Director::instance().touchDispatcher();
+  for (int i = 0; i < 200; ++i) {
+    TargetedHandler handler;
+    handler.began = [](Touch&) { return false; };
+    dispatcher.addTargeted(scene.get(), -i, false, handler);
+  }
+  for (auto _ : state) {
+    Director::instance().injectTouchBegan(0, Vec2(100, 100));
+    Director::instance().injectTouchEnded(0, Vec2(100, 100));
+  }
+  dispatcher.removeAll(scene.get());
+}
+BENCHMARK(BM_TouchDispatchThrough200Handlers)->Unit(benchmark::kMillisecond);
+
+void BM_SchedulerWith1000Timers(benchmark::State& state) {
+  auto scene = Scene::create();
+  Director::instance().replaceScene(scene);
+  Director::instance().stepFrame(0);
+  std::vector<std::shared_ptr<Node>> nodes;
+  int fired = 0;
+  for (int i = 0; i < 1000; ++i) {
+    auto node = Node::create();
+    node->schedule(
+        "tick", [&](float) { ++fired; }, 1.0f / 60);
+    scene->addChild(node);
+  }
+  for (auto _ : state) Director::instance().scheduler().tick(1.0f / 30);
+  benchmark::DoNotOptimize(fired);
+}
+BENCHMARK(BM_SchedulerWith1000Timers)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vantorra::bench

@@ -1,0 +1,86 @@
+// Benchmarks of the engine's hot paths. Besides the usual console table it writes one line per
+// benchmark to a TSV file: name, measured figure, limit (both in milliseconds per iteration).
+#include <benchmark/benchmark.h>
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "BenchLimits.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Scene.h"
+
+namespace {
+
+class TsvReporter : public benchmark::ConsoleReporter {
+ public:
+  explicit TsvReporter(std::string path) : path_(std::move(path)) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+      double ms = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(run.time_unit) *
+                  1e3 / benchmark::GetTimeUnitMultiplier(benchmark::kSecond);
+      figures_[run.benchmark_name()] = ms;
+    }
+  }
+  bool writeAndCheck() const {
+    std::ofstream out(path_);
+    bool ok = true;
+    for (const auto& [name, ms] : figures_) {
+      double limit = vantorra::bench::limitFor(name);
+      out << name << '\t' << ms << '\t' << limit << '\n';
+      if (limit > 0 && ms > limit) {
+        std::fprintf(stderr, "over its limit: %s %.3f ms > %.3f ms\n", name.c_str(), ms, limit);
+        ok = false;
+      }
+    }
+    return ok;
+  }
+
+ private:
+  std::string path_;
+  std::map<std::string, double> figures_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace vantorra;
+  std::string resources = "resources", tsv = "bench.tsv";
+  // Our own options first; the rest goes to the benchmark library.
+  std::vector<char*> rest{argv[0]};
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--resources" && i + 1 < argc) {
+      resources = argv[++i];
+    } else if (arg == "--tsv" && i + 1 < argc) {
+      tsv = argv[++i];
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+  FileUtils::instance().setSearchPaths({std::filesystem::absolute(resources).string()});
+  WindowOptions options;
+  options.visible = false;
+  if (auto error = Director::instance().open(options)) {
+    std::fprintf(stderr, "vantorra-bench: %s\n", error->c_str());
+    return 3;
+  }
+  Director::instance().runWithScene(Scene::create());
+  Director::instance().stepFrame(0);
+  int count = static_cast<int>(rest.size());
+  benchmark::Initialize(&count, rest.data());
+  TsvReporter reporter(tsv);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  bool ok = reporter.writeAndCheck();
+  Director::instance().replaceScene(Scene::create());
+  Director::instance().stepFrame(0);
+  Director::instance().close();
+  return ok ? 0 : 1;
+}

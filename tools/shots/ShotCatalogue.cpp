@@ -1,0 +1,10 @@
+#include "ShotCatalogue.h"
+
+namespace vantorra {
+
+std::vector<Shot>& shotCatalogue() {
+  static std::vector<Shot> shots;
+  return shots;
+}
+
+}  // namespace vantorra

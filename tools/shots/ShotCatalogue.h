@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vantorra {
+
+class Scene;
+
+// One picture of `./run shots`: a screen, or one state of it, filled with believable data.
+struct Shot {
+  std::string name;  // "<Class>" or "<Class>-<state>"
+  // Builds the scene to photograph; the tool runs a few frames before taking the picture.
+  std::function<std::shared_ptr<Scene>()> build;
+  float settleSeconds = 0.5f;
+};
+
+// Every shot that the linked screens register.
+std::vector<Shot>& shotCatalogue();
+
+struct ShotRegistrar {
+  explicit ShotRegistrar(Shot shot) { shotCatalogue().push_back(std::move(shot)); }
+};
+
+}  // namespace vantorra

@@ -1,0 +1,56 @@
+// Takes a picture of every registered screen in one language: build/shots/<language>/<name>.png.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "ShotCatalogue.h"
+#include "engine/Diagnostics.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+
+int main(int argc, char** argv) {
+  using namespace vantorra;
+  CLI::App cli{"Pictures of the game's screens"};
+  std::string resources = "resources", language = "en", out = "shots", only;
+  cli.add_option("--resources", resources);
+  cli.add_option("--language", language);
+  cli.add_option("--out", out);
+  cli.add_option("--only", only, "the shots whose name starts with this");
+  CLI11_PARSE(cli, argc, argv);
+
+  FileUtils::instance().setSearchPaths({std::filesystem::absolute(resources).string()});
+  Label::setLanguage(language);
+  Director& director = Director::instance();
+  WindowOptions options;
+  options.visible = false;
+  if (auto error = director.open(options)) {
+    std::fprintf(stderr, "vantorra-shots: %s\n", error->c_str());
+    return 3;
+  }
+  std::filesystem::create_directories(out);
+  int missing = 0;
+  setMissingReporter([&](Missing kind, const std::string& what) {
+    ++missing;
+    std::fprintf(stderr, "missing %s: %s\n", missingKindName(kind), what.c_str());
+  });
+  int failed = 0;
+  for (const Shot& shot : shotCatalogue()) {
+    if (!only.empty() && shot.name.rfind(only, 0) != 0) continue;
+    auto scene = shot.build();
+    director.replaceScene(scene);
+    const float dt = 1.0f / 30;
+    for (float t = 0; t <= shot.settleSeconds; t += dt) director.stepFrame(dt);
+    std::string path = out + "/" + shot.name + ".png";
+    if (!director.capture().savePng(path)) {
+      std::fprintf(stderr, "vantorra-shots: cannot write %s\n", path.c_str());
+      ++failed;
+    }
+  }
+  director.replaceScene(Scene::create());
+  director.stepFrame(0);
+  director.close();
+  return failed || missing ? 1 : 0;
+}
