@@ -23,8 +23,7 @@ class TsvReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-      double ms = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(run.time_unit) *
-                  1e3 / benchmark::GetTimeUnitMultiplier(benchmark::kSecond);
+      double ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
       figures_[run.benchmark_name()] = ms;
     }
   }
