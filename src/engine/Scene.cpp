@@ -35,6 +35,34 @@ void Layer::setMultiTouchEnabled(bool on, int priority) {
   if (running_) registerHandlers();
 }
 
+void Layer::setTouchPriority(int priority) {
+  if (priority == priority_) return;
+  priority_ = priority;
+  if (handle_) {
+    unregisterHandlers();
+    registerHandlers();
+  }
+}
+
+void Layer::setSwallowsTouches(bool swallows) {
+  if (swallows == swallows_ || multiTouch_) return;
+  swallows_ = swallows;
+  if (handle_) {
+    unregisterHandlers();
+    registerHandlers();
+  }
+}
+
+TargetedHandler Layer::targetedHandler() {
+  return TargetedHandler{
+      [this](Touch& t) { return touchBegan(t); },
+      [this](Touch& t) { touchMoved(t); },
+      [this](Touch& t) { touchEnded(t); },
+      [this](Touch& t) { touchCancelled(t); },
+      nullptr,
+  };
+}
+
 void Layer::registerHandlers() {
   if (!touchEnabled_ || handle_) return;
   auto& dispatcher = Director::instance().touchDispatcher();
@@ -48,14 +76,7 @@ void Layer::registerHandlers() {
                                    [this](const std::vector<Touch*>& t) { touchesCancelled(t); },
                                });
   } else {
-    handle_ = dispatcher.addTargeted(this, priority_, swallows_,
-                                     TargetedHandler{
-                                         [this](Touch& t) { return touchBegan(t); },
-                                         [this](Touch& t) { touchMoved(t); },
-                                         [this](Touch& t) { touchEnded(t); },
-                                         [this](Touch& t) { touchCancelled(t); },
-                                         nullptr,
-                                     });
+    handle_ = dispatcher.addTargeted(this, priority_, swallows_, targetedHandler());
   }
 }
 

@@ -27,6 +27,10 @@ class Layer : public Node {
   void setMultiTouchEnabled(bool on, int priority = 0);
   bool isTouchEnabled() const { return touchEnabled_; }
   int touchPriority() const { return priority_; }
+  bool swallowsTouches() const { return swallows_; }
+  // Change the single-touch handler's priority or swallowing, at once if it is registered.
+  void setTouchPriority(int priority);
+  void setSwallowsTouches(bool swallows);
 
   virtual bool touchBegan(Touch&) { return false; }
   virtual void touchMoved(Touch&) {}
@@ -39,6 +43,11 @@ class Layer : public Node {
 
   void onEnter() override;
   void onExit() override;
+
+ protected:
+  // The single-touch handler that registration hands to the dispatcher; a scrolling layer adds
+  // the mouse wheel to it.
+  virtual TargetedHandler targetedHandler();
 
  private:
   void registerHandlers();
