@@ -43,8 +43,7 @@ bool Control::isTouchInside(const Touch& touch) const {
 }
 
 bool Control::canTake(const Touch& touch) const {
-  return !touch.isGesture() && enabled_ && isRunning() && isVisibleInTree() &&
-         isTouchInside(touch);
+  return !touch.isGesture() && enabled_ && isRunning() && isVisibleInTree() && isTouchInside(touch);
 }
 
 }  // namespace vantorra

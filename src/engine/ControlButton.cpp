@@ -32,27 +32,37 @@ void stretch(Node& node, Size size) {
 }
 }  // namespace
 
+ControlButton::ControlButton() {
+  titleColors_ = {colors::kWhite, colors::kWhite, kDisabledTitle, colors::kWhite};
+}
+
 std::shared_ptr<ControlButton> ControlButton::create(std::shared_ptr<Node> background,
                                                      std::shared_ptr<Label> title) {
   auto button = std::make_shared<ControlButton>();
-  button->titleColors_ = {colors::kWhite, colors::kWhite, kDisabledTitle, colors::kWhite};
-  button->title_ = title ? std::move(title) : Label::create(" ", "Arial", 12);
-  button->titleColors_[slot(State::kNormal)] = button->title_->color();
-  button->titleColors_[slot(State::kHighlighted)] = button->title_->color();
-  button->titleColors_[slot(State::kSelected)] = button->title_->color();
-  button->addChild(button->title_, 1);
+  button->setTitleLabel(title ? std::move(title) : Label::create(" ", "Arial", 12));
   button->setBackground(State::kNormal, std::move(background));
   return button;
 }
 
+void ControlButton::setTitleLabel(std::shared_ptr<Label> title) {
+  if (!title || title == title_) return;
+  if (title_) removeChild(title_.get());
+  title_ = std::move(title);
+  if (title_->parent()) title_->removeFromParent(false);
+  for (State s : {State::kNormal, State::kHighlighted, State::kSelected})
+    titleColors_[slot(s)] = title_->color();
+  addChild(title_, 1);
+  needsLayout();
+}
+
 std::shared_ptr<ControlButton> ControlButton::create(std::shared_ptr<Node> background,
                                                      const std::string& title,
-                                                     const std::string& fontFile,
-                                                     float fontSize) {
+                                                     const std::string& fontFile, float fontSize) {
   return create(std::move(background), Label::create(title, fontFile, fontSize));
 }
 
 void ControlButton::setTitle(const std::string& text) {
+  if (!title_) setTitleLabel(Label::create(text, "Arial", 12));
   title_->setString(text);
   needsLayout();
 }

@@ -20,6 +20,7 @@ class ControlButton : public Control {
  public:
   using Callback = std::function<void(ControlButton* sender)>;
 
+  ControlButton();
   static std::shared_ptr<ControlButton> create(std::shared_ptr<Node> background,
                                                std::shared_ptr<Label> title);
   static std::shared_ptr<ControlButton> create(std::shared_ptr<Node> background,
@@ -27,6 +28,8 @@ class ControlButton : public Control {
                                                const std::string& fontFile, float fontSize);
 
   Label* titleLabel() const { return title_.get(); }
+  // Replaces the title label; its colour becomes the title colour of every state but disabled.
+  void setTitleLabel(std::shared_ptr<Label> title);
   void setTitle(const std::string& text);
   void setTitleColor(State state, Color3B color);
   Color3B titleColor(State state) const;

@@ -8,26 +8,29 @@ namespace vantorra {
 
 namespace {
 const Color3B kPressedThumb{190, 190, 190};
-constexpr uint8_t kDisabledOpacity = 128;
+// Disabled, every part is dimmed; a see-through thumb would show the cut fill under it.
+const Color3B kDisabledTint{120, 120, 120};
 }  // namespace
 
 std::shared_ptr<ControlSlider> ControlSlider::create(const std::string& trackFile,
                                                      const std::string& progressFile,
                                                      const std::string& thumbFile) {
-  return create(Sprite::create(trackFile), Sprite::create(progressFile),
-                Sprite::create(thumbFile));
+  return create(Sprite::create(trackFile), Sprite::create(progressFile), Sprite::create(thumbFile));
 }
 
 std::shared_ptr<ControlSlider> ControlSlider::create(std::shared_ptr<Sprite> track,
                                                      std::shared_ptr<Sprite> progress,
                                                      std::shared_ptr<Sprite> thumb) {
   auto slider = std::make_shared<ControlSlider>();
-  slider->setup(std::move(track), std::move(progress), std::move(thumb));
+  slider->setSprites(std::move(track), std::move(progress), std::move(thumb));
   return slider;
 }
 
-void ControlSlider::setup(std::shared_ptr<Sprite> track, std::shared_ptr<Sprite> progress,
-                          std::shared_ptr<Sprite> thumb) {
+void ControlSlider::setSprites(std::shared_ptr<Sprite> track, std::shared_ptr<Sprite> progress,
+                               std::shared_ptr<Sprite> thumb) {
+  for (auto* old : {track_.get(), progress_.get(), thumb_.get()}) {
+    if (old) removeChild(old);
+  }
   track_ = track ? std::move(track) : std::make_shared<Sprite>();
   progress_ = progress ? std::move(progress) : std::make_shared<Sprite>();
   thumb_ = thumb ? std::move(thumb) : std::make_shared<Sprite>();
@@ -131,8 +134,10 @@ void ControlSlider::needsLayout() {
   cut.size.width = shown;
   progress_->setTextureRect(cut);
   progress_->setVisible(shown > 0);
-  thumb_->setColor(selected_ ? kPressedThumb : colors::kWhite);
-  thumb_->setOpacity(enabled_ ? 255 : kDisabledOpacity);
+  Color3B tint = enabled_ ? colors::kWhite : kDisabledTint;
+  track_->setColor(tint);
+  progress_->setColor(tint);
+  thumb_->setColor(enabled_ && selected_ ? kPressedThumb : tint);
 }
 
 }  // namespace vantorra

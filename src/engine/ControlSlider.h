@@ -36,6 +36,10 @@ class ControlSlider : public Control {
   Sprite* track() const { return track_.get(); }
   Sprite* progress() const { return progress_.get(); }
   Sprite* thumb() const { return thumb_.get(); }
+  // Builds the slider from its three pictures (for sliders made without create); missing ones
+  // are empty.
+  void setSprites(std::shared_ptr<Sprite> track, std::shared_ptr<Sprite> progress,
+                  std::shared_ptr<Sprite> thumb);
   // The value at a point of the control's own space (clamped to the range).
   float valueForLocation(Vec2 local) const;
 
@@ -51,9 +55,6 @@ class ControlSlider : public Control {
   void needsLayout() override;
 
  private:
-  void setup(std::shared_ptr<Sprite> track, std::shared_ptr<Sprite> progress,
-             std::shared_ptr<Sprite> thumb);
-
   std::shared_ptr<Sprite> track_;
   std::shared_ptr<Sprite> progress_;
   std::shared_ptr<Sprite> thumb_;

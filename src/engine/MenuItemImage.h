@@ -15,8 +15,7 @@ class MenuItemImage : public MenuItemSprite {
                                                const std::string& disabledFile = {},
                                                Callback callback = nullptr);
   static std::shared_ptr<MenuItemImage> create(const std::string& normalFile,
-                                               const std::string& selectedFile,
-                                               Callback callback) {
+                                               const std::string& selectedFile, Callback callback) {
     return create(normalFile, selectedFile, {}, std::move(callback));
   }
 };

@@ -30,16 +30,19 @@ float easeOut(float t) {
 
 ScrollView::ScrollView() {
   setTouchEnabled(true, 0, false);
+  auto container = Node::create();
+  container->setContentSize(viewSize());
+  setContainer(std::move(container));
 }
 
 std::shared_ptr<ScrollView> ScrollView::create(Size viewSize, std::shared_ptr<Node> container) {
   auto view = std::make_shared<ScrollView>();
   view->setViewSize(viewSize);
-  if (!container) {
-    container = Node::create();
-    container->setContentSize(viewSize);
+  if (container) {
+    view->setContainer(std::move(container));
+  } else {
+    view->container()->setContentSize(viewSize);
   }
-  view->setContainer(std::move(container));
   return view;
 }
 

@@ -17,12 +17,15 @@ enum class ScrollDirection { kHorizontal, kVertical, kBoth };
 // The content offset is the container's position in the view: (0, 0) puts the container's bottom
 // left corner at the view's. The closure runs on every change of the offset, also one made by
 // code. The view takes touches at priority 0 without swallowing them, so that the items inside it
-// still see their touches; the priority may be changed before or after it enters the scene.
+// still see their touches; the priority may be changed before or after it enters the scene. A menu
+// inside it must not swallow either, or a drag that starts on an item would not scroll.
 class ScrollView : public Layer {
  public:
   using Callback = std::function<void(ScrollView* view)>;
 
   ScrollView();
+  // A view of the whole screen over a plain container of that size.
+  static std::shared_ptr<ScrollView> create() { return std::make_shared<ScrollView>(); }
   // A plain container of the view's size when none is given.
   static std::shared_ptr<ScrollView> create(Size viewSize, std::shared_ptr<Node> container = {});
 

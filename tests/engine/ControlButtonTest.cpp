@@ -22,8 +22,9 @@ class ControlButtonTest : public test::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    previous_ = setMissingReporter(
-        [](Missing kind, const std::string& what) { ADD_FAILURE() << missingKindName(kind) << what; });
+    previous_ = setMissingReporter([](Missing kind, const std::string& what) {
+      ADD_FAILURE() << missingKindName(kind) << what;
+    });
     test::picture("Test/amber.png", 10, 10, kAmber);
     button_ = ControlButton::create(Sprite::create("Test/amber.png"), "OK", "Arial", 20);
     button_->setPreferredSize(Size(200, 60));

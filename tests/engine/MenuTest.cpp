@@ -24,8 +24,9 @@ class MenuTest : public test::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    previous_ = setMissingReporter(
-        [](Missing kind, const std::string& what) { ADD_FAILURE() << missingKindName(kind) << what; });
+    previous_ = setMissingReporter([](Missing kind, const std::string& what) {
+      ADD_FAILURE() << missingKindName(kind) << what;
+    });
     picture("Test/red.png", 100, 50, kRed);
     picture("Test/green.png", 100, 50, kGreen);
     picture("Test/blue.png", 100, 50, kBlue);

@@ -49,8 +49,9 @@ class ScrollViewTest : public test::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    previous_ = setMissingReporter(
-        [](Missing kind, const std::string& what) { ADD_FAILURE() << missingKindName(kind) << what; });
+    previous_ = setMissingReporter([](Missing kind, const std::string& what) {
+      ADD_FAILURE() << missingKindName(kind) << what;
+    });
     test::picture("Test/item.png", 100, 40, kItem);
     list_ = ScrollView::create(Size(300, 200));
     list_->setPosition(100, 100);
@@ -126,6 +127,23 @@ TEST_F(ScrollViewTest, AFlickGlidesOnSlowsDownAndStopsInsideTheLimits) {
   EXPECT_FALSE(list_->isScrolling());
   for (size_t i = 1; i < 10; ++i) EXPECT_LE(steps[i], steps[i - 1]) << i;
   EXPECT_EQ(steps.back(), 0);
+
+  // A hard flick near the end overruns it and springs back.
+  list_->setContentOffset(Vec2(0, -60));
+  director().injectTouchBegan(0, {200, 110});
+  for (int i = 1; i <= 3; ++i) {
+    director().injectTouchMoved(0, {200, 110 + 40.0f * i});
+    frames(1);
+  }
+  director().injectTouchEnded(0, {200, 230});
+  float furthest = offsetY();
+  for (int i = 0; i < 90; ++i) {
+    frames(1);
+    furthest = std::max(furthest, offsetY());
+  }
+  EXPECT_GT(furthest, 10);
+  EXPECT_FLOAT_EQ(offsetY(), 0);
+  EXPECT_FALSE(list_->isScrolling());
 }
 
 TEST_F(ScrollViewTest, PulledBeyondTheTopItResistsAndSpringsBack) {

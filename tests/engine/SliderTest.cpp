@@ -25,8 +25,9 @@ class SliderTest : public test::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    previous_ = setMissingReporter(
-        [](Missing kind, const std::string& what) { ADD_FAILURE() << missingKindName(kind) << what; });
+    previous_ = setMissingReporter([](Missing kind, const std::string& what) {
+      ADD_FAILURE() << missingKindName(kind) << what;
+    });
     test::picture("Test/track.png", 200, 20, kTrack);
     // The fill's left half differs from its right half, so a stretched fill would show.
     test::picture("Test/progress.png", 200, 20,
