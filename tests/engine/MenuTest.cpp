@@ -7,6 +7,7 @@
 #include "engine/MenuItemLabel.h"
 #include "engine/MenuItemToggle.h"
 #include "support/EngineFixture.h"
+#include "support/FakeClock.h"
 #include "support/Pictures.h"
 #include "support/TouchCatcher.h"
 
@@ -265,6 +266,8 @@ TEST_F(MenuTest, AModalScreenBlocksMenusBeneathItsPriority) {
 }
 
 TEST_F(MenuTest, GesturesAreNeverTaps) {
+  test::FakeClock clock;
+  frames(1);
   int fired = 0;
   auto item = button({300, 300}, &fired);
   scene().addChild(Menu::create({item}));
@@ -277,6 +280,9 @@ TEST_F(MenuTest, GesturesAreNeverTaps) {
   everSelected |= item->isSelected();
   EXPECT_FALSE(everSelected);
   EXPECT_EQ(pinch->began, (std::vector<size_t>{2}));  // not claimed: it became a pinch
+  clock.advance(1);
+  frames(1);
+  EXPECT_EQ(pinch->ended, (std::vector<size_t>{2}));
   director().injectTouchBegan(1, {300, 300});
   director().injectTouchEnded(1, {300, 300});
   EXPECT_EQ(fired, 1);

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "engine/Diagnostics.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/ScrollView.h"
 #include "support/EngineFixture.h"
+#include "support/FakeClock.h"
 #include "support/Pictures.h"
 #include "support/TouchCatcher.h"
 
@@ -63,10 +62,6 @@ class ScrollViewTest : public test::EngineFixture {
   void TearDown() override {
     list_.reset();
     setMissingReporter(previous_);
-    director().setClock([] {
-      using namespace std::chrono;
-      return duration<double>(steady_clock::now().time_since_epoch()).count();
-    });
     EngineFixture::TearDown();
   }
   float offsetY() const { return list_->contentOffset().y; }
@@ -220,8 +215,8 @@ TEST_F(ScrollViewTest, OnlyWhatIsInsideTheViewIsDrawnOrTapped) {
 }
 
 TEST_F(ScrollViewTest, TheWheelScrollsTheListUnderThePointerAndPinchesElsewhere) {
-  double clock = 0;
-  director().setClock([&] { return clock; });
+  test::FakeClock clock;
+  frames(1);
   auto map = MultiTouchCatcher::create();
   scene().addChild(map);
   scene().addChild(list_);
@@ -233,12 +228,12 @@ TEST_F(ScrollViewTest, TheWheelScrollsTheListUnderThePointerAndPinchesElsewhere)
   EXPECT_TRUE(map->began.empty());
 
   director().injectWheel({700, 300}, 1);
-  clock += 0.1;
+  clock.advance(0.1);
   director().injectWheel({700, 300}, 2);
-  clock += 0.1;
+  clock.advance(0.1);
   frames(1);
   EXPECT_TRUE(map->ended.empty());  // the wheel has not rested yet
-  clock += 0.3;
+  clock.advance(0.3);
   frames(1);
   EXPECT_EQ(map->began, (std::vector<size_t>{2}));
   EXPECT_EQ(map->moved, (std::vector<size_t>{2, 2}));
