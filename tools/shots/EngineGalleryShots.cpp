@@ -1,0 +1,146 @@
+// Every engine control in its states, and the eight languages' scripts, on one screen.
+#include "GalleryArt.h"
+#include "ShotCatalogue.h"
+#include "engine/ControlButton.h"
+#include "engine/ControlSlider.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemImage.h"
+#include "engine/MenuItemToggle.h"
+#include "engine/Scene.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
+
+namespace vantorra {
+namespace {
+
+using namespace gallery;
+
+constexpr const char* kFont = "Font/Futura-CondensedMedium.ttf";
+constexpr const char* kScriptFont = "Font/helvetica regular.ttf";
+
+constexpr const char* kRows[] = {
+    "Seoul – Tokyo ▲ 12 %", "서울 – 도쿄 노선", "Madrid – Buenos Aires", "Frankfurt – München",
+    "臺北 – 香港 航線",     "東京 – 大阪 路線", "北京 – 上海 航线",      "Москва – Санкт-Петербург",
+};
+
+std::shared_ptr<Label> caption(const std::string& text, float size, Vec2 at,
+                               Color3B color = colors::kWhite) {
+  auto label = Label::create(text, kFont, size);
+  label->setColor(color);
+  label->setPosition(at);
+  return label;
+}
+
+void addButtons(Scene& scene) {
+  std::string amber = roundedButton("gallery/amber.png", 180, 48, kAmberTop, kAmberBottom);
+  std::string amberDown =
+      roundedButton("gallery/amber_down.png", 180, 48, kAmberBottom, Color4B{176, 104, 0, 255});
+  std::string slate = roundedButton("gallery/slate.png", 180, 48, kSlate, kSlateDark);
+  std::string off = roundedButton("gallery/disabled.png", 180, 48, kSlateDark, kSlateDark);
+  auto menu = Menu::create();
+  menu->setPosition(0, 0);
+  auto normal = MenuItemImage::create(amber, amberDown, off);
+  auto pressed = MenuItemImage::create(amber, amberDown, off);
+  auto disabled = MenuItemImage::create(amber, amberDown, off);
+  auto second = MenuItemImage::create(slate, amber, off);
+  const char* titles[] = {"Buy", "Pressed", "Disabled", "Cancel"};
+  MenuItemImage* items[] = {normal.get(), pressed.get(), disabled.get(), second.get()};
+  for (int i = 0; i < 4; ++i) {
+    items[i]->setPosition(130, 520 - i * 64);
+    Size s = items[i]->contentSize();
+    items[i]->addChild(caption(titles[i], 22, Vec2(s.width / 2, s.height / 2 + 2),
+                               i == 3 ? colors::kWhite : Color3B{28, 22, 10}));
+  }
+  pressed->select();
+  disabled->setEnabled(false);
+  for (auto& item : {normal, pressed, disabled, second}) menu->addItem(item);
+
+  std::string toggleOff = circle("gallery/toggle_off.png", 40, kSlateDark, kSlate);
+  std::string toggleOn =
+      circle("gallery/toggle_on.png", 40, kAmberTop, Color4B{255, 240, 200, 255});
+  for (int i = 0; i < 2; ++i) {
+    auto toggle =
+        MenuItemToggle::create({MenuItemImage::create(toggleOff), MenuItemImage::create(toggleOn)});
+    toggle->setSelectedIndex(i);
+    toggle->setPosition(70 + i * 60, 250);
+    menu->addItem(toggle);
+  }
+  scene.addChild(menu);
+  scene.addChild(caption("Toggles", 18, Vec2(210, 250), Color3B{160, 200, 220}));
+
+  auto background = Sprite::create(roundedButton("gallery/raised.png", 180, 44, kRaised, kPanel));
+  auto control = ControlButton::create(background, "Control button", kFont, 20);
+  control->setPreferredSize(Size(180, 44));
+  control->setPosition(130, 180);
+  scene.addChild(control);
+}
+
+void addSlider(Scene& scene) {
+  std::string track = bar("gallery/track.png", 300, 14, kSlateDark);
+  std::string fill = bar("gallery/fill.png", 300, 14, kAmberTop);
+  std::string thumb = circle("gallery/thumb.png", 30, kCard, kGlow);
+  auto slider = ControlSlider::create(track, fill, thumb);
+  slider->setPosition(480, 570);
+  slider->setValue(0.62f);
+  scene.addChild(slider);
+  scene.addChild(caption("Volume 62 %", 18, Vec2(480, 600), Color3B{160, 200, 220}));
+}
+
+void addList(Scene& scene) {
+  const float rowHeight = 52, width = 360;
+  auto container = Node::create();
+  int rows = 16;
+  container->setContentSize(Size(width, rows * rowHeight));
+  std::string rowPicture =
+      roundedButton("gallery/row.png", static_cast<int>(width) - 8, 46, kRaised, kPanel, 6);
+  for (int i = 0; i < rows; ++i) {
+    auto row = Sprite::create(rowPicture);
+    row->setPosition(width / 2, (rows - i - 0.5f) * rowHeight);
+    auto label = Label::create(kRows[i % 8], kScriptFont, 20);
+    label->setAnchorPoint(Vec2(0, 0.5f));
+    label->setPosition(16, row->contentSize().height / 2 + 1);
+    row->addChild(label);
+    auto figure = Label::create(std::to_string(1200 + i * 37) + " K$", kFont, 20);
+    figure->setColor(i % 3 == 0 ? Color3B{255, 107, 107} : Color3B{76, 217, 138});
+    figure->setAnchorPoint(Vec2(1, 0.5f));
+    figure->setPosition(row->contentSize().width - 16, row->contentSize().height / 2 + 1);
+    row->addChild(figure);
+    container->addChild(row);
+  }
+  auto list = ScrollView::create(Size(width, 420), container);
+  list->setDirection(ScrollDirection::kVertical);
+  list->setPosition(300, 60);
+  list->setContentOffset(Vec2(0, list->minContainerOffset().y + rowHeight * 1.5f));
+  scene.addChild(list);
+}
+
+void addScripts(Scene& scene) {
+  for (int i = 0; i < 8; ++i) {
+    auto label = Label::create(kRows[i], i % 2 ? kScriptFont : kFont, 22);
+    label->setAnchorPoint(Vec2(0, 0.5f));
+    label->setPosition(700, 560 - i * 40);
+    scene.addChild(label);
+  }
+  auto outlined = Label::create("Outlined ★ 항공 航空 Авиа", kFont, 28);
+  outlined->enableStroke(colors::kBlack, 2);
+  outlined->setColor(Color3B{255, 194, 61});
+  outlined->setAnchorPoint(Vec2(0, 0.5f));
+  outlined->setPosition(700, 220);
+  scene.addChild(outlined);
+}
+
+std::shared_ptr<Scene> buildGallery() {
+  auto scene = Scene::create();
+  scene->addChild(LayerColor::create(Color4B{7, 19, 31, 255}), -10);
+  addButtons(*scene);
+  addSlider(*scene);
+  addList(*scene);
+  addScripts(*scene);
+  return scene;
+}
+
+const ShotRegistrar kGallery{Shot{"EngineGallery", buildGallery}};
+
+}  // namespace
+}  // namespace vantorra
