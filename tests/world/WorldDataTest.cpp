@@ -82,24 +82,14 @@ const Table& models() {
   return table;
 }
 
+// Columns of city.dat and airplane.dat.
+// clang-format off
 enum CityColumn { kCountry, kName, kLongitude, kLatitude, kX, kY, kBackdrop, kOwner, kAirport, kCode };
 enum ModelColumn {
-  kModelName,
-  kMaker,
-  kFamily,
-  kFirstSale = 4,
-  kEndSale,
-  kPrice,
-  kLeasable,
-  kSeats = 9,
-  kClasses,
-  kRange = 12,
-  kMach,
-  kSpan,
-  kLength,
-  kHeight,
-  kLayout
+  kModelName, kMaker, kFamily, kFirstYear, kFirstSale, kEndSale, kPrice, kLeasable, kFuel, kSeats,
+  kClasses, kEngines, kRange, kMach, kSpan, kLength, kHeight, kLayout
 };
+// clang-format on
 
 constexpr double kPi = std::numbers::pi;
 
