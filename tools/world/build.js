@@ -92,7 +92,15 @@ function argument(name) {
 }
 
 function loadPackage(modules, name) {
-  const dir = modules ? path.join(modules, name) : path.dirname(require.resolve(name + '/package.json'));
+  let dir = modules && path.join(modules, name);
+  if (!dir) {
+    try {
+      dir = path.dirname(require.resolve(name + '/package.json'));
+    } catch {
+      fail(`cannot find ${name}; install it outside the repository and pass --modules DIR/node_modules`);
+    }
+  }
+  if (!fs.existsSync(path.join(dir, 'package.json'))) fail(`no ${name} in ${modules}`);
   const version = JSON.parse(fs.readFileSync(path.join(dir, 'package.json'), 'utf8')).version;
   if (version !== USED[name]) console.warn(`warning: ${name} ${version} found, the tables were made with ${USED[name]}`);
   return require(dir);
