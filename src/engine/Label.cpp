@@ -60,6 +60,27 @@ PangoFontMap* fontMap() {
   return map;
 }
 
+// A layout of the text in the face, in the current language; it holds its own context.
+PangoLayout* newLayout(const std::string& text, const Face& face, float fontSize) {
+  PangoContext* context = pango_font_map_create_context(fontMap());
+  pango_context_set_language(context, pango_language_from_string(currentLanguage().c_str()));
+  // Unhinted metrics: glyphs drawn at the window's scale (and narrowed) advance exactly as they
+  // were measured, so nothing spills out of the measured width.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  PangoLayout* layout = pango_layout_new(context);
+  g_object_unref(context);
+  PangoFontDescription* desc = pango_font_description_from_string(familyList(face.family).c_str());
+  pango_font_description_set_weight(desc, face.weight);
+  pango_font_description_set_absolute_size(desc, std::max(1.0f, fontSize) * PANGO_SCALE);
+  pango_layout_set_font_description(layout, desc);
+  pango_font_description_free(desc);
+  pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+  return layout;
+}
+
 }  // namespace
 
 void Label::setLanguage(const std::string& language) {
@@ -148,15 +169,8 @@ void Label::updateTexture() {
   float sx = director.hasRenderer() ? director.pixelsPerPointX() : 1;
   float sy = director.hasRenderer() ? director.pixelsPerPointY() : 1;
 
-  PangoContext* context = pango_font_map_create_context(fontMap());
-  PangoLanguage* lang = pango_language_from_string(currentLanguage().c_str());
-  pango_context_set_language(context, lang);
-  PangoLayout* layout = pango_layout_new(context);
-  PangoFontDescription* desc = pango_font_description_from_string(familyList(face.family).c_str());
-  pango_font_description_set_weight(desc, face.weight);
-  pango_font_description_set_absolute_size(desc, std::max(1.0f, fontSize_) * PANGO_SCALE);
-  pango_layout_set_font_description(layout, desc);
-  pango_layout_set_text(layout, text_.c_str(), static_cast<int>(text_.size()));
+  PangoLayout* layout = newLayout(text_, face, fontSize_);
+  PangoContext* context = pango_layout_get_context(layout);
   PangoAlignment align = hAlign_ == TextAlignment::kLeft    ? PANGO_ALIGN_LEFT
                          : hAlign_ == TextAlignment::kRight ? PANGO_ALIGN_RIGHT
                                                             : PANGO_ALIGN_CENTER;
@@ -192,9 +206,11 @@ void Label::updateTexture() {
   cairo_rectangle(cr, 0, 0, content.width + 2 * padding_, content.height + 2 * padding_);
   cairo_clip(cr);
   cairo_translate(cr, padding_ + offsetX, padding_ + offsetY);
-  cairo_scale(cr, face.narrowing, 1);
   pango_cairo_update_context(cr, context);
   pango_layout_context_changed(layout);
+  // Narrowed after the layout met the window's scale: Pango lays glyphs out wider than measured
+  // under a matrix that is not uniform.
+  cairo_scale(cr, face.narrowing, 1);
   if (strokeWidth_ > 0) {
     pango_cairo_layout_path(cr, layout);
     cairo_set_source_rgb(cr, strokeColor_.r / 255.0, strokeColor_.g / 255.0,
@@ -231,8 +247,6 @@ void Label::updateTexture() {
   }
   cairo_surface_destroy(surface);
   g_object_unref(layout);
-  g_object_unref(context);
-  pango_font_description_free(desc);
 
   if (director.hasRenderer()) {
     texture_ = Texture2D::fromImage(Image(pw, ph, std::move(rgba)), sx, sy);
@@ -241,6 +255,24 @@ void Label::updateTexture() {
   rotated_ = false;
   setContentSize(content);
   offset_ = Vec2(-padding_, -padding_);
+}
+
+std::vector<float> Label::characterEdges() const {
+  Face face = faceFor(font_);
+  PangoLayout* layout = newLayout(text_, face, fontSize_);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  std::vector<float> edges;
+  const char* begin = text_.c_str();
+  const char* end = begin + text_.size();
+  for (const char* p = begin;; p = g_utf8_next_char(p)) {
+    PangoRectangle pos;
+    pango_layout_index_to_pos(layout, static_cast<int>(p - begin), &pos);
+    edges.push_back(static_cast<float>(pos.x - logical.x) / PANGO_SCALE * face.narrowing);
+    if (p >= end) break;
+  }
+  g_object_unref(layout);
+  return edges;
 }
 
 void Label::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Sprite.h"
 
@@ -42,6 +43,10 @@ class Label : public Sprite {
   // The text colour (labels keep their own colour out of their tint).
   void setColor(Color3B c) override;
   Color3B color() const override { return textColor_; }
+
+  // Where the caret stands before each code point of a one-line text, and after the last, in
+  // points from the label's left edge (an edit box places its caret and taps with these).
+  std::vector<float> characterEdges() const;
 
   // Every change lays the text out at once: the content size is the measured text (or the box).
   void updateTexture();
