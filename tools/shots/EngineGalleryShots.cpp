@@ -3,6 +3,7 @@
 #include "ShotCatalogue.h"
 #include "engine/ControlButton.h"
 #include "engine/ControlSlider.h"
+#include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
@@ -130,6 +131,32 @@ void addScripts(Scene& scene) {
   scene.addChild(outlined);
 }
 
+void addEditBoxes(Scene& scene) {
+  std::string field =
+      roundedButton("gallery/field.png", 300, 40, kCard, Color4B{214, 224, 232, 255}, 6);
+  struct Entry {
+    const char* text;
+    const char* placeholder;
+    EditBox::InputFlag flag;
+  };
+  const Entry entries[] = {
+      {"Kim Jae-won 김재원", "Captain", EditBox::InputFlag::kPlain},
+      {"", "Company name", EditBox::InputFlag::kPlain},
+      {"hunter2", "Password", EditBox::InputFlag::kPassword},
+  };
+  for (int i = 0; i < 3; ++i) {
+    auto box = EditBox::create(Size(300, 40), Sprite::create(field));
+    box->setFont(kScriptFont, 20);
+    box->setFontColor(Color3B{20, 30, 40});
+    box->setPlaceholderFontColor(Color3B{110, 120, 130});
+    box->setPlaceholder(entries[i].placeholder);
+    box->setInputFlag(entries[i].flag);
+    box->setText(entries[i].text);
+    box->setPosition(860, 150 - i * 50);
+    scene.addChild(box);
+  }
+}
+
 std::shared_ptr<Scene> buildGallery() {
   auto scene = Scene::create();
   scene->addChild(LayerColor::create(Color4B{7, 19, 31, 255}), -10);
@@ -137,6 +164,7 @@ std::shared_ptr<Scene> buildGallery() {
   addSlider(*scene);
   addList(*scene);
   addScripts(*scene);
+  addEditBoxes(*scene);
   return scene;
 }
 
