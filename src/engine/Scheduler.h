@@ -18,6 +18,8 @@ class Scheduler {
 
   // Fires after `delay`, then every `interval` (0: every frame), 1 + `repeat` times in all.
   // Scheduling a key that the node already has replaces it: a timer is never doubled.
+  // Scheduled from a timer's callback, it counts from the moment that callback was due, so a
+  // timer that sets itself again from its callback keeps its pace.
   void schedule(Node* target, const std::string& key, Fn fn, float interval, unsigned repeat,
                 float delay);
   void unschedule(const Node* target, const std::string& key);
@@ -48,6 +50,7 @@ class Scheduler {
   void fire(const std::shared_ptr<Timer>& timer, float dt);
 
   std::vector<std::shared_ptr<Timer>> timers_;
+  float firingLate_ = 0;  // while a callback runs: how long ago it was due
 };
 
 }  // namespace vantorra
