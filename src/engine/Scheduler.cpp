@@ -35,6 +35,8 @@ void Scheduler::schedule(Node* target, const std::string& key, Fn fn, float inte
   timer->delay = std::max(0.0f, delay);
   timer->delayed = delay > 0;
   timer->elapsed = firingLate_;
+  // Its time this frame is already counted: a later turn in the same tick must not add dt.
+  timer->setInTick = ticking_ ? tickSerial_ : 0;
 }
 
 void Scheduler::unschedule(const Node* target, const std::string& key) {
@@ -83,9 +85,11 @@ void Scheduler::fire(const std::shared_ptr<Timer>& timer, float dt) {
 }
 
 void Scheduler::tick(float dt) {
+  ++tickSerial_;
+  ticking_ = true;
   auto snapshot = timers_;
   for (auto& timer : snapshot) {
-    if (timer->removed) continue;
+    if (timer->removed || timer->setInTick == tickSerial_) continue;
     if (timer->target) {
       if (timer->alive.expired()) {
         timer->removed = true;
@@ -122,6 +126,7 @@ void Scheduler::tick(float dt) {
     }
     if (raw->elapsed >= raw->interval) raw->elapsed = 0;
   }
+  ticking_ = false;
   std::erase_if(timers_, [](const std::shared_ptr<Timer>& t) { return t->removed; });
 }
 

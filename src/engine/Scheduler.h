@@ -45,12 +45,15 @@ class Scheduler {
     float elapsed = 0;
     bool delayed = false;
     bool removed = false;
+    unsigned setInTick = 0;  // the tick during which it was last scheduled, if any
   };
   std::shared_ptr<Timer> find(const Node* target, const std::string& key) const;
   void fire(const std::shared_ptr<Timer>& timer, float dt);
 
   std::vector<std::shared_ptr<Timer>> timers_;
   float firingLate_ = 0;  // while a callback runs: how long ago it was due
+  unsigned tickSerial_ = 0;
+  bool ticking_ = false;
 };
 
 }  // namespace vantorra

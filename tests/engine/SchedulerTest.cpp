@@ -99,6 +99,23 @@ TEST_F(SchedulerTest, ReschedulingChangesTheTimerInsteadOfAddingOne) {
   EXPECT_EQ(fired, 6);
 }
 
+TEST_F(SchedulerTest, ATimerRescheduledByAnotherCountsFromThatMoment) {
+  std::vector<int> bFrames;
+  int frame = 0;
+  node_->schedule(
+      "a",
+      [&](float) {
+        node_->schedule(
+            "b", [&](float) { bFrames.push_back(frame); }, 1);
+      },
+      1, 0);
+  node_->schedule(
+      "b", [&](float) { bFrames.push_back(-frame); }, 1);
+  for (frame = 1; frame <= 9; ++frame) frames(1, 0.25f);
+  // At 1 s "a" sets "b" again, before "b" was due: "b" then fires 1 s later, at 2 s.
+  EXPECT_EQ(bFrames, (std::vector<int>{8}));
+}
+
 TEST_F(SchedulerTest, UnschedulingFromACallbackStopsAtOnce) {
   struct Case {
     const char* name;
