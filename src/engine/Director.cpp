@@ -151,8 +151,12 @@ void Director::replaceScene(std::shared_ptr<Scene> scene, float seconds, Color3B
     replaceScene(std::move(scene));
     return;
   }
+  // The scene that goes hears of it once, when its fade begins, and lets go of its touches.
+  bool told = fade_.active && !fade_.switched;
   fade_ = Fade{true, 0, seconds, color, false, std::move(scene)};
+  cancelTouchesInProgress();
   touches_.setEnabled(false);
+  if (!told) running_->onExitTransitionDidStart();
 }
 
 void Director::pushScene(std::shared_ptr<Scene> scene) {
@@ -171,19 +175,24 @@ void Director::popScene() {
   popPending_ = true;
 }
 
-void Director::setNextScene() {
-  if (!next_) return;
-  // Touches in progress belong to the scene that goes.
+void Director::cancelTouchesInProgress() {
   std::vector<Touch*> live;
   for (auto& [id, touch] : activeTouches_) live.push_back(&touch);
   if (!live.empty()) touches_.cancelled(live);
   activeTouches_.clear();
   mouseDown_ = false;
+}
+
+void Director::setNextScene() {
+  if (!next_) return;
+  // Touches in progress belong to the scene that goes.
+  cancelTouchesInProgress();
 
   std::shared_ptr<Scene> outgoing = running_;
   bool outgoingStays = std::find(stack_.begin(), stack_.end(), outgoing) != stack_.end();
   if (outgoing) {
-    outgoing->onExitTransitionDidStart();
+    // A fade told it when it began.
+    if (!fade_.active) outgoing->onExitTransitionDidStart();
     outgoing->onExit();
     if (!outgoingStays) outgoing->cleanup();
   }

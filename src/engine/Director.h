@@ -148,6 +148,7 @@ class Director {
   Director();
   ~Director();
   void setNextScene();
+  void cancelTouchesInProgress();
   void drawScene();
   void drawFadeOverlay();
   void updateWheelGesture();

@@ -225,8 +225,7 @@ void Node::cleanup() {
 Action* Node::runAction(std::shared_ptr<Action> action) {
   if (!action) return nullptr;
   Action* raw = action.get();
-  Director::instance().actionManager().add(std::move(action), this);
-  return raw;
+  return Director::instance().actionManager().add(std::move(action), this) ? raw : nullptr;
 }
 
 void Node::stopAllActions() {

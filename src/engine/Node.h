@@ -116,6 +116,7 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void cleanup();
 
   // --- actions
+  // Null, and nothing runs, when the action already runs (here or elsewhere): run a clone.
   Action* runAction(std::shared_ptr<Action> action);
   void stopAllActions();
   void stopAction(Action* action);

@@ -34,16 +34,24 @@ void Scheduler::schedule(Node* target, const std::string& key, Fn fn, float inte
   timer->repeatsLeft = repeat;
   timer->delay = std::max(0.0f, delay);
   timer->delayed = delay > 0;
-  timer->elapsed = 0;
+  timer->elapsed = firingLate_;
+  // Its time this frame is already counted: a later turn in the same tick must not add dt.
+  timer->setInTick = ticking_ ? tickSerial_ : 0;
 }
 
 void Scheduler::unschedule(const Node* target, const std::string& key) {
-  if (auto t = find(target, key)) t->removed = true;
+  if (auto t = find(target, key)) {
+    t->removed = true;
+    t->fn = nullptr;  // what the callback holds goes now, not at the next frame
+  }
 }
 
 void Scheduler::unscheduleAll(const Node* target) {
   for (auto& t : timers_) {
-    if (t->target == target) t->removed = true;
+    if (t->target == target) {
+      t->removed = true;
+      t->fn = nullptr;
+    }
   }
 }
 
@@ -60,24 +68,32 @@ void Scheduler::unscheduleGlobal(const std::string& key) {
 }
 
 void Scheduler::fire(const std::shared_ptr<Timer>& timer, float dt) {
-  if (timer->repeatsLeft != kRepeatForever) {
-    if (timer->repeatsLeft == 0)
-      timer->removed = true;
-    else
-      --timer->repeatsLeft;
-  }
   // Hold the callable: the callback may reschedule or unschedule its own key.
   Fn fn = timer->fn;
-  fn(dt);
+  if (timer->repeatsLeft != kRepeatForever) {
+    if (timer->repeatsLeft == 0) {
+      timer->removed = true;
+      timer->fn = nullptr;
+    } else {
+      --timer->repeatsLeft;
+    }
+  }
+  float outer = firingLate_;
+  firingLate_ = timer->elapsed;
+  if (fn) fn(dt);
+  firingLate_ = outer;
 }
 
 void Scheduler::tick(float dt) {
+  ++tickSerial_;
+  ticking_ = true;
   auto snapshot = timers_;
   for (auto& timer : snapshot) {
-    if (timer->removed) continue;
+    if (timer->removed || timer->setInTick == tickSerial_) continue;
     if (timer->target) {
       if (timer->alive.expired()) {
         timer->removed = true;
+        timer->fn = nullptr;
         continue;
       }
       if (!timer->target->isRunning()) continue;
@@ -89,8 +105,12 @@ void Scheduler::tick(float dt) {
       timer->delayed = false;
       float late = timer->elapsed;
       fire(timer, timer->delay + late);
-      if (timer->interval <= 0) timer->elapsed = 0;
-      continue;
+      if (timer->removed || timer->delayed) continue;
+      // Every frame from the next one on; or the rounds that fell into the rest of this frame.
+      if (timer->interval <= 0) {
+        timer->elapsed = 0;
+        continue;
+      }
     }
     if (timer->interval <= 0) {
       float elapsed = timer->elapsed;
@@ -106,6 +126,7 @@ void Scheduler::tick(float dt) {
     }
     if (raw->elapsed >= raw->interval) raw->elapsed = 0;
   }
+  ticking_ = false;
   std::erase_if(timers_, [](const std::shared_ptr<Timer>& t) { return t->removed; });
 }
 

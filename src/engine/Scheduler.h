@@ -18,6 +18,8 @@ class Scheduler {
 
   // Fires after `delay`, then every `interval` (0: every frame), 1 + `repeat` times in all.
   // Scheduling a key that the node already has replaces it: a timer is never doubled.
+  // Scheduled from a timer's callback, it counts from the moment that callback was due, so a
+  // timer that sets itself again from its callback keeps its pace.
   void schedule(Node* target, const std::string& key, Fn fn, float interval, unsigned repeat,
                 float delay);
   void unschedule(const Node* target, const std::string& key);
@@ -43,11 +45,15 @@ class Scheduler {
     float elapsed = 0;
     bool delayed = false;
     bool removed = false;
+    unsigned setInTick = 0;  // the tick during which it was last scheduled, if any
   };
   std::shared_ptr<Timer> find(const Node* target, const std::string& key) const;
   void fire(const std::shared_ptr<Timer>& timer, float dt);
 
   std::vector<std::shared_ptr<Timer>> timers_;
+  float firingLate_ = 0;  // while a callback runs: how long ago it was due
+  unsigned tickSerial_ = 0;
+  bool ticking_ = false;
 };
 
 }  // namespace vantorra
