@@ -72,7 +72,9 @@ TEST_F(HttpClientTest, BodyReachesServerExactlyAsGiven) {
     EXPECT_EQ(seen.back().method, "POST");
     EXPECT_EQ(seen.back().body, c.body.value_or(""));
     EXPECT_EQ(seen.back().header("Content-Length"), c.contentLength);
-    EXPECT_FALSE(seen.back().header("Transfer-Encoding").has_value());
+    // No header was given, so none but the transport's own may arrive.
+    for (const auto& [name, value] : seen.back().headers)
+      EXPECT_TRUE(name == "Host" || name == "Content-Length") << name << ": " << value;
   }
 }
 
@@ -85,7 +87,7 @@ TEST_F(HttpClientTest, HeadersArriveExactlyAndNothingElse) {
   std::vector<std::string> lines;
   for (const auto& [name, value] : given) lines.push_back(name + ": " + value);
   // Long enough that a client might ask for "100 Continue" first.
-  HttpRequest request(server.url("/echo"), std::string(3000, 'b'));
+  HttpRequest request(server.url("/echo"), std::string(2 << 20, 'b'));
   request.headers = lines;
   HttpResponse r = fetch(std::move(request));
   ASSERT_TRUE(r.succeeded) << r.error;
