@@ -1,0 +1,71 @@
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace vantorra::test {
+
+// One request as the server received it.
+struct SeenRequest {
+  std::string method;
+  std::string path;
+  // Header lines as they arrived (names as sent), without the server's own notes.
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+
+  // The value of the first header of that name (any case), if there is one.
+  std::optional<std::string> header(const std::string& name) const;
+};
+
+// An HTTP server on 127.0.0.1 at a port the system picks, for the length of one test.
+// Every route answers GET and POST:
+//   /echo                the request's body, bytes as they came
+//   /status/N            status N with the body "status N"
+//   /slow?ms=N           "slow" after N milliseconds
+//   /together?n=N        "together" once N requests are inside at the same time, "alone" when
+//                        they do not all arrive within 3 seconds
+//   /big?bytes=N         N bytes of 'x'; with &chunked=1 sent without a length
+class LoopbackServer {
+ public:
+  // With `tls`, https with a freshly made self-signed certificate, which no client trusts.
+  explicit LoopbackServer(bool tls = false);
+  ~LoopbackServer();
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+  bool ok() const { return port_ > 0; }
+  int port() const { return port_; }
+  std::string url(const std::string& path) const;
+  std::vector<SeenRequest> seen() const;
+
+ private:
+  void record(SeenRequest request);
+  // Sleeps, but wakes at once when the server stops.
+  void pause(int ms);
+  bool gather(int n);
+
+  TempDir dir_;
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  int port_ = 0;
+  bool tls_ = false;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  int inside_ = 0;
+  std::vector<SeenRequest> seen_;
+};
+
+}  // namespace vantorra::test
