@@ -361,23 +361,26 @@ void Director::injectTouchMoved(int id, Vec2 p) {
 }
 
 void Director::injectTouchEnded(int id, Vec2 p) {
-  Touch* t = activeTouch(id);
-  if (!t) return;
-  t->previousLocation = t->location;
-  t->location = p;
-  Touch copy = *t;
-  activeTouches_.erase(id);
-  touches_.ended({&copy});
+  finishTouch(id, p, false);
 }
 
 void Director::injectTouchCancelled(int id, Vec2 p) {
+  finishTouch(id, p, true);
+}
+
+void Director::finishTouch(int id, Vec2 p, bool cancelled) {
   Touch* t = activeTouch(id);
   if (!t) return;
   t->previousLocation = t->location;
   t->location = p;
+  // The finger is gone before handlers run, so one of them may start a new touch with its id.
   Touch copy = *t;
   activeTouches_.erase(id);
-  touches_.cancelled({&copy});
+  if (cancelled) {
+    touches_.cancelled({&copy});
+  } else {
+    touches_.ended({&copy});
+  }
 }
 
 void Director::injectWheel(Vec2 p, float steps) {

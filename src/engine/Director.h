@@ -156,6 +156,7 @@ class Director {
   void enterBackground();
   void enterForeground();
   Touch* activeTouch(int id);
+  void finishTouch(int id, Vec2 p, bool cancelled);
   Vec2 windowToDesign(float x, float y) const;
 
   SDL_Window* window_ = nullptr;

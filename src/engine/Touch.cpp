@@ -6,30 +6,33 @@
 
 namespace vantorra {
 
-TouchDispatcher::Handle TouchDispatcher::addTargeted(Node* owner, int priority, bool swallows,
-                                                     TargetedHandler handler) {
+std::shared_ptr<TouchDispatcher::Entry> TouchDispatcher::makeEntry(Node* owner, int priority) {
   auto e = std::make_shared<Entry>();
   e->handle = next_++;
   e->owner = owner;
   if (owner) e->alive = owner->weak_from_this();
   e->priority = priority;
+  return e;
+}
+
+TouchDispatcher::Handle TouchDispatcher::addTargeted(Node* owner, int priority, bool swallows,
+                                                     TargetedHandler handler) {
+  auto e = makeEntry(owner, priority);
   e->swallows = swallows;
   e->targetedFns = std::move(handler);
-  insert(e);
-  return e->handle;
+  Handle handle = e->handle;
+  insert(std::move(e));
+  return handle;
 }
 
 TouchDispatcher::Handle TouchDispatcher::addStandard(Node* owner, int priority,
                                                      StandardHandler handler) {
-  auto e = std::make_shared<Entry>();
-  e->handle = next_++;
-  e->owner = owner;
-  if (owner) e->alive = owner->weak_from_this();
-  e->priority = priority;
+  auto e = makeEntry(owner, priority);
   e->targeted = false;
   e->standardFns = std::move(handler);
-  insert(e);
-  return e->handle;
+  Handle handle = e->handle;
+  insert(std::move(e));
+  return handle;
 }
 
 void TouchDispatcher::insert(std::shared_ptr<Entry> entry) {

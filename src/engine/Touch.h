@@ -83,6 +83,7 @@ class TouchDispatcher {
     bool removed = false;
   };
   void dispatch(Phase phase, std::vector<Touch*> touches);
+  std::shared_ptr<Entry> makeEntry(Node* owner, int priority);
   void insert(std::shared_ptr<Entry> entry);
   void flushPending();
   static bool usable(const Entry& e);
