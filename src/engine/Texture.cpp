@@ -126,6 +126,10 @@ void Texture2D::rendererClosed() {
   ++rendererGeneration();
 }
 
+SDL_Texture* Texture2D::handle() const {
+  return generation_ == rendererGeneration() ? texture_ : nullptr;
+}
+
 std::shared_ptr<Texture2D> Texture2D::fromImage(const Image& image, float pixelsPerPointX,
                                                 float pixelsPerPointY) {
   if (image.empty()) return nullptr;
@@ -166,10 +170,11 @@ std::shared_ptr<Texture2D> Texture2D::renderTarget(int pixelWidth, int pixelHeig
 }
 
 void Texture2D::setAntiAlias(bool on) {
-  SDL_SetTextureScaleMode(texture_, on ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (handle()) SDL_SetTextureScaleMode(texture_, on ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 Image Texture2D::readPixels() const {
+  if (!handle()) return {};
   // Draws still queued for this texture must land before it is read.
   Director::instance().renderer().flush();
   SDL_Renderer* r = sdlRenderer();

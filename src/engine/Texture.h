@@ -62,7 +62,8 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
   bool hasPremultipliedAlpha() const { return premultiplied_; }
   void setPremultipliedAlpha(bool on) { premultiplied_ = on; }
   bool isRenderTarget() const { return target_; }
-  SDL_Texture* handle() const { return texture_; }
+  // Null once the renderer that made it has closed.
+  SDL_Texture* handle() const;
   // Reads the pixels back (render targets and ordinary textures alike).
   Image readPixels() const;
   // The picture file it was loaded from, if any; used to reload after the context is lost.
