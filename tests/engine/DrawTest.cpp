@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -198,10 +196,11 @@ TEST_F(DrawTest, ProgressBarShowsTrackAndFill) {
   EXPECT_EQ(at(image, 468 + 3, 312 + 3).r, 0);
 }
 
-TEST_F(DrawTest, AFrameOfManySpritesAndBarsStaysCheap) {
+TEST_F(DrawTest, ThousandsOfSpritesAndPrimitivesTakeAHandfulOfDraws) {
+  // The frame's time is measured by the benchmarks; here, that it is not made of 2000 draws.
   std::vector<uint8_t> px(16 * 16 * 4, 255);
-  auto texture = director().textureCache().addImage("dots", Image(16, 16, px));
-  auto batch = SpriteBatchNode::createWithTexture(texture, 2000);
+  auto batch = SpriteBatchNode::createWithTexture(
+      director().textureCache().addImage("dots", Image(16, 16, px)), 2000);
   scene().addChild(batch);
   for (int i = 0; i < 2000; ++i) {
     auto dot = batch->createSprite(Rect(0, 0, 8, 8));
@@ -216,23 +215,9 @@ TEST_F(DrawTest, AFrameOfManySpritesAndBarsStaysCheap) {
     bar->setPosition(100, 100 + 40.0f * i);
     scene().addChild(bar);
   }
-  frames(3);
-  constexpr int kFrames = 30;
-  auto start = std::chrono::steady_clock::now();
-  frames(kFrames);
-  double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-      kFrames;
-  RecordProperty("frame_ms", std::to_string(ms));
-  std::printf("frame with 2000 sprites and 4 bars: %.2f ms\n", ms);
-  // A handful of draws: the background, the batch, and the bars' many thousand triangles in
-  // uploads of bounded size.
+  frames(1);
+  // The background, the batch, and the bars' many thousand triangles in uploads of bounded size.
   EXPECT_LE(director().renderer().drawCalls(), 6);
-#if !defined(__SANITIZE_ADDRESS__)
-  // A frame at 30 per second, with room to spare for a loaded machine (the software rasterizer
-  // of a headless run takes about 11 ms; sanitizers make it several times slower).
-  EXPECT_LT(ms, 100.0);
-#endif
 }
 
 }  // namespace
