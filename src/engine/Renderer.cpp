@@ -78,6 +78,7 @@ void Renderer::present() {
 }
 
 void Renderer::beginFrame(Size designSize, int pixelWidth, int pixelHeight, Color4B clear) {
+  flush();
   saved_.clear();
   view_ = View{};
   view_.height = designSize.height;
@@ -85,7 +86,6 @@ void Renderer::beginFrame(Size designSize, int pixelWidth, int pixelHeight, Colo
   view_.sy = pixelHeight / designSize.height;
   view_.pixelWidth = pixelWidth;
   view_.pixelHeight = pixelHeight;
-  flush();
   drawCalls_ = 0;
   SDL_SetRenderTarget(sdl_, nullptr);
   SDL_RenderSetClipRect(sdl_, nullptr);
