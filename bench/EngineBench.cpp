@@ -18,6 +18,8 @@ double limitFor(const std::string& name) {
       {"BM_CreateShortLabel", 2.0},
       {"BM_TouchDispatchThrough200Handlers", 0.5},
       {"BM_SchedulerWith1000Timers", 1.0},
+      // The map's frame with its city dots and progress bars drawn from primitives.
+      {"BM_FrameOf2000BatchedSpritesAnd4Bars", 25.0},
   };
   auto it = limits.find(name);
   return it == limits.end() ? 0 : it->second;

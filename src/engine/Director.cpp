@@ -98,7 +98,9 @@ void Director::close() {
   fade_ = Fade{};
   releasePool_.clear();
   textures_.removeAll();
+  if (renderer_) renderer_->flush();
   renderer_.reset();
+  Texture2D::rendererClosed();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (window_) SDL_DestroyWindow(window_);
   sdlRenderer_ = nullptr;
@@ -252,7 +254,7 @@ void Director::stepFrame(float dt) {
   }
   if (animating_ && !background_ && renderer_) {
     drawScene();
-    SDL_RenderPresent(sdlRenderer_);
+    renderer_->present();
   }
   releasePool_.clear();
 }

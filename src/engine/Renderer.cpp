@@ -38,11 +38,47 @@ SDL_BlendMode toSdl(BlendFunc b) {
                                     SDL_BLENDOPERATION_ADD);
 }
 
+// Beyond this many vertices a queue is sent anyway, to bound one upload.
+constexpr size_t kMaxQueuedVertices = 6 * 16384;
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {}
+struct Renderer::Queue {
+  // Held until sent, so a texture released in mid-frame is still there to draw from.
+  std::shared_ptr<const Texture2D> texture;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  std::vector<SDL_Vertex> vertices;
+};
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), queue_(std::make_unique<Queue>()) {
+  queue_->vertices.reserve(4096);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::flush() {
+  Queue& q = *queue_;
+  if (q.vertices.empty()) return;
+  SDL_Texture* texture = q.texture ? q.texture->handle() : nullptr;
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, q.mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(sdl_, q.mode);
+  }
+  SDL_RenderGeometry(sdl_, texture, q.vertices.data(), static_cast<int>(q.vertices.size()), nullptr,
+                     0);
+  ++drawCalls_;
+  q.vertices.clear();
+  q.texture.reset();
+}
+
+void Renderer::present() {
+  flush();
+  SDL_RenderPresent(sdl_);
+}
 
 void Renderer::beginFrame(Size designSize, int pixelWidth, int pixelHeight, Color4B clear) {
+  flush();
   saved_.clear();
   view_ = View{};
   view_.height = designSize.height;
@@ -58,6 +94,7 @@ void Renderer::beginFrame(Size designSize, int pixelWidth, int pixelHeight, Colo
 }
 
 void Renderer::beginTarget(Texture2D& target, Color4B clear, bool clearFirst) {
+  flush();
   saved_.push_back(view_);
   view_ = View{};
   view_.sx = target.pixelsPerPointX();
@@ -77,40 +114,45 @@ void Renderer::beginTarget(Texture2D& target, Color4B clear, bool clearFirst) {
 
 void Renderer::endTarget() {
   if (saved_.empty()) return;
+  flush();
   view_ = saved_.back();
   saved_.pop_back();
   SDL_SetRenderTarget(sdl_, view_.target ? view_.target->handle() : nullptr);
   applyClip();
 }
 
-void Renderer::applyBlend(const Texture2D* texture, BlendFunc blend) {
-  if (texture) SDL_SetTextureBlendMode(texture->handle(), toSdl(blend));
-}
-
 void Renderer::drawQuad(const Texture2D* texture, const Vertex quad[4], BlendFunc blend) {
-  std::vector<Vertex> v{quad[0], quad[1], quad[2], quad[1], quad[3], quad[2]};
-  drawTriangles(texture, v, blend);
+  const Vertex v[6] = {quad[0], quad[1], quad[2], quad[1], quad[3], quad[2]};
+  drawTriangles(texture, v, 6, blend);
 }
 
 void Renderer::drawTriangles(const Texture2D* texture, const std::vector<Vertex>& vertices,
                              BlendFunc blend) {
-  if (vertices.empty()) return;
-  std::vector<SDL_Vertex> out(vertices.size());
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    Vec2 p = toPixels(vertices[i].position);
-    out[i].position = SDL_FPoint{p.x, p.y};
-    out[i].tex_coord = SDL_FPoint{vertices[i].uv.x, vertices[i].uv.y};
-    const Color4B& c = vertices[i].color;
-    out[i].color = SDL_Color{c.r, c.g, c.b, c.a};
+  drawTriangles(texture, vertices.data(), vertices.size(), blend);
+}
+
+void Renderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t count,
+                             BlendFunc blend) {
+  if (count == 0 || (texture && !texture->handle())) return;
+  Queue& q = *queue_;
+  SDL_BlendMode mode = toSdl(blend);
+  if (!q.vertices.empty() &&
+      (q.texture.get() != texture || q.mode != mode || q.vertices.size() > kMaxQueuedVertices))
+    flush();
+  if (q.vertices.empty()) {
+    q.texture = texture ? texture->shared_from_this() : nullptr;
+    q.mode = mode;
   }
-  if (texture) {
-    applyBlend(texture, blend);
-  } else {
-    SDL_SetRenderDrawBlendMode(sdl_, toSdl(blend));
+  size_t start = q.vertices.size();
+  q.vertices.resize(start + count);
+  SDL_Vertex* out = q.vertices.data() + start;
+  float sx = view_.sx, sy = view_.sy, height = view_.height;
+  for (size_t i = 0; i < count; ++i) {
+    const Vertex& v = vertices[i];
+    out[i].position = SDL_FPoint{v.position.x * sx, (height - v.position.y) * sy};
+    out[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+    out[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
   }
-  SDL_RenderGeometry(sdl_, texture ? texture->handle() : nullptr, out.data(),
-                     static_cast<int>(out.size()), nullptr, 0);
-  ++drawCalls_;
 }
 
 void Renderer::drawSolidPolygon(const std::vector<Vec2>& points, Color4B color) {
@@ -158,6 +200,7 @@ bool Renderer::clipContains(Vec2 world) const {
 }
 
 void Renderer::applyClip() {
+  flush();
   if (view_.clips.empty()) {
     SDL_RenderSetClipRect(sdl_, nullptr);
     return;

@@ -37,9 +37,16 @@ struct Vertex {
 
 // Draws in design points onto the window or a render target; the mapping to pixels (the design
 // screen stretched to the whole window) happens here and nowhere else.
+//
+// Consecutive draws with the same texture and blending are merged into one, so a screen of sprites
+// from one sheet, or a node's many primitives, costs one draw. Order is kept: a draw with another
+// texture, blend, clip or target sends what was queued first.
 class Renderer {
  public:
   explicit Renderer(SDL_Renderer* sdl);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
   SDL_Renderer* handle() const { return sdl_; }
 
   // The window, design size in points and its size in pixels.
@@ -47,6 +54,11 @@ class Renderer {
   // Draws into a texture until endTarget; targets nest.
   void beginTarget(Texture2D& target, Color4B clear, bool clearFirst = true);
   void endTarget();
+  // Sends the queued triangles; done by every change of state, before reading pixels back, and by
+  // present().
+  void flush();
+  // Shows the finished frame in the window.
+  void present();
 
   // Points to pixels of the current target.
   float pixelsPerPointX() const { return view_.sx; }
@@ -58,6 +70,8 @@ class Renderer {
   void drawQuad(const Texture2D* texture, const Vertex quad[4], BlendFunc blend);
   void drawTriangles(const Texture2D* texture, const std::vector<Vertex>& vertices,
                      BlendFunc blend);
+  void drawTriangles(const Texture2D* texture, const Vertex* vertices, size_t count,
+                     BlendFunc blend);
   void drawSolidPolygon(const std::vector<Vec2>& points, Color4B color);  // convex, world points
   void drawLine(Vec2 a, Vec2 b, float widthInPixels, Color4B color);
 
@@ -66,6 +80,7 @@ class Renderer {
   void popClip();
   bool clipContains(Vec2 world) const;
 
+  // Draws sent since the frame began (merged draws count once).
   int drawCalls() const { return drawCalls_; }
 
  private:
@@ -79,9 +94,11 @@ class Renderer {
     std::vector<Rect> clips;
   };
   void applyClip();
-  void applyBlend(const Texture2D* texture, BlendFunc blend);
+
+  struct Queue;
 
   SDL_Renderer* sdl_;
+  std::unique_ptr<Queue> queue_;
   View view_;
   std::vector<View> saved_;
   int drawCalls_ = 0;

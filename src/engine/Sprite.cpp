@@ -1,5 +1,6 @@
 #include "engine/Sprite.h"
 
+#include "engine/Diagnostics.h"
 #include "engine/Director.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
@@ -36,12 +37,15 @@ std::shared_ptr<Sprite> Sprite::createWithTexture(std::shared_ptr<Texture2D> tex
                                                   bool rotated) {
   auto sprite = std::make_shared<Sprite>();
   sprite->texture_ = std::move(texture);
+  sprite->blendForTexture();
   sprite->setTextureRect(sprite->texture_ ? rect : Rect(), rotated);
   return sprite;
 }
 
 std::shared_ptr<Sprite> Sprite::createWithSpriteFrameName(const std::string& name) {
-  return createWithSpriteFrame(SpriteFrameCache::instance().frame(name));
+  auto frame = SpriteFrameCache::instance().frame(name);
+  if (!frame) reportMissing(Missing::kPicture, name + " (sprite frame)");
+  return createWithSpriteFrame(frame);
 }
 
 std::shared_ptr<Sprite> Sprite::createWithSpriteFrame(const std::shared_ptr<SpriteFrame>& frame) {
@@ -53,6 +57,7 @@ std::shared_ptr<Sprite> Sprite::createWithSpriteFrame(const std::shared_ptr<Spri
 void Sprite::setTexture(std::shared_ptr<Texture2D> texture) {
   bool wasEmpty = !texture_;
   texture_ = std::move(texture);
+  blendForTexture();
   if (wasEmpty && texture_ && rect_.size == Size())
     setTextureRect(Rect(Vec2(), texture_->contentSize()));
 }
@@ -73,7 +78,13 @@ void Sprite::setTextureRect(Rect rect, bool rotated, Size untrimmedSize, Vec2 of
 void Sprite::setSpriteFrame(const std::shared_ptr<SpriteFrame>& frame) {
   if (!frame) return;
   texture_ = frame->texture;
+  blendForTexture();
   setTextureRect(frame->rect, frame->rotated, frame->originalSize, frame->offset);
+}
+
+void Sprite::blendForTexture() {
+  if (blendChosen_ || !texture_) return;
+  blend_ = texture_->hasPremultipliedAlpha() ? blend::kPremultiplied : blend::kAlpha;
 }
 
 bool Sprite::isFrameDisplayed(const SpriteFrame& frame) const {
@@ -91,8 +102,16 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint8_t 
                   Color3B color) {
   if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0 || opacity == 0) return;
   float w = rect_.size.width, h = rect_.size.height;
-  float x0 = offset_.x, y0 = offset_.y;
+  // A flipped trimmed picture mirrors its place inside the untrimmed one too.
+  float x0 = flipX_ ? size_.width - offset_.x - w : offset_.x;
+  float y0 = flipY_ ? size_.height - offset_.y - h : offset_.y;
   Color4B c{color.r, color.g, color.b, opacity};
+  if (texture_->hasPremultipliedAlpha() && opacity < 255) {
+    // Premultiplied pixels fade by their colour as well as their alpha.
+    c.r = static_cast<uint8_t>(c.r * opacity / 255);
+    c.g = static_cast<uint8_t>(c.g * opacity / 255);
+    c.b = static_cast<uint8_t>(c.b * opacity / 255);
+  }
   // Texture coordinates of the rectangle's corners.
   float tw = static_cast<float>(texture_->pixelWidth()) / texture_->pixelsPerPointX();
   float th = static_cast<float>(texture_->pixelHeight()) / texture_->pixelsPerPointY();

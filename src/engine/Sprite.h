@@ -33,7 +33,8 @@ class Sprite : public Node {
   static std::shared_ptr<Sprite> createWithTexture(std::shared_ptr<Texture2D> texture);
   static std::shared_ptr<Sprite> createWithTexture(std::shared_ptr<Texture2D> texture, Rect rect,
                                                    bool rotated = false);
-  // A frame from the sprite-frame cache ("name.png" inside a loaded sheet).
+  // A frame from the sprite-frame cache ("name.png" inside a loaded sheet); an unknown name is
+  // reported missing and gives an empty sprite.
   static std::shared_ptr<Sprite> createWithSpriteFrameName(const std::string& name);
   static std::shared_ptr<Sprite> createWithSpriteFrame(const std::shared_ptr<SpriteFrame>& frame);
 
@@ -51,13 +52,19 @@ class Sprite : public Node {
   bool isFlippedY() const { return flipY_; }
   void setFlippedX(bool f) { flipX_ = f; }
   void setFlippedY(bool f) { flipY_ = f; }
+  // Follows the texture (premultiplied blending for a render texture's pixels) until set.
   BlendFunc blendFunc() const { return blend_; }
-  void setBlendFunc(BlendFunc b) { blend_ = b; }
+  void setBlendFunc(BlendFunc b) {
+    blend_ = b;
+    blendChosen_ = true;
+  }
 
   void draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity,
             Color3B color) override;
 
  protected:
+  void blendForTexture();
+
   std::shared_ptr<Texture2D> texture_;
   Rect rect_;
   bool rotated_ = false;
@@ -65,6 +72,7 @@ class Sprite : public Node {
   bool flipX_ = false;
   bool flipY_ = false;
   BlendFunc blend_ = blend::kAlpha;
+  bool blendChosen_ = false;
 };
 
 }  // namespace vantorra

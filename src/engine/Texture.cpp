@@ -18,6 +18,11 @@ SDL_Renderer* sdlRenderer() {
   return Director::instance().renderer().handle();
 }
 
+int& rendererGeneration() {
+  static int generation = 0;
+  return generation;
+}
+
 Image fromSurface(SDL_Surface* surface) {
   if (!surface) return {};
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
@@ -34,6 +39,37 @@ Image fromSurface(SDL_Surface* surface) {
   return image;
 }
 
+// The JPEG decoder makes up grey rows for data that is cut off; a picture that does not reach its
+// end marker is refused instead. Walks the marker segments and the coded data between them.
+bool jpegReachesEnd(const uint8_t* p, size_t n) {
+  size_t i = 2;
+  while (i + 2 <= n) {
+    if (p[i] != 0xFF) return false;
+    uint8_t marker = p[i + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++i;
+      continue;
+    }
+    if (marker == 0xD9) return true;
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+      i += 2;
+      continue;
+    }
+    if (i + 4 > n) return false;
+    size_t length = (static_cast<size_t>(p[i + 2]) << 8) | p[i + 3];
+    if (length < 2 || i + 2 + length > n) return false;
+    i += 2 + length;
+    if (marker == 0xDA) {
+      // Coded data: FF is followed by 00 (a stuffed byte) or a restart marker until the next
+      // marker.
+      while (i + 1 < n &&
+             !(p[i] == 0xFF && p[i + 1] != 0x00 && (p[i + 1] < 0xD0 || p[i + 1] > 0xD7)))
+        ++i;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, std::vector<uint8_t> rgba)
@@ -46,6 +82,10 @@ Image::Image(int width, int height, std::vector<uint8_t> rgba)
 
 Image Image::decode(const void* data, size_t size) {
   if (!data || size == 0 || size > 0x7fffffff) return {};
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  if (size >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF &&
+      !jpegReachesEnd(bytes, size))
+    return {};
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return {};
   return fromSurface(IMG_Load_RW(rw, 1));
@@ -79,7 +119,15 @@ bool Image::savePng(const std::string& path) const {
 }
 
 Texture2D::~Texture2D() {
-  if (texture_) SDL_DestroyTexture(texture_);
+  if (texture_ && generation_ == rendererGeneration()) SDL_DestroyTexture(texture_);
+}
+
+void Texture2D::rendererClosed() {
+  ++rendererGeneration();
+}
+
+SDL_Texture* Texture2D::handle() const {
+  return generation_ == rendererGeneration() ? texture_ : nullptr;
 }
 
 std::shared_ptr<Texture2D> Texture2D::fromImage(const Image& image, float pixelsPerPointX,
@@ -93,6 +141,7 @@ std::shared_ptr<Texture2D> Texture2D::fromImage(const Image& image, float pixels
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   std::shared_ptr<Texture2D> texture(new Texture2D());
   texture->texture_ = t;
+  texture->generation_ = rendererGeneration();
   texture->pixelWidth_ = image.width();
   texture->pixelHeight_ = image.height();
   texture->scaleX_ = pixelsPerPointX;
@@ -110,19 +159,24 @@ std::shared_ptr<Texture2D> Texture2D::renderTarget(int pixelWidth, int pixelHeig
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   std::shared_ptr<Texture2D> texture(new Texture2D());
   texture->texture_ = t;
+  texture->generation_ = rendererGeneration();
   texture->pixelWidth_ = pixelWidth;
   texture->pixelHeight_ = pixelHeight;
   texture->scaleX_ = pixelsPerPointX;
   texture->scaleY_ = pixelsPerPointY;
   texture->target_ = true;
+  texture->premultiplied_ = true;
   return texture;
 }
 
 void Texture2D::setAntiAlias(bool on) {
-  SDL_SetTextureScaleMode(texture_, on ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (handle()) SDL_SetTextureScaleMode(texture_, on ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 Image Texture2D::readPixels() const {
+  if (!handle()) return {};
+  // Draws still queued for this texture must land before it is read.
+  Director::instance().renderer().flush();
   SDL_Renderer* r = sdlRenderer();
   SDL_Texture* source = texture_;
   SDL_Texture* scratch = nullptr;
@@ -163,8 +217,10 @@ void Texture2D::replaceWith(const Image& image) {
     if (!t) return;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    if (texture_) SDL_DestroyTexture(texture_);
+    Director::instance().renderer().flush();
+    if (texture_ && generation_ == rendererGeneration()) SDL_DestroyTexture(texture_);
     texture_ = t;
+    generation_ = rendererGeneration();
     pixelWidth_ = image.width();
     pixelHeight_ = image.height();
   }
