@@ -1,13 +1,18 @@
 // Every engine control in its states, and the eight languages' scripts, on one screen.
+#include <cmath>
+
 #include "GalleryArt.h"
 #include "ShotCatalogue.h"
 #include "engine/ControlButton.h"
 #include "engine/ControlSlider.h"
+#include "engine/DrawNode.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/MenuItemToggle.h"
+#include "engine/RenderTexture.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -82,10 +87,10 @@ void addSlider(Scene& scene) {
   std::string fill = bar("gallery/fill.png", 300, 14, kAmberTop);
   std::string thumb = circle("gallery/thumb.png", 30, kCard, kGlow);
   auto slider = ControlSlider::create(track, fill, thumb);
-  slider->setPosition(480, 570);
+  slider->setPosition(480, 574);
   slider->setValue(0.62f);
   scene.addChild(slider);
-  scene.addChild(caption("Volume 62 %", 18, Vec2(480, 600), Color3B{160, 200, 220}));
+  scene.addChild(caption("Volume 62 %", 16, Vec2(480, 596), Color3B{160, 200, 220}));
 }
 
 void addList(Scene& scene) {
@@ -157,6 +162,63 @@ void addEditBoxes(Scene& scene) {
   }
 }
 
+// A title with a soft cyan halo: the text drawn 24 times around a circle into a render texture,
+// added up, behind the text itself.
+void addGlowTitle(Scene& scene) {
+  auto title = Label::create("Vantorra Online", kFont, 36);
+  float r = 36 / 7.0f;
+  Size s = title->contentSize();
+  auto halo = RenderTexture::create(s.width + 2 * r, s.height + 2 * r);
+  auto ring = Label::create("Vantorra Online", kFont, 36);
+  ring->setColor(Color3B{0, 255, 252});
+  ring->setOpacity(40);
+  ring->setBlendFunc(blend::kAdditive);
+  halo->begin();
+  for (int degrees = 0; degrees < 360; degrees += 15) {
+    float a = degreesToRadians(static_cast<float>(degrees));
+    ring->setPosition(s.width / 2 + r + std::sin(a) * r, s.height / 2 + r + std::cos(a) * r);
+    halo->drawNode(*ring);
+  }
+  halo->end();
+  halo->setPosition(s.width / 2, s.height / 2);
+  title->addChild(halo, -1);
+  title->setPosition(140, 600);
+  scene.addChild(title);
+}
+
+// A rounded progress bar drawn from lines, curves and rectangles.
+void addProgressBar(Scene& scene) {
+  auto barNode = DrawNode::create();
+  const float w = 300, h = 16;
+  Vec2 o(330, 520);
+  barNode->drawSolidRect(o + Vec2(h / 2, 0), o + Vec2(w - h / 2, h), Color4B{52, 66, 79, 255});
+  barNode->drawQuadBezier(o + Vec2(h / 2, 0), o + Vec2(-h / 2 + h / 2 - h / 2, h / 2),
+                          o + Vec2(h / 2, h), 50, 1, Color4B{91, 107, 122, 255});
+  float fill = w * 0.7f;
+  barNode->drawSolidRect(o + Vec2(h / 2, 2), o + Vec2(fill - h / 2, h - 2),
+                         Color4B{76, 217, 138, 255});
+  for (int i = 0; i < 2; ++i) {
+    Vec2 end = o + Vec2(i == 0 ? h / 2 : w - h / 2, h / 2);
+    std::vector<Vec2> cap;
+    for (int k = 0; k <= 16; ++k) {
+      float a = degreesToRadians(90 + (i == 0 ? 0 : 180) + k * 180.0f / 16);
+      cap.push_back(end + Vec2(std::cos(a), std::sin(a)) * (h / 2));
+    }
+    barNode->drawSolidPolygon(cap, i == 0 ? Color4B{76, 217, 138, 255} : Color4B{52, 66, 79, 255});
+  }
+  scene.addChild(barNode);
+  scene.addChild(caption("Download 70 %", 16, Vec2(480, 548), Color3B{160, 200, 220}));
+}
+
+// A nine-slice card behind the text column.
+void addCard(Scene& scene) {
+  std::string card = roundedButton("gallery/card.png", 48, 48, kRaised, kPanel, 8);
+  auto panel = Scale9Sprite::create(card, Rect(0, 0, 48, 51), Rect(12, 12, 24, 24));
+  panel->setPreferredSize(Size(420, 600));
+  panel->setPosition(900, 320);
+  scene.addChild(panel, -1);
+}
+
 std::shared_ptr<Scene> buildGallery() {
   auto scene = Scene::create();
   scene->addChild(LayerColor::create(Color4B{7, 19, 31, 255}), -10);
@@ -165,6 +227,9 @@ std::shared_ptr<Scene> buildGallery() {
   addList(*scene);
   addScripts(*scene);
   addEditBoxes(*scene);
+  addGlowTitle(*scene);
+  addProgressBar(*scene);
+  addCard(*scene);
   return scene;
 }
 
