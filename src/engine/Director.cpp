@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/Label.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -99,6 +100,9 @@ void Director::close() {
   releasePool_.clear();
   textures_.removeAll();
   if (renderer_) renderer_->flush();
+  // Texts are drawn again by the next renderer.
+  Label::purgeCache();
+  ++resolutionGeneration_;
   renderer_.reset();
   Texture2D::rendererClosed();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
@@ -457,8 +461,10 @@ void Director::handleEvent(const SDL_Event& event) {
       break;
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
-      // The drawing context was lost: pictures come back from their files; nothing else changes.
+      // The drawing context was lost: pictures come back from their files, texts are drawn again;
+      // nothing else changes.
       textures_.reloadAll();
+      ++resolutionGeneration_;
       NotificationCenter::instance().post("event_come_to_foreground");
       break;
     case SDL_MOUSEBUTTONDOWN:

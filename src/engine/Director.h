@@ -76,7 +76,8 @@ class Director {
   // How many pixels a point takes on screen, per axis (the design screen is stretched to fit).
   float pixelsPerPointX() const { return pixelWidth_ / designSize_.width; }
   float pixelsPerPointY() const { return pixelHeight_ / designSize_.height; }
-  // Grows each time the window's pixel size changes, so text can be drawn again at the new size.
+  // Grows each time the window's pixel size changes or the drawing context is lost, so that text
+  // is drawn again.
   int resolutionGeneration() const { return resolutionGeneration_; }
   // Sizes the drawing surface in pixels (the window follows when it is shown).
   void setFrameSize(int width, int height);

@@ -1,98 +1,127 @@
 #include "engine/Label.h"
 
-#include <cairo.h>
-#include <glib.h>
-#include <pango/pangocairo.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <list>
+#include <unordered_map>
 
 #include "engine/Diagnostics.h"
 #include "engine/Director.h"
+#include "engine/Fonts.h"
+#include "engine/TextLayout.h"
 #include "engine/Texture.h"
 
 namespace vantorra {
 
 namespace {
 
-struct Face {
-  const char* family;
-  PangoWeight weight;
-  float narrowing;  // horizontal scale of the drawn glyphs
+template <class T>
+void appendBytes(std::string& key, const T& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// --- a bounded cache, the least recently used entries going first
+
+template <class V>
+class Lru {
+ public:
+  Lru(size_t maxEntries, size_t maxCost) : maxEntries_(maxEntries), maxCost_(maxCost) {}
+
+  const V* find(const std::string& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    items_.splice(items_.begin(), items_, it->second);
+    return &it->second->value;
+  }
+  void put(const std::string& key, V value, size_t cost) {
+    if (auto it = index_.find(key); it != index_.end()) {
+      cost_ -= it->second->cost;
+      items_.erase(it->second);
+      index_.erase(it);
+    }
+    items_.push_front(Item{key, std::move(value), cost});
+    index_.emplace(key, items_.begin());
+    cost_ += cost;
+    while (items_.size() > 1 && (items_.size() > maxEntries_ || cost_ > maxCost_)) {
+      cost_ -= items_.back().cost;
+      index_.erase(items_.back().key);
+      items_.pop_back();
+    }
+  }
+  void clear() {
+    items_.clear();
+    index_.clear();
+    cost_ = 0;
+  }
+  size_t size() const { return items_.size(); }
+
+ private:
+  struct Item {
+    std::string key;
+    V value;
+    size_t cost;
+  };
+  size_t maxEntries_;
+  size_t maxCost_;
+  size_t cost_ = 0;
+  std::list<Item> items_;
+  std::unordered_map<std::string, typename std::list<Item>::iterator> index_;
 };
 
-// The game names its fonts by file; these open faces stand in for them.
-Face faceFor(const std::string& fontFile) {
-  if (fontFile.find("Futura") != std::string::npos ||
-      fontFile.find("Condensed") != std::string::npos) {
-    return {"Roboto Condensed", PANGO_WEIGHT_MEDIUM, 0.85f};
+struct Drawn {
+  std::shared_ptr<Texture2D> texture;
+  Rect rect;  // in the label's space
+};
+
+// Measurements and drawn texts, shared by every label that looks the same.
+class TextCache {
+ public:
+  static TextCache& instance() {
+    static TextCache cache;
+    return cache;
   }
-  return {"Roboto", PANGO_WEIGHT_NORMAL, 1.0f};
-}
+  Lru<TextMetrics>& metrics() { return metrics_; }
+  Lru<Drawn>& drawn(int generation) {
+    // Pixels drawn for another window size or a lost drawing context are of no use.
+    if (generation != drawnGeneration_) {
+      drawn_.clear();
+      drawnGeneration_ = generation;
+    }
+    return drawn_;
+  }
+  void purge() {
+    drawn_.clear();
+    metrics_.clear();
+  }
+  size_t renders = 0;
 
-std::string& currentLanguage() {
-  static std::string language = "en";
-  return language;
-}
-
-// Fallback faces after the game's own, in the order the language prefers for shared characters.
-std::string familyList(const char* primary) {
-  const std::string& lang = currentLanguage();
-  std::string cjk = "Noto Sans CJK SC, Noto Sans CJK TC, Noto Sans CJK JP, Noto Sans CJK KR";
-  if (lang == "ja") cjk = "Noto Sans CJK JP, Noto Sans CJK SC, Noto Sans CJK TC, Noto Sans CJK KR";
-  if (lang == "ko") cjk = "Noto Sans CJK KR, Noto Sans CJK JP, Noto Sans CJK SC, Noto Sans CJK TC";
-  if (lang == "zh-TW")
-    cjk = "Noto Sans CJK TC, Noto Sans CJK SC, Noto Sans CJK JP, Noto Sans CJK KR";
-  return std::string(primary) + ", " + cjk + ", DejaVu Sans";
-}
-
-std::string validUtf8(const std::string& text) {
-  if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
-  gchar* fixed = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
-  std::string out(fixed);
-  g_free(fixed);
-  return out;
-}
-
-PangoFontMap* fontMap() {
-  static PangoFontMap* map = pango_cairo_font_map_new();
-  return map;
-}
-
-// A layout of the text in the face, in the current language; it holds its own context.
-PangoLayout* newLayout(const std::string& text, const Face& face, float fontSize) {
-  PangoContext* context = pango_font_map_create_context(fontMap());
-  pango_context_set_language(context, pango_language_from_string(currentLanguage().c_str()));
-  // Unhinted metrics: glyphs drawn at the window's scale (and narrowed) advance exactly as they
-  // were measured, so nothing spills out of the measured width.
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context, options);
-  cairo_font_options_destroy(options);
-  PangoLayout* layout = pango_layout_new(context);
-  g_object_unref(context);
-  PangoFontDescription* desc = pango_font_description_from_string(familyList(face.family).c_str());
-  pango_font_description_set_weight(desc, face.weight);
-  pango_font_description_set_absolute_size(desc, std::max(1.0f, fontSize) * PANGO_SCALE);
-  pango_layout_set_font_description(layout, desc);
-  pango_font_description_free(desc);
-  pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
-  return layout;
-}
+ private:
+  Lru<TextMetrics> metrics_{4096, 4096};
+  Lru<Drawn> drawn_{1024, 64u << 20};  // at most so many bytes of pixels
+  int drawnGeneration_ = -1;
+};
 
 }  // namespace
 
 void Label::setLanguage(const std::string& language) {
-  currentLanguage() = language;
+  TextLayout::setLanguage(language);
 }
 const std::string& Label::language() {
-  return currentLanguage();
+  return TextLayout::language();
+}
+
+void Label::purgeCache() {
+  TextCache::instance().purge();
+}
+size_t Label::renderCount() {
+  return TextCache::instance().renders;
 }
 
 Label::Label() {
   setAnchorPoint(Vec2(0.5f, 0.5f));
 }
+
+Label::~Label() = default;
 
 std::shared_ptr<Label> Label::create(const std::string& text, const std::string& fontFile,
                                      float fontSize) {
@@ -103,191 +132,195 @@ std::shared_ptr<Label> Label::create(const std::string& text, const std::string&
                                      float fontSize, Size dimensions, TextAlignment horizontal,
                                      VerticalAlignment vertical) {
   auto label = std::make_shared<Label>();
-  label->text_ = validUtf8(text);
+  label->text_ = mendUtf8(text);
   label->font_ = fontFile;
   label->fontSize_ = fontSize;
   label->dimensions_ = dimensions;
   label->hAlign_ = horizontal;
   label->vAlign_ = vertical;
-  label->updateTexture();
+  label->checkFont();
+  label->relayout();
   return label;
 }
 
 void Label::setString(const std::string& text) {
-  std::string valid = validUtf8(text);
+  std::string valid = mendUtf8(text);
   if (valid == text_) return;
   text_ = std::move(valid);
-  updateTexture();
+  relayout();
 }
 
 void Label::setFontName(const std::string& fontFile) {
+  if (fontFile == font_) return;
   font_ = fontFile;
-  updateTexture();
+  checkFont();
+  relayout();
 }
 
 void Label::setFontSize(float size) {
+  if (size == fontSize_) return;
   fontSize_ = size;
-  updateTexture();
+  relayout();
 }
 
 void Label::setDimensions(Size dimensions) {
+  if (dimensions == dimensions_) return;
   dimensions_ = dimensions;
-  updateTexture();
+  relayout();
 }
 
 void Label::setHorizontalAlignment(TextAlignment a) {
+  if (a == hAlign_) return;
   hAlign_ = a;
-  updateTexture();
+  relayout();
 }
 
 void Label::setVerticalAlignment(VerticalAlignment a) {
+  if (a == vAlign_) return;
   vAlign_ = a;
-  updateTexture();
+  relayout();
 }
 
 void Label::enableStroke(Color3B color, float width) {
+  width = std::max(0.0f, width);
+  if (color == strokeColor_ && width == strokeWidth_) return;
   strokeColor_ = color;
-  strokeWidth_ = std::max(0.0f, width);
-  updateTexture();
+  strokeWidth_ = width;
+  textureStale_ = true;
 }
 
 void Label::disableStroke() {
+  if (strokeWidth_ == 0) return;
   strokeWidth_ = 0;
-  updateTexture();
+  textureStale_ = true;
 }
 
 void Label::setColor(Color3B c) {
-  if (c == textColor_) return;
-  textColor_ = c;
-  updateTexture();
+  if (c == color_) return;
+  Node::setColor(c);
+  // Without an outline the pixels are white and the colour is a tint.
+  if (hasStroke()) textureStale_ = true;
+}
+
+void Label::checkFont() {
+  FontFace face = fonts::faceFor(font_);
+  if (face.guessed) reportMissing(Missing::kFont, font_);
+  if (!fonts::isInstalled(face.family))
+    reportMissing(Missing::kFont, font_ + " (" + face.family + ")");
+}
+
+TextStyle Label::style() const {
+  return TextStyle{text_, fonts::faceFor(font_), fontSize_, dimensions_, hAlign_, vAlign_};
+}
+
+void Label::relayout() {
+  TextStyle s = style();
+  std::string key = TextLayout::language();
+  key += '\x1f';
+  key += s.face.family;
+  appendBytes(key, s.face.weight);
+  appendBytes(key, s.face.narrowing);
+  appendBytes(key, s.size);
+  appendBytes(key, s.box.width);
+  appendBytes(key, s.box.height);
+  appendBytes(key, s.horizontal);
+  appendBytes(key, s.vertical);
+  key += text_;
+
+  // Kept until the pixels are drawn, which is mostly in the same frame.
+  layout_.reset();
+  Lru<TextMetrics>& known = TextCache::instance().metrics();
+  TextMetrics metrics;
+  if (const TextMetrics* found = known.find(key)) {
+    metrics = *found;
+  } else {
+    layout_ = std::make_unique<TextLayout>(s);
+    metrics = layout_->metrics();
+    known.put(key, metrics, 1);
+  }
+  layoutKey_ = std::move(key);
+  ink_ = metrics.ink;
+  lineHeight_ = metrics.lineHeight;
+  setContentSize(metrics.content);
+  if (metrics.unknownGlyphs > 0) reportMissing(Missing::kGlyph, text_);
+  textureStale_ = true;
+}
+
+std::vector<float> Label::characterEdges() const {
+  if (layout_) return layout_->characterEdges();
+  return TextLayout(style()).characterEdges();
 }
 
 void Label::updateTexture() {
   Director& director = Director::instance();
-  generation_ = director.resolutionGeneration();
-  Face face = faceFor(font_);
-  float sx = director.hasRenderer() ? director.pixelsPerPointX() : 1;
-  float sy = director.hasRenderer() ? director.pixelsPerPointY() : 1;
-
-  PangoLayout* layout = newLayout(text_, face, fontSize_);
-  PangoContext* context = pango_layout_get_context(layout);
-  PangoAlignment align = hAlign_ == TextAlignment::kLeft    ? PANGO_ALIGN_LEFT
-                         : hAlign_ == TextAlignment::kRight ? PANGO_ALIGN_RIGHT
-                                                            : PANGO_ALIGN_CENTER;
-  pango_layout_set_alignment(layout, align);
-  if (dimensions_.width > 0) {
-    pango_layout_set_width(layout,
-                           static_cast<int>(dimensions_.width / face.narrowing * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  if (!director.hasRenderer()) return;
+  int generation = director.resolutionGeneration();
+  if (!textureStale_ && generation == generation_) return;
+  textureStale_ = false;
+  generation_ = generation;
+  if (ink_.size.width <= 0 || ink_.size.height <= 0) {
+    texture_.reset();
+    rect_ = Rect();
+    layout_.reset();
+    return;
   }
-  if (pango_layout_get_unknown_glyphs_count(layout) > 0) reportMissing(Missing::kGlyph, text_);
-
-  PangoRectangle logical;
-  pango_layout_get_extents(layout, nullptr, &logical);
-  float textWidth = static_cast<float>(logical.width) / PANGO_SCALE * face.narrowing;
-  float textHeight = static_cast<float>(logical.height) / PANGO_SCALE;
-  Size content(dimensions_.width > 0 ? dimensions_.width : textWidth,
-               dimensions_.height > 0 ? dimensions_.height : textHeight);
-  float offsetX = 0;
-  if (dimensions_.width <= 0)
-    offsetX = -static_cast<float>(logical.x) / PANGO_SCALE * face.narrowing;
-  float offsetY = 0;
-  if (dimensions_.height > 0) {
-    if (vAlign_ == VerticalAlignment::kCenter) offsetY = (content.height - textHeight) / 2;
-    if (vAlign_ == VerticalAlignment::kBottom) offsetY = content.height - textHeight;
+  float sx = director.pixelsPerPointX(), sy = director.pixelsPerPointY();
+  TextPaint paint{color_, strokeColor_, strokeWidth_};
+  std::string key = layoutKey_;
+  appendBytes(key, sx);
+  appendBytes(key, sy);
+  if (hasStroke()) {
+    appendBytes(key, paint.fill);
+    appendBytes(key, paint.stroke);
+    appendBytes(key, paint.strokeWidth);
   }
-  padding_ = strokeWidth_ > 0 ? std::ceil(strokeWidth_) + 1 : 0;
-
-  int pw = std::max(1, static_cast<int>(std::ceil((content.width + 2 * padding_) * sx)));
-  int ph = std::max(1, static_cast<int>(std::ceil((content.height + 2 * padding_) * sy)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, sx, sy);
-  cairo_rectangle(cr, 0, 0, content.width + 2 * padding_, content.height + 2 * padding_);
-  cairo_clip(cr);
-  cairo_translate(cr, padding_ + offsetX, padding_ + offsetY);
-  pango_cairo_update_context(cr, context);
-  pango_layout_context_changed(layout);
-  // Narrowed after the layout met the window's scale: Pango lays glyphs out wider than measured
-  // under a matrix that is not uniform.
-  cairo_scale(cr, face.narrowing, 1);
-  if (strokeWidth_ > 0) {
-    pango_cairo_layout_path(cr, layout);
-    cairo_set_source_rgb(cr, strokeColor_.r / 255.0, strokeColor_.g / 255.0,
-                         strokeColor_.b / 255.0);
-    cairo_set_line_width(cr, strokeWidth_ * 2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+  TextCache& cache = TextCache::instance();
+  Lru<Drawn>& drawnTexts = cache.drawn(generation);
+  Drawn drawn;
+  if (const Drawn* found = drawnTexts.find(key)) {
+    drawn = *found;
+  } else {
+    if (!layout_) layout_ = std::make_unique<TextLayout>(style());
+    TextPixels pixels = layout_->render(paint, sx, sy);
+    ++cache.renders;
+    drawn.texture = Texture2D::fromImage(pixels.image, sx, sy);
+    drawn.rect = pixels.rect;
+    if (drawn.texture) drawnTexts.put(key, drawn, pixels.image.pixels().size());
   }
-  cairo_move_to(cr, 0, 0);
-  cairo_set_source_rgb(cr, textColor_.r / 255.0, textColor_.g / 255.0, textColor_.b / 255.0);
-  pango_cairo_show_layout(cr, layout);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-
-  // Cairo keeps premultiplied BGRA words; textures take straight RGBA bytes.
-  std::vector<uint8_t> rgba(static_cast<size_t>(pw) * ph * 4);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < ph; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-    for (int x = 0; x < pw; ++x) {
-      uint32_t p = row[x];
-      uint8_t a = p >> 24;
-      uint8_t* out = &rgba[(static_cast<size_t>(y) * pw + x) * 4];
-      if (a == 0) {
-        std::memset(out, 0, 4);
-        continue;
-      }
-      out[0] = static_cast<uint8_t>(std::min(255u, ((p >> 16) & 0xff) * 255u / a));
-      out[1] = static_cast<uint8_t>(std::min(255u, ((p >> 8) & 0xff) * 255u / a));
-      out[2] = static_cast<uint8_t>(std::min(255u, (p & 0xff) * 255u / a));
-      out[3] = a;
-    }
-  }
-  cairo_surface_destroy(surface);
-  g_object_unref(layout);
-
-  if (director.hasRenderer()) {
-    texture_ = Texture2D::fromImage(Image(pw, ph, std::move(rgba)), sx, sy);
-  }
-  rect_ = Rect(0, 0, content.width + 2 * padding_, content.height + 2 * padding_);
+  layout_.reset();
+  texture_ = drawn.texture;
+  rect_ = Rect(Vec2(), drawn.rect.size);
   rotated_ = false;
-  setContentSize(content);
-  offset_ = Vec2(-padding_, -padding_);
-}
-
-std::vector<float> Label::characterEdges() const {
-  Face face = faceFor(font_);
-  PangoLayout* layout = newLayout(text_, face, fontSize_);
-  PangoRectangle logical;
-  pango_layout_get_extents(layout, nullptr, &logical);
-  std::vector<float> edges;
-  const char* begin = text_.c_str();
-  const char* end = begin + text_.size();
-  for (const char* p = begin;; p = g_utf8_next_char(p)) {
-    PangoRectangle pos;
-    pango_layout_index_to_pos(layout, static_cast<int>(p - begin), &pos);
-    edges.push_back(static_cast<float>(pos.x - logical.x) / PANGO_SCALE * face.narrowing);
-    if (p >= end) break;
-  }
-  g_object_unref(layout);
-  return edges;
+  offset_ = drawn.rect.origin;
 }
 
 void Label::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
                   Color3B parentColor) {
-  if (generation_ != Director::instance().resolutionGeneration()) updateTexture();
+  if (!isVisible()) return;
+  parentTint_ = parentColor;
+  updateTexture();
   Sprite::visit(renderer, parentTransform, parentOpacity, parentColor);
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity,
                  Color3B color) {
-  // The text colour is in the texture; only a cascading parent's tint and the opacity apply.
-  (void)color;
-  Color3B tint = colors::kWhite;
-  if (parent_ && parent_->cascadesColor()) tint = parent_->displayedColor();
+  updateTexture();  // for callers that draw a label without visiting it
+  if (!texture_) return;
+  // With an outline the colours are in the pixels; only a cascading parent's tint applies.
+  Color3B tint = hasStroke() ? parentTint_ : color;
+  // Drawn unscaled, the texture's pixels go onto whole pixels of the target: no blur.
+  Vec2 saved = offset_;
+  constexpr float kUnit = 1e-3f;
+  if (std::abs(transform.a - 1) < kUnit && std::abs(transform.d - 1) < kUnit &&
+      std::abs(transform.b) < kUnit && std::abs(transform.c) < kUnit) {
+    float rsx = renderer.pixelsPerPointX(), rsy = renderer.pixelsPerPointY();
+    Vec2 corner = transform.apply(offset_);
+    float px = corner.x * rsx, py = corner.y * rsy;
+    offset_.x += (std::round(px) - px) / rsx;
+    offset_.y += (std::round(py) - py) / rsy;
+  }
   Sprite::draw(renderer, transform, opacity, tint);
+  offset_ = saved;
 }
 
 }  // namespace vantorra
