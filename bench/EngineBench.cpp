@@ -16,6 +16,8 @@ double limitFor(const std::string& name) {
   static const std::map<std::string, double> limits{
       {"BM_FrameOf2000Sprites", 16.0},
       {"BM_CreateShortLabel", 2.0},
+      {"BM_Draw500ShortLabels", 40.0},
+      {"BM_Draw100OutlinedLabels", 80.0},
       {"BM_TouchDispatchThrough200Handlers", 0.5},
       {"BM_SchedulerWith1000Timers", 1.0},
       // The map's frame with its city dots and progress bars drawn from primitives.
@@ -57,6 +59,38 @@ void BM_CreateShortLabel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CreateShortLabel)->Unit(benchmark::kMillisecond);
+
+// Labels of texts not seen before, laid out and drawn at the window's resolution: what a screen
+// that changes many texts at once costs.
+void drawNewLabels(benchmark::State& state, int count, float strokeWidth) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Label::purgeCache();
+    std::vector<std::shared_ptr<Label>> labels;
+    labels.reserve(static_cast<size_t>(count));
+    state.ResumeTiming();
+    for (int i = 0; i < count; ++i) {
+      auto label =
+          Label::create("Flight VT" + std::to_string(i), "Font/Futura-CondensedMedium.ttf", 20);
+      if (strokeWidth > 0) label->enableStroke(Color3B{0, 0, 0}, strokeWidth);
+      label->updateTexture();
+      labels.push_back(std::move(label));
+    }
+    state.PauseTiming();
+    labels.clear();
+    state.ResumeTiming();
+  }
+}
+
+void BM_Draw500ShortLabels(benchmark::State& state) {
+  drawNewLabels(state, 500, 0);
+}
+BENCHMARK(BM_Draw500ShortLabels)->Unit(benchmark::kMillisecond);
+
+void BM_Draw100OutlinedLabels(benchmark::State& state) {
+  drawNewLabels(state, 100, 2);
+}
+BENCHMARK(BM_Draw100OutlinedLabels)->Unit(benchmark::kMillisecond);
 
 void BM_TouchDispatchThrough200Handlers(benchmark::State& state) {
   auto scene = Scene::create();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Diagnostics.h"
+#include "engine/Fonts.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "support/EngineFixture.h"
@@ -293,6 +294,49 @@ TEST_F(LabelTest, ReportsMissingFontsAndGlyphs) {
   auto blank = show(Label::create(" ", "Arial", 0));
   EXPECT_EQ(blank->contentSize(), Size());
   capture();
+}
+
+TEST(FontTable, NamesMapToInstalledFaces) {
+  struct Case {
+    const char* name;
+    FontFace face;
+  };
+  constexpr float kNarrow = fonts::kCondensedNarrowing;
+  for (const Case& c : {
+           Case{kCondensed, {"Roboto Condensed", 500, kNarrow}},
+           Case{"Futura-CondensedMedium.ttf", {"Roboto Condensed", 500, kNarrow}},
+           Case{kPlain, {"Roboto", 400, 1}},
+           Case{"Arial", {"Roboto", 400, 1}},
+           Case{"", {"Roboto", 400, 1}},
+           Case{"Noto Sans CJK KR", {"Noto Sans CJK KR", 400, 1}},
+           Case{"Font/Futura-CondensedExtraBold.ttf", {"Roboto Condensed", 800, kNarrow, true}},
+           Case{"Font/Gill Sans Light.otf", {"Roboto", 300, 1, true}},
+       }) {
+    SCOPED_TRACE(c.name);
+    FontFace face = fonts::faceFor(c.name);
+    EXPECT_EQ(face, c.face) << face.family << " " << face.weight;
+    EXPECT_TRUE(fonts::isInstalled(face.family));
+  }
+}
+
+TEST(FontTable, LanguageCodesTakeTheirBcp47Form) {
+  struct Case {
+    const char* code;
+    const char* bcp47;
+    const char* firstHan;  // the face whose Han forms come first
+  };
+  for (const Case& c :
+       {Case{"en", "en", "SC"}, Case{"ko", "ko", "KR"}, Case{"es", "es", "SC"},
+        Case{"de", "de", "SC"}, Case{"zh_TW", "zh-TW", "TC"}, Case{"ja", "ja", "JP"},
+        Case{"zh_CN", "zh-CN", "SC"}, Case{"ru", "ru", "SC"}, Case{"zh-Hant", "zh-TW", "TC"},
+        Case{"zh-Hant-HK", "zh-HK", "HK"}, Case{"zh", "zh-CN", "SC"},
+        Case{"zh-Hans-SG", "zh-CN", "SC"}, Case{"ja_JP.UTF-8", "ja-JP", "JP"},
+        Case{"ko-kr", "ko-KR", "KR"}, Case{"sr_latn_rs", "sr-Latn-RS", "SC"}, Case{"", "en", "SC"},
+        Case{"C", "en", "SC"}}) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(fonts::normalizeLanguage(c.code), c.bcp47);
+    EXPECT_EQ(fonts::fallbackFamilies(c.code).front(), std::string("Noto Sans CJK ") + c.firstHan);
+  }
 }
 
 TEST_F(LabelTest, BadUtf8IsMendedNeverFatal) {
