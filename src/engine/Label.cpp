@@ -265,6 +265,10 @@ void Label::updateTexture() {
     return;
   }
   float sx = director.pixelsPerPointX(), sy = director.pixelsPerPointY();
+  // A page of text may not fit in one texture at full resolution: softer is better than nothing.
+  constexpr float kLargestTexture = 8000;
+  sx = std::min(sx, kLargestTexture / (ink_.size.width + 2 * strokeWidth_ + 4));
+  sy = std::min(sy, kLargestTexture / (ink_.size.height + 2 * strokeWidth_ + 4));
   TextPaint paint{color_, strokeColor_, strokeWidth_};
   std::string key = layoutKey_;
   appendBytes(key, sx);
