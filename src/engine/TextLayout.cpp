@@ -255,6 +255,8 @@ TextLayout::TextLayout(const TextStyle& s) : text_(s.text), lines_(std::make_uni
   if (s.size <= 0) return;
   FaceMetrics face = fonts.metrics(s.face, s.size);
   m.lineHeight = face.ascent + face.descent;
+  // An empty text is one empty line: a label keeps its height while its text comes and goes.
+  if (s.box.height <= 0) m.content.height = m.lineHeight;
   if (s.text.empty()) return;
 
   float n = s.face.narrowing;

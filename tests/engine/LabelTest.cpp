@@ -134,6 +134,8 @@ TEST_F(LabelTest, ChangesLayTheTextOutAgain) {
   label->setString("Departures and arrivals");
   EXPECT_GT(label->contentSize().width, base.width * 2);
   EXPECT_EQ(label->contentSize().height, base.height);
+  label->setString("");  // one empty line: the label does not collapse while its text is away
+  EXPECT_EQ(label->contentSize(), Size(0, base.height));
 }
 
 TEST_F(LabelTest, OutlineSurroundsTheGlyphsInItsColour) {
