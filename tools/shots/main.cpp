@@ -11,6 +11,45 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 
+namespace {
+
+// Runs one shot's scene in a visible window until it is closed.
+class ShowApplication : public vantorra::Application {
+ public:
+  explicit ShowApplication(const vantorra::Shot& shot) : shot_(shot) {}
+  bool applicationDidFinishLaunching() override {
+    vantorra::Director::instance().runWithScene(shot_.build());
+    return true;
+  }
+  void applicationDidEnterBackground() override { vantorra::Director::instance().stopAnimation(); }
+  void applicationWillEnterForeground() override {
+    vantorra::Director::instance().startAnimation();
+  }
+
+ private:
+  const vantorra::Shot& shot_;
+};
+
+int showInWindow(const std::string& name) {
+  using namespace vantorra;
+  for (const Shot& shot : shotCatalogue()) {
+    if (shot.name != name) continue;
+    Director& director = Director::instance();
+    if (auto error = director.open(WindowOptions{})) {
+      std::fprintf(stderr, "vantorra-shots: %s\n", error->c_str());
+      return 3;
+    }
+    ShowApplication app(shot);
+    int code = director.run(app);
+    director.close();
+    return code;
+  }
+  std::fprintf(stderr, "vantorra-shots: no shot named %s\n", name.c_str());
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace vantorra;
   CLI::App cli{"Pictures of the game's screens"};
@@ -19,11 +58,15 @@ int main(int argc, char** argv) {
   cli.add_option("--language", language);
   cli.add_option("--out", out);
   cli.add_option("--only", only, "the shots whose name starts with this");
+  std::string show;
+  cli.add_option("--show", show,
+                 "opens this shot in a window to try it by hand, instead of pictures");
   CLI11_PARSE(cli, argc, argv);
 
   FileUtils::instance().setSearchPaths({std::filesystem::absolute(resources).string()});
   Label::setLanguage(language);
   Director& director = Director::instance();
+  if (!show.empty()) return showInWindow(show);
   WindowOptions options;
   options.visible = false;
   if (auto error = director.open(options)) {
