@@ -170,7 +170,7 @@ Stereo inGameMusic() {
       const int pitch = chord.tones[kPattern[step % kPattern.size()]];
       const double level = step % 4 == 0 ? 0.4 : step % 2 == 0 ? 0.29 : 0.21;
       loop.add(touch.beat(start + step * 0.5),
-               pluck(midiHz(pitch), 1.0, 2400, 0.7, 1000 + i * 16 + step), touch.level(level),
+               pluck(midiHz(pitch), 1.0, 1800, 0.7, 1000 + i * 16 + step), touch.level(level),
                -0.35, 0.3);
     }
     // Bass: on the beat, a push before the middle, the fifth, a pickup to the next bar.
@@ -184,7 +184,7 @@ Stereo inGameMusic() {
     }
     // Shaker in sixteenths, quieter in the first phrase.
     constexpr std::array kAccent{1.0, 0.35, 0.65, 0.35};
-    const double shake = i < 4 ? 0.05 : 0.09;
+    const double shake = i < 4 ? 0.05 : 0.08;
     for (int step = 0; step < 32; ++step)
       loop.add(touch.beat(start + step * 0.25), shaker(1.0, 5000 + i * 32 + step),
                touch.level(shake * kAccent[step % 4]), 0.3, 0.1);
@@ -245,7 +245,7 @@ Stereo leaderBoardMusic() {
     for (int step = 0; step < 12; ++step) {
       const int pitch = chord.tones[kPattern[step % 6]] + (step >= 6 ? 12 : 0);
       loop.add(touch.beat(start + step * 0.5),
-               pluck(midiHz(pitch), 2.0, 3600, 1.6, 2000 + i * 16 + step),
+               pluck(midiHz(pitch), 2.0, 2800, 1.6, 2000 + i * 16 + step),
                touch.level(step % 3 == 0 ? 0.31 : 0.23), step < 6 ? -0.4 : 0.4, 0.6);
     }
   }

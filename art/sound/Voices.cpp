@@ -73,7 +73,9 @@ Buffer pluck(double hz, double seconds, double brightness, double sustain, uint6
   const size_t burst = static_cast<size_t>(period);
   float previous = 0, dcIn = 0, dcOut = 0;
   for (size_t i = 0; i < out.size(); ++i) {
-    const float excite = i < burst ? softer.process(tone.process(random.bipolar())) : 0.0f;
+    // A short ramp in, so the pluck's onset is felt rather than heard as a tick.
+    const float ramp = static_cast<float>(attackCurve(static_cast<double>(i) / kRate, 0.002));
+    const float excite = i < burst ? ramp * softer.process(tone.process(random.bipolar())) : 0.0f;
     // Read the loop `delay` samples back, linearly between the two nearest.
     const double back = static_cast<double>(i) - delay;
     float delayed = 0;
@@ -165,12 +167,12 @@ Buffer flute(double hz, double heldFor, uint64_t seed) {
 Buffer shaker(double level, uint64_t seed) {
   Buffer out(samples(0.07));
   Random random(seed);
-  Svf high;
-  high.set(7000, 0.8);
+  Svf band;
+  band.set(6000, 1.0);
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
     out[i] = static_cast<float>(level * attackCurve(t, 0.006) * decay(t, 0.018) *
-                                high.high(random.bipolar()));
+                                band.band(random.bipolar()));
   }
   fadeTail(out);
   return out;

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -190,6 +192,83 @@ TEST_F(SoundTest, LoopsJoinWithoutClickOrGap) {
       EXPECT_GT(rmsDb(x, 0, near), whole - 15) << "quiet start";
       EXPECT_GT(rmsDb(x, n - near, n), whole - 15) << "quiet end";
     }
+  }
+}
+
+// What the mixer sends to the (dummy) device, recorded from its output hook.
+class Recorder {
+ public:
+  Recorder() { Mix_SetPostMix(&Recorder::hear, this); }
+  ~Recorder() { Mix_SetPostMix(nullptr, nullptr); }
+  size_t frames() {
+    std::lock_guard lock(mutex_);
+    return heard_.size() / 2;
+  }
+  std::vector<Sint16> take() {
+    std::lock_guard lock(mutex_);
+    return std::move(heard_);
+  }
+
+ private:
+  static void hear(void* self, Uint8* stream, int bytes) {
+    auto* r = static_cast<Recorder*>(self);
+    const auto* pcm = reinterpret_cast<const Sint16*>(stream);
+    std::lock_guard lock(r->mutex_);
+    r->heard_.insert(r->heard_.end(), pcm, pcm + bytes / 2);
+  }
+  std::mutex mutex_;
+  std::vector<Sint16> heard_;
+};
+
+// The game streams its music and lets the mixer start it over. Played so from just before its
+// end, a loop must be heard to run from its last sample straight into its first, with nothing
+// between: the same samples as the file decoded whole.
+TEST_F(SoundTest, LoopsStartOverSeamlesslyInThePlayer) {
+  for (const Expected& e : kSounds) {
+    if (e.kind != Kind::Music) continue;
+    SCOPED_TRACE(e.file);
+    const Sound& whole = sound(e.file);
+    ASSERT_GT(whole.frames(), size_t{kRate});
+    const std::string path = std::string(VANTORRA_SOUND_DIR) + "/" + e.file;
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    ASSERT_NE(music, nullptr) << Mix_GetError();
+    constexpr double kLead = 0.25;  // seconds of the end before the seam
+    std::vector<Sint16> heard;
+    {
+      Recorder recorder;
+      ASSERT_EQ(Mix_PlayMusic(music, -1), 0) << Mix_GetError();
+      ASSERT_EQ(Mix_SetMusicPosition(whole.seconds() - kLead), 0) << Mix_GetError();
+      recorder.take();  // whatever was mixed before the jump
+      for (int wait = 0; wait < 500 && recorder.frames() < kRate; ++wait) SDL_Delay(10);
+      Mix_HaltMusic();
+      heard = recorder.take();
+    }
+    Mix_FreeMusic(music);
+    ASSERT_GE(heard.size() / 2, size_t{kRate / 2});
+
+    // Find the loop's first 1000 frames in what was heard, sample for sample.
+    constexpr size_t kMatch = 1000;
+    auto fileAt = [&](size_t i) {
+      return std::array{static_cast<Sint16>(std::lround(whole.left[i] * 32768)),
+                        static_cast<Sint16>(std::lround(whole.right[i] * 32768))};
+    };
+    auto same = [&](size_t heardFrame, size_t fileFrame) {
+      const auto f = fileAt(fileFrame);
+      return heard[2 * heardFrame] == f[0] && heard[2 * heardFrame + 1] == f[1];
+    };
+    size_t seam = 0;
+    for (size_t h = kRate / 20; h + kMatch < heard.size() / 2 && seam == 0; ++h) {
+      size_t i = 0;
+      while (i < kMatch && same(h + i, i)) ++i;
+      if (i == kMatch) seam = h;
+    }
+    ASSERT_NE(seam, 0u) << "the loop's start was not heard after its end";
+    // Just before it, the loop's own last samples.
+    const size_t n = whole.frames();
+    size_t i = 1;
+    while (i <= kRate / 20 && same(seam - i, n - i)) ++i;
+    EXPECT_GT(i, size_t{kRate / 20})
+        << "differs from the loop's end " << i << " frames before the seam";
   }
 }
 
