@@ -199,6 +199,7 @@ Buffer mainMenu() {
   for (double hz : {392.0, 587.3})
     add(out, 0.045, fm({.hz = hz, .index = 1.4, .indexDecay = 0.1, .decay = 0.2, .seconds = 0.33}),
         0.55);
+  soften(out, [](double) { return 7000.0; });
   room(out, 0.4, 0.12);
   return out;
 }
@@ -412,10 +413,11 @@ Buffer takeOffInAirport() {
   Buffer out(samples(kLength));
   add(out, 0.0,
       noise(
-          kLength, 33, Pass::Low, 0.7, [](double) { return 140.0; }, level, true));
-  add(out, 0.0, noise(kLength, 34, Pass::Band, 0.7, glide(700, 400, 1.5), level, true), 1.1);
+          kLength, 33, Pass::Low, 0.7, [](double) { return 140.0; }, level, true),
+      0.7);
+  add(out, 0.0, noise(kLength, 34, Pass::Band, 0.7, glide(900, 500, 1.5), level, true), 1.1);
   add(out, 0.0, tone(kLength, glide(950, 1300, 1.0), [&](double t) { return 0.012 * level(t); }));
-  soften(out, glide(3000, 1100, 1.5));
+  soften(out, glide(4500, 1500, 1.5));
   return out;
 }
 
@@ -440,6 +442,7 @@ Buffer landingInAirport() {
       noise(
           1.6, 37, Pass::Low, 0.8, glide(1800, 700, 0.6),
           [](double t) { return attackCurve(t, 0.35) * release(t, 1.6, 1.1); }, true));
+  soften(out, [](double) { return 6000.0; });
   return out;
 }
 
