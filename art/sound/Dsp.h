@@ -3,6 +3,7 @@
 // Small signal-processing kit shared by the effects and the music: deterministic noise, a filter
 // that may be swept every sample, a reverb, and mixing into buffers.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
