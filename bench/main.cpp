@@ -50,7 +50,7 @@ class TsvReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   using namespace vantorra;
-  std::string resources = "resources", tsv = "bench.tsv";
+  std::string resources = FileUtils::defaultResourceFolder(), tsv = "bench.tsv";
   // Our own options first; the rest goes to the benchmark library.
   std::vector<char*> rest{argv[0]};
   for (int i = 1; i < argc; ++i) {
@@ -63,7 +63,10 @@ int main(int argc, char** argv) {
       rest.push_back(argv[i]);
     }
   }
-  FileUtils::instance().setSearchPaths({std::filesystem::absolute(resources).string()});
+  if (auto error = FileUtils::instance().useResourceFolder(resources)) {
+    std::fprintf(stderr, "vantorra-bench: %s\n", error->c_str());
+    return 2;
+  }
   WindowOptions options;
   options.visible = false;
   if (auto error = Director::instance().open(options)) {

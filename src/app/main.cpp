@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "engine/Director.h"
@@ -34,23 +33,17 @@ class DesktopApplication : public Application {
 
 int run(int argc, char** argv) {
   CLI::App cli{"Vantorra Online"};
-  std::string resources = "resources";
+  std::string resources = FileUtils::defaultResourceFolder();
   cli.add_option("--resources", resources, "folder of the game's pictures, sounds and data");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
-  // A few files every start needs: without them the folder is not the game's.
-  for (const char* needed : {"Image/Empty/1by1.png"}) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(resources) / needed, ec)) {
-      std::fprintf(stderr, "vantorra: the resources at %s are missing %s (run ./run build)\n",
-                   resources.c_str(), needed);
-      return 2;
-    }
+  if (auto error = FileUtils::instance().useResourceFolder(resources)) {
+    std::fprintf(stderr, "vantorra: %s\n", error->c_str());
+    return 2;
   }
-  FileUtils::instance().setSearchPaths({std::filesystem::absolute(resources).string()});
   Director& director = Director::instance();
   if (auto error = director.open(WindowOptions{})) {
     std::fprintf(stderr, "vantorra: %s\n", error->c_str());

@@ -63,6 +63,7 @@ std::optional<std::string> Director::open(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -182,6 +183,11 @@ void Director::popScene() {
 }
 
 void Director::cancelTouchesInProgress() {
+  pendingMoves_.clear();
+  if (pinch_.active) {
+    pinch_.active = false;
+    touches_.cancelled({&pinch_.fingers[0], &pinch_.fingers[1]});
+  }
   std::vector<Touch*> live;
   for (auto& [id, touch] : activeTouches_) live.push_back(&touch);
   if (!live.empty()) touches_.cancelled(live);
@@ -233,6 +239,7 @@ void Director::resume() {
 
 void Director::stepFrame(float dt) {
   if (dt > 0) frameRate_ = 1.0f / dt;
+  flushTouchMoves();
   auto hooks = frameHooks_;
   for (auto& [key, hook] : hooks) hook();
   if (next_ && !fade_.active) setNextScene();
@@ -345,6 +352,9 @@ Touch* Director::activeTouch(int id) {
 
 void Director::injectTouchBegan(int id, Vec2 p) {
   if (fade_.active) return;
+  flushTouchMoves();
+  // A real finger ends a wheel pinch first, so a tap never lands in the middle of a zoom.
+  if (pinch_.active) endWheelPinch();
   if (activeTouch(id)) injectTouchCancelled(id, p);
   // A tap anywhere but the edit box ends editing before any handler sees the tap.
   if (textInput_ && !textInput_->containsWorldPoint(p)) {
@@ -375,6 +385,7 @@ void Director::injectTouchCancelled(int id, Vec2 p) {
 }
 
 void Director::finishTouch(int id, Vec2 p, bool cancelled) {
+  flushTouchMoves();
   Touch* t = activeTouch(id);
   if (!t) return;
   t->previousLocation = t->location;
@@ -387,6 +398,37 @@ void Director::finishTouch(int id, Vec2 p, bool cancelled) {
   } else {
     touches_.ended({&copy});
   }
+}
+
+void Director::queueTouchMove(int id, Vec2 p) {
+  Touch* t = activeTouch(id);
+  if (!t) return;
+  if (std::find(pendingMoves_.begin(), pendingMoves_.end(), id) == pendingMoves_.end()) {
+    t->previousLocation = t->location;
+    pendingMoves_.push_back(id);
+  }
+  t->location = p;
+}
+
+void Director::flushTouchMoves() {
+  if (pendingMoves_.empty()) return;
+  std::vector<Touch*> moved;
+  for (int id : pendingMoves_) {
+    if (Touch* t = activeTouch(id)) moved.push_back(t);
+  }
+  pendingMoves_.clear();
+  // All fingers that moved since the last frame travel together, as a pinch needs them.
+  if (!moved.empty()) touches_.moved(moved);
+}
+
+std::vector<const Touch*> Director::activeTouches() const {
+  std::vector<const Touch*> out;
+  for (const auto& [id, touch] : activeTouches_) out.push_back(&touch);
+  if (pinch_.active) {
+    out.push_back(&pinch_.fingers[0]);
+    out.push_back(&pinch_.fingers[1]);
+  }
+  return out;
 }
 
 void Director::injectWheel(Vec2 p, float steps) {
@@ -509,7 +551,7 @@ void Director::handleEvent(const SDL_Event& event) {
       if (event.type == SDL_FINGERDOWN) {
         injectTouchBegan(id, p);
       } else if (event.type == SDL_FINGERMOTION) {
-        injectTouchMoved(id, p);
+        queueTouchMove(id, p);
       } else {
         fingerIds_.erase(it);
         injectTouchEnded(id, p);
@@ -521,6 +563,12 @@ void Director::handleEvent(const SDL_Event& event) {
       break;
     case SDL_TEXTEDITING:
       if (textInput_) textInput_->setComposition(event.edit.text, event.edit.start);
+      break;
+    case SDL_TEXTEDITING_EXT:
+      // Long compositions (a whole phrase of Han characters) come this way.
+      if (textInput_ && event.editExt.text)
+        textInput_->setComposition(event.editExt.text, event.editExt.start);
+      SDL_free(event.editExt.text);
       break;
     case SDL_KEYDOWN: {
       if (!textInput_) break;

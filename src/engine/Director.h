@@ -131,6 +131,10 @@ class Director {
   void injectTouchMoved(int id, Vec2 p);
   void injectTouchEnded(int id, Vec2 p);
   void injectTouchCancelled(int id, Vec2 p);
+  // Dispatches the finger moves that came in since the last frame, all together.
+  void flushTouchMoves();
+  // The fingers down now, wheel pinch included.
+  std::vector<const Touch*> activeTouches() const;
   // The mouse wheel at a point: scrolls the list under it, and otherwise pinches about it.
   void injectWheel(Vec2 p, float steps);
   void handleEvent(const SDL_Event& event);
@@ -158,6 +162,7 @@ class Director {
   void enterForeground();
   Touch* activeTouch(int id);
   void finishTouch(int id, Vec2 p, bool cancelled);
+  void queueTouchMove(int id, Vec2 p);
   Vec2 windowToDesign(float x, float y) const;
 
   SDL_Window* window_ = nullptr;
@@ -195,6 +200,7 @@ class Director {
   TouchDispatcher touches_;
   TextInputClient* textInput_ = nullptr;
   std::map<int, Touch> activeTouches_;
+  std::vector<int> pendingMoves_;  // fingers moved since their moves were last dispatched
   std::map<int64_t, int> fingerIds_;
   bool mouseDown_ = false;
   struct WheelPinch {

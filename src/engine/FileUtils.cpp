@@ -77,6 +77,25 @@ std::string FileUtils::configPath() const {
                                               : configOverride_);
 }
 
+std::string FileUtils::defaultResourceFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "resources";
+  return (exe.parent_path().parent_path() / "resources").string();
+}
+
+std::optional<std::string> FileUtils::useResourceFolder(const std::string& folder) {
+  // A few files that every build of the resources holds: without them the folder is not ours.
+  for (const char* needed : {"Image/Empty/1by1.png"}) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::path(folder) / needed, ec)) {
+      return "the resources at " + folder + " are missing " + needed + " (run ./run build)";
+    }
+  }
+  setSearchPaths({fs::absolute(folder).string()});
+  return std::nullopt;
+}
+
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& bytes) {
   std::string temp = path + ".part";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ class FileUtils {
   std::string configPath() const;
   void setWritablePath(std::string path) { writableOverride_ = std::move(path); }
   void setConfigPath(std::string path) { configOverride_ = std::move(path); }
+
+  // The resource folder beside the running program: <folder of the program>/../resources.
+  static std::string defaultResourceFolder();
+  // Makes `folder` the only search path after checking that the files every start needs are
+  // there; otherwise the one line to tell the user.
+  std::optional<std::string> useResourceFolder(const std::string& folder);
 
   // Writes to a temporary file beside the target, flushes it to disk and renames it over the
   // target, so a kill in mid-write leaves the old file whole.

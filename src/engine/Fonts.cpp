@@ -23,6 +23,7 @@ struct Known {
 const std::array kKnown{
     Known{"futura-condensedmedium", {kCondensed, 500, kCondensedNarrowing}},
     Known{"helvetica regular", {kSans, 400, 1}},
+    Known{"helvetica bold", {kSans, 700, 1}},
     Known{"helvetica", {kSans, 400, 1}},
     Known{"arial", {kSans, 400, 1}},
     Known{"", {kSans, 400, 1}},

@@ -87,8 +87,10 @@ void Layer::unregisterHandlers() {
 }
 
 void Layer::onEnter() {
-  Node::onEnter();
+  // Before the children: among handlers of one priority the newest is offered a touch first, so
+  // a screen's own controls come before the screen.
   registerHandlers();
+  Node::onEnter();
 }
 
 void Layer::onExit() {

@@ -14,8 +14,10 @@ namespace vantorra {
 
 namespace {
 
+// Null before a window is open: textures need a renderer to live in.
 SDL_Renderer* sdlRenderer() {
-  return Director::instance().renderer().handle();
+  Director& director = Director::instance();
+  return director.hasRenderer() ? director.renderer().handle() : nullptr;
 }
 
 int& rendererGeneration() {
@@ -130,40 +132,41 @@ SDL_Texture* Texture2D::handle() const {
   return generation_ == rendererGeneration() ? texture_ : nullptr;
 }
 
-std::shared_ptr<Texture2D> Texture2D::fromImage(const Image& image, float pixelsPerPointX,
-                                                float pixelsPerPointY) {
-  if (image.empty()) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(sdlRenderer(), SDL_PIXELFORMAT_ABGR8888,
-                                     SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
-  if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, image.pixels().data(), image.width() * 4);
+std::shared_ptr<Texture2D> Texture2D::wrap(SDL_Texture* t, int pixelWidth, int pixelHeight,
+                                           float pixelsPerPointX, float pixelsPerPointY,
+                                           bool target) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  std::shared_ptr<Texture2D> texture(new Texture2D());
-  texture->texture_ = t;
-  texture->generation_ = rendererGeneration();
-  texture->pixelWidth_ = image.width();
-  texture->pixelHeight_ = image.height();
-  texture->scaleX_ = pixelsPerPointX;
-  texture->scaleY_ = pixelsPerPointY;
-  return texture;
-}
-
-std::shared_ptr<Texture2D> Texture2D::renderTarget(int pixelWidth, int pixelHeight,
-                                                   float pixelsPerPointX, float pixelsPerPointY) {
-  if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(sdlRenderer(), SDL_PIXELFORMAT_ABGR8888,
-                                     SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
-  if (!t) return nullptr;
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  std::shared_ptr<Texture2D> texture(new Texture2D());
+  auto texture = std::make_shared<Texture2D>(Private{});
   texture->texture_ = t;
   texture->generation_ = rendererGeneration();
   texture->pixelWidth_ = pixelWidth;
   texture->pixelHeight_ = pixelHeight;
   texture->scaleX_ = pixelsPerPointX;
   texture->scaleY_ = pixelsPerPointY;
+  texture->target_ = target;
+  return texture;
+}
+
+std::shared_ptr<Texture2D> Texture2D::fromImage(const Image& image, float pixelsPerPointX,
+                                                float pixelsPerPointY) {
+  if (image.empty()) return nullptr;
+  if (!sdlRenderer()) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(sdlRenderer(), SDL_PIXELFORMAT_ABGR8888,
+                                     SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, image.pixels().data(), image.width() * 4);
+  return wrap(t, image.width(), image.height(), pixelsPerPointX, pixelsPerPointY, false);
+}
+
+std::shared_ptr<Texture2D> Texture2D::renderTarget(int pixelWidth, int pixelHeight,
+                                                   float pixelsPerPointX, float pixelsPerPointY) {
+  if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
+  if (!sdlRenderer()) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(sdlRenderer(), SDL_PIXELFORMAT_ABGR8888,
+                                     SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
+  if (!t) return nullptr;
+  auto texture = wrap(t, pixelWidth, pixelHeight, pixelsPerPointX, pixelsPerPointY, true);
   texture->target_ = true;
   texture->premultiplied_ = true;
   return texture;
@@ -174,7 +177,7 @@ void Texture2D::setAntiAlias(bool on) {
 }
 
 Image Texture2D::readPixels() const {
-  if (!handle()) return {};
+  if (!handle() || !sdlRenderer()) return {};
   // Draws still queued for this texture must land before it is read.
   Director::instance().renderer().flush();
   SDL_Renderer* r = sdlRenderer();
@@ -209,7 +212,7 @@ Image Texture2D::readPixels() const {
 }
 
 void Texture2D::replaceWith(const Image& image) {
-  if (image.empty() || target_) return;
+  if (image.empty() || target_ || !sdlRenderer()) return;
   {
     // A fresh texture: after the drawing context is lost the old one is gone too.
     SDL_Texture* t = SDL_CreateTexture(sdlRenderer(), SDL_PIXELFORMAT_ABGR8888,

@@ -76,7 +76,15 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
   static void rendererClosed();
 
  private:
-  Texture2D() = default;
+  // Only the factories above make textures; make_shared still needs a public constructor.
+  struct Private {};
+  static std::shared_ptr<Texture2D> wrap(SDL_Texture* t, int pixelWidth, int pixelHeight,
+                                         float pixelsPerPointX, float pixelsPerPointY, bool target);
+
+ public:
+  explicit Texture2D(Private) {}
+
+ private:
   SDL_Texture* texture_ = nullptr;
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;

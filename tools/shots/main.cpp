@@ -53,7 +53,7 @@ int showInWindow(const std::string& name) {
 int main(int argc, char** argv) {
   using namespace vantorra;
   CLI::App cli{"Pictures of the game's screens"};
-  std::string resources = "resources", language = "en", out = "shots", only;
+  std::string resources = FileUtils::defaultResourceFolder(), language = "en", out = "shots", only;
   cli.add_option("--resources", resources);
   cli.add_option("--language", language);
   cli.add_option("--out", out);
@@ -63,7 +63,10 @@ int main(int argc, char** argv) {
                  "opens this shot in a window to try it by hand, instead of pictures");
   CLI11_PARSE(cli, argc, argv);
 
-  FileUtils::instance().setSearchPaths({std::filesystem::absolute(resources).string()});
+  if (auto error = FileUtils::instance().useResourceFolder(resources)) {
+    std::fprintf(stderr, "vantorra-shots: %s\n", error->c_str());
+    return 2;
+  }
   Label::setLanguage(language);
   Director& director = Director::instance();
   if (!show.empty()) return showInWindow(show);
