@@ -15,6 +15,37 @@ struct Stop {
   double opacity;
 };
 
+std::string stops(Svg& svg, const std::vector<Stop>& list) {
+  std::string id = svg.id("g");
+  std::string text =
+      fmt::format("<linearGradient id=\"{}\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">", id);
+  for (const Stop& s : list) {
+    text += fmt::format("<stop offset=\"{}\" stop-color=\"{}\" stop-opacity=\"{}\"/>",
+                        num(std::clamp(s.offset, 0.0, 1.0)), hex(s.colour), num(s.opacity));
+  }
+  svg.def(text + "</linearGradient>");
+  return "url(#" + id + ")";
+}
+
+std::string blurFilter(Svg& svg, double deviation) {
+  std::string id = svg.id("f");
+  // The whole picture is the filter's region, so no blur is cut short.
+  svg.def(
+      fmt::format("<filter id=\"{}\" filterUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"{}\" "
+                  "height=\"{}\"><feGaussianBlur stdDeviation=\"{}\"/></filter>",
+                  id, num(svg.width()), num(svg.height()), num(deviation)));
+  return "url(#" + id + ")";
+}
+
+// A one-point line just inside the outline, coloured by a vertical gradient.
+std::string edge(Box b, double radius, const std::string& paint, double width = 1,
+                 double opacity = 1) {
+  return fmt::format(
+      "<rect {} fill=\"none\" stroke=\"{}\" stroke-width=\"{}\" stroke-opacity=\"{}\"/>",
+      rectAttributes(b.inset(width / 2), std::max(radius - width / 2, 0.0)), paint, num(width),
+      num(opacity));
+}
+
 }  // namespace
 
 State stateNamed(const std::string& name) {
@@ -42,20 +73,12 @@ Tone Kit::tone(const std::string& name) const {
   throw std::runtime_error("tone " + name + ": not one of the kit's faces");
 }
 
-static std::string stops(Svg& svg, const std::vector<Stop>& list) {
-  std::string id = svg.id("g");
-  std::string text =
-      fmt::format("<linearGradient id=\"{}\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">", id);
-  for (const Stop& s : list) {
-    text += fmt::format("<stop offset=\"{}\" stop-color=\"{}\" stop-opacity=\"{}\"/>",
-                        num(std::clamp(s.offset, 0.0, 1.0)), hex(s.colour), num(s.opacity));
-  }
-  svg.def(text + "</linearGradient>");
-  return "url(#" + id + ")";
-}
-
 std::string Kit::gradient(Rgb top, Rgb bottom, double topOpacity, double bottomOpacity) {
   return stops(svg, {{0, top, topOpacity}, {1, bottom, bottomOpacity}});
+}
+
+std::string Kit::blur(double deviation) {
+  return art::blurFilter(svg, deviation);
 }
 
 std::string Kit::clip(Box b, double radius) {
@@ -64,36 +87,17 @@ std::string Kit::clip(Box b, double radius) {
   return "url(#" + id + ")";
 }
 
-static std::string blur(Svg& svg, double deviation) {
-  std::string id = svg.id("f");
-  // The whole picture is the filter's region, so no blur is cut short.
-  svg.def(
-      fmt::format("<filter id=\"{}\" filterUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"{}\" "
-                  "height=\"{}\"><feGaussianBlur stdDeviation=\"{}\"/></filter>",
-                  id, num(svg.width()), num(svg.height()), num(deviation)));
-  return "url(#" + id + ")";
-}
-
 void Kit::shadow(Box b, double radius, double deviation, double dy, double opacity) {
   svg.add(fmt::format("<rect {} fill=\"{}\" fill-opacity=\"{}\" filter=\"{}\"/>",
                       rectAttributes(b.moved(0, dy), radius), palette.hex("black"), num(opacity),
-                      blur(svg, deviation)));
+                      blurFilter(svg, deviation)));
 }
 
 void Kit::glow(Box b, double radius, double deviation, Rgb colour, double opacity) {
-  svg.add(
-      fmt::format("<rect {} fill=\"none\" stroke=\"{}\" stroke-width=\"3\" "
-                  "stroke-opacity=\"{}\" filter=\"{}\"/>",
-                  rectAttributes(b, radius), hex(colour), num(opacity), blur(svg, deviation)));
-}
-
-// A one-point line just inside the outline, coloured by a vertical gradient.
-static std::string edge(Box b, double radius, const std::string& paint, double width = 1,
-                        double opacity = 1) {
-  return fmt::format(
-      "<rect {} fill=\"none\" stroke=\"{}\" stroke-width=\"{}\" stroke-opacity=\"{}\"/>",
-      rectAttributes(b.inset(width / 2), std::max(radius - width / 2, 0.0)), paint, num(width),
-      num(opacity));
+  svg.add(fmt::format(
+      "<rect {} fill=\"none\" stroke=\"{}\" stroke-width=\"3\" "
+      "stroke-opacity=\"{}\" filter=\"{}\"/>",
+      rectAttributes(b, radius), hex(colour), num(opacity), blurFilter(svg, deviation)));
 }
 
 void Kit::face(Box b, double radius, Tone t, double light) {
@@ -180,7 +184,7 @@ void Kit::band(Box panelBox, double radius, double top, double bottom,
   svg.add(
       fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"2\" fill=\"{}\" "
                   "fill-opacity=\"0.15\" filter=\"{}\"/>",
-                  num(inner.x), num(bottom), num(inner.w), glowColour, blur(svg, 1.5)));
+                  num(inner.x), num(bottom), num(inner.w), glowColour, blurFilter(svg, 1.5)));
   svg.add(
       fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"1\" fill=\"{}\" "
                   "fill-opacity=\"0.3\"/>",
@@ -190,7 +194,7 @@ void Kit::band(Box panelBox, double radius, double top, double bottom,
 void Kit::accent(Box panelBox, double radius, Rgb c, double height) {
   Box strip{panelBox.x, panelBox.y, panelBox.w, height};
   svg.add(fmt::format("<rect {} fill=\"{}\" filter=\"{}\" fill-opacity=\"0.6\" clip-path=\"{}\"/>",
-                      rectAttributes(strip.moved(0, 1), 0), hex(c), blur(svg, 2),
+                      rectAttributes(strip.moved(0, 1), 0), hex(c), blurFilter(svg, 2),
                       clip(panelBox, radius)));
   svg.add(fmt::format("<rect {} fill=\"{}\" clip-path=\"{}\"/>", rectAttributes(strip, 0), hex(c),
                       clip(panelBox, radius)));
@@ -240,7 +244,7 @@ void Kit::badge(const std::string& name, double cx, double cy, double radius, Rg
   svg.add(
       fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"none\" stroke=\"{}\" "
                   "stroke-width=\"4\" stroke-opacity=\"0.45\" filter=\"{}\"/>",
-                  num(cx), num(cy), num(radius), a, blur(svg, 3)));
+                  num(cx), num(cy), num(radius), a, blurFilter(svg, 3)));
   svg.add(
       fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\" stroke=\"{}\" "
                   "stroke-width=\"2\"/>",

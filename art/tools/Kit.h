@@ -31,6 +31,8 @@ class Kit {
 
   // A vertical gradient from top to bottom; returns "url(#id)".
   std::string gradient(Rgb top, Rgb bottom, double topOpacity = 1, double bottomOpacity = 1);
+  // A Gaussian blur as a filter; returns "url(#id)".
+  std::string blur(double deviation);
   // The shape as a clip path; returns "url(#id)".
   std::string clip(Box b, double radius);
 

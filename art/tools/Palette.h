@@ -23,6 +23,7 @@ class Palette {
   static Palette load(const std::string& path);
 
   Rgb operator[](const std::string& name) const;  // throws for an unknown name
+  bool has(const std::string& name) const { return colours_.count(name) > 0; }
   std::string hex(const std::string& name) const { return art::hex((*this)[name]); }
   const std::vector<std::string>& names() const { return order_; }
 

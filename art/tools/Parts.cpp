@@ -53,11 +53,8 @@ void switchFace(Kit& kit, const Params& p) {
   if (on) {
     kit.svg.add(
         fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\" fill-opacity=\"0.6\" "
-                    "filter=\"url(#lampglow)\"/>",
-                    num(cx), num(cy), num(r + 2), hex(lamp)));
-    kit.svg.def(
-        "<filter id=\"lampglow\" x=\"-1\" y=\"-1\" width=\"3\" height=\"3\"><feGaussianBlur "
-        "stdDeviation=\"2.5\"/></filter>");
+                    "filter=\"{}\"/>",
+                    num(cx), num(cy), num(r + 2), hex(lamp), kit.blur(2.5)));
   }
   kit.svg.add(
       fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\" stroke=\"{}\" "
@@ -85,15 +82,15 @@ void check(Kit& kit, const Params& p) {
 
 // The three pictures of a slider: the track, the filled part (cut at the thumb) and the thumb.
 void slider(Kit& kit, const Params& p) {
-  std::string piece = p.text("piece");
+  std::string role = p.text("role");
   Box b = kit.svg.bounds();
-  if (piece == "track") {
+  if (role == "track") {
     kit.well(b, b.h / 2);
     kit.svg.add(fmt::format("<rect {} fill=\"none\" stroke=\"{}\" stroke-opacity=\"0.3\"/>",
                             rectAttributes(b.inset(0.5), b.h / 2 - 0.5), kit.palette.hex("glow")));
-  } else if (piece == "fill") {
+  } else if (role == "fill") {
     kit.face(b.inset(1), b.h / 2 - 1, kit.tone("glow"), 0.8);
-  } else if (piece == "thumb") {
+  } else if (role == "thumb") {
     Box body = b.inset(p.number("pad", 3));
     Rgb card = kit.colour("card");
     kit.shadow(body, body.w / 2, 1.5, 1.5, 0.6);
@@ -104,7 +101,7 @@ void slider(Kit& kit, const Params& p) {
                     num(body.cx()), num(body.cy()), num(body.w * 0.16),
                     kit.palette.hex("amber-deep"), kit.palette.hex("black")));
   } else {
-    throw std::runtime_error("piece " + piece + ": expected track, fill or thumb");
+    throw std::runtime_error("role " + role + ": expected track, fill or thumb");
   }
 }
 
@@ -131,13 +128,10 @@ void spinner(Kit& kit, const Params& p) {
                     at(a0), num(r), num(r), at(std::min(a1, sweep)), glow, num(t * t), num(w)));
   }
   double hx = c + r * std::sin(sweep), hy = c - r * std::cos(sweep);
-  svg.def(
-      "<filter id=\"head\" x=\"-2\" y=\"-2\" width=\"5\" height=\"5\"><feGaussianBlur "
-      "stdDeviation=\"2\"/></filter>");
   svg.add(
       fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\" fill-opacity=\"0.8\" "
-                  "filter=\"url(#head)\"/>",
-                  num(hx), num(hy), num(w * 0.9), glow));
+                  "filter=\"{}\"/>",
+                  num(hx), num(hy), num(w * 0.9), glow, kit.blur(2)));
   svg.add(fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\"/>", num(hx), num(hy),
                       num(w / 2), hex(mix(kit.colour("glow"), kit.colour("white"), 0.6))));
 }
@@ -251,11 +245,8 @@ void message(Kit& kit, const Params& p) {
     double cx = column.cx(), cy = column.cy() - 6;
     svg.add(
         fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\" fill-opacity=\"0.16\" "
-                    "filter=\"url(#halo)\"/>",
-                    num(cx), num(cy), num(size * 0.55), glow));
-    svg.def(
-        "<filter id=\"halo\" x=\"-1\" y=\"-1\" width=\"3\" height=\"3\"><feGaussianBlur "
-        "stdDeviation=\"10\"/></filter>");
+                    "filter=\"{}\"/>",
+                    num(cx), num(cy), num(size * 0.55), glow, kit.blur(10)));
     kit.icon(p.text("icon"), cx, cy, size, kit.colour("glow"));
     kit.badge(p.text("badge", "ok"), cx + size * 0.42, cy + size * 0.5, 15, accent);
   }

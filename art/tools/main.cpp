@@ -19,7 +19,8 @@ namespace {
 
 using namespace vantorra::art;
 
-// Replaces each {name} with a parameter's value or, failing that, a palette colour.
+// Replaces each {name} with a parameter's value or, failing that, a palette colour. A value
+// that names a palette colour stands for that colour.
 std::string substitute(const std::string& text, const Params& params, const Palette& palette) {
   std::string out;
   size_t at = 0;
@@ -29,7 +30,8 @@ std::string substitute(const std::string& text, const Params& params, const Pale
     if (close == std::string::npos) break;
     std::string name = text.substr(open + 1, close - open - 1);
     out += text.substr(at, open - at);
-    out += params.has(name) ? params.text(name) : palette.hex(name);
+    std::string value = params.has(name) ? params.text(name) : name;
+    out += params.has(name) && !palette.has(value) ? value : palette.hex(value);
     at = close + 1;
   }
   return out + text.substr(at);
