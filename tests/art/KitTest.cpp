@@ -12,7 +12,10 @@
 #include <sstream>
 #include <tuple>
 
+#include "engine/FileUtils.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
+#include "support/EngineFixture.h"
 
 namespace vantorra {
 namespace {
@@ -262,6 +265,39 @@ TEST(Kit, SpriteSheetFramesHoldTheirPicturesApart) {
     }
     EXPECT_LE(worst, 2) << f.name;
   }
+}
+
+// The engine's frame cache reads the packed sheet, and a frame draws its own picture.
+class KitSheetInTheEngine : public test::EngineFixture {
+ protected:
+  void TearDown() override {
+    SpriteFrameCache::instance().removeAll();
+    EngineFixture::TearDown();
+  }
+};
+
+TEST_F(KitSheetInTheEngine, FramesLoadAtTheirSizesAndDraw) {
+  FileUtils::instance().setSearchPaths({VANTORRA_ART_KIT});
+  SpriteFrameCache& cache = SpriteFrameCache::instance();
+  ASSERT_TRUE(cache.addSpriteFramesWithFile("icons.plist"));
+  const std::string prefix = "kit/icons.plist/";
+  for (const Entry& e : manifest()) {
+    if (e.name.rfind(prefix, 0) != 0) continue;
+    auto frame = cache.frame(e.name.substr(prefix.size()));
+    ASSERT_TRUE(frame) << e.name;
+    EXPECT_EQ(frame->rect.size, Size(e.width, e.height)) << e.name;
+    EXPECT_FALSE(frame->rotated) << e.name;
+  }
+  // The plus sign's crossing is solid glow; the corner of its frame shows the screen behind.
+  auto plus = Sprite::createWithSpriteFrameName("plus.png");
+  ASSERT_TRUE(plus);
+  plus->setPosition(568, 320);
+  scene().addChild(plus);
+  frames(1);
+  Color4B middle = pixelAt(Vec2(568, 320)), corner = pixelAt(Vec2(568 - 22, 320 + 22));
+  Color4B behind = pixelAt(Vec2(100, 100));
+  EXPECT_TRUE(middle.r < 40 && middle.g > 220 && middle.b > 220);
+  EXPECT_TRUE(corner.r == behind.r && corner.g == behind.g && corner.b == behind.b);
 }
 
 }  // namespace
