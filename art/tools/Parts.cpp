@@ -1,0 +1,295 @@
+// The parametric parts of the manifest. Each reads its parameters and draws with the kit.
+#include "Parts.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <stdexcept>
+
+namespace vantorra::art {
+
+namespace {
+
+// One colour over the whole picture, or nothing ("none": a transparent picture).
+void fill(Kit& kit, const Params& p) {
+  std::string name = p.text("colour");
+  if (name == "none") return;
+  kit.svg.add(fmt::format("<rect width=\"{}\" height=\"{}\" fill=\"{}\"/>", num(kit.svg.width()),
+                          num(kit.svg.height()), kit.palette.hex(name)));
+}
+
+// Symbols on a face: dark on the light faces, white on the others.
+Rgb symbolColour(Kit& kit, const std::string& tone, State state) {
+  if (state == State::kDisabled) return kit.colour("slate");
+  bool light = tone == "amber" || tone == "gain" || tone == "glow";
+  return light ? kit.colour("ink") : kit.colour("white");
+}
+
+// A button face of any size in any state, optionally with an icon in its middle.
+void button(Kit& kit, const Params& p) {
+  std::string tone = p.text("tone", "amber");
+  State state = stateNamed(p.text("state", "normal"));
+  Box body = kit.svg.bounds().inset(p.number("pad", Kit::kPad));
+  double radius = p.number("radius", Kit::kCorner);
+  kit.control(body, kit.tone(tone), state, radius);
+  if (p.has("icon")) {
+    double dy = state == State::kPressed ? 1 : 0;
+    double size = p.number("icon-size", std::min(body.w, body.h) * 0.6);
+    kit.icon(p.text("icon"), body.cx(), body.cy() + dy, size, symbolColour(kit, tone, state));
+  }
+}
+
+// An on-off switch face; the game writes ON or OFF over its middle, so the lamp sits at the left.
+void switchFace(Kit& kit, const Params& p) {
+  bool on = p.text("state") == "on";
+  Box body = kit.svg.bounds().inset(p.number("pad", Kit::kPad));
+  kit.control(body, kit.tone(on ? "blue" : "disabled"), on ? State::kSelected : State::kNormal);
+  double cx = body.x + 18, cy = body.cy(), r = 5;
+  Rgb lamp = on ? kit.colour("gain") : mix(kit.colour("slate-dark"), kit.colour("black"), 0.45);
+  if (on) {
+    kit.svg.add(
+        fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\" fill-opacity=\"0.6\" "
+                    "filter=\"{}\"/>",
+                    num(cx), num(cy), num(r + 2), hex(lamp), kit.blur(2.5)));
+  }
+  kit.svg.add(
+      fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\" stroke=\"{}\" "
+                  "stroke-opacity=\"0.5\"/>",
+                  num(cx), num(cy), num(r), hex(lamp), kit.palette.hex("black")));
+}
+
+// A check box: a dark well when off, an amber face with a tick when on.
+void check(Kit& kit, const Params& p) {
+  std::string state = p.text("state");
+  Box body = kit.svg.bounds().inset(p.number("pad", Kit::kPad));
+  double radius = Kit::kCorner;
+  if (state == "off") {
+    kit.well(body, radius);
+    kit.svg.add(fmt::format("<rect {} fill=\"none\" stroke=\"{}\" stroke-opacity=\"0.55\"/>",
+                            rectAttributes(body.inset(0.5), radius - 0.5),
+                            kit.palette.hex("glow")));
+    return;
+  }
+  State s = state == "on" ? State::kNormal : stateNamed(state);
+  kit.control(body, kit.tone("amber"), s, radius);
+  double dy = s == State::kPressed ? 1 : 0;
+  kit.icon("ok", body.cx(), body.cy() + dy, body.w * 0.72, symbolColour(kit, "amber", s));
+}
+
+// The three pictures of a slider: the track, the filled part (cut at the thumb) and the thumb.
+void slider(Kit& kit, const Params& p) {
+  std::string role = p.text("role");
+  Box b = kit.svg.bounds();
+  if (role == "track") {
+    kit.well(b, b.h / 2);
+    kit.svg.add(fmt::format("<rect {} fill=\"none\" stroke=\"{}\" stroke-opacity=\"0.3\"/>",
+                            rectAttributes(b.inset(0.5), b.h / 2 - 0.5), kit.palette.hex("glow")));
+  } else if (role == "fill") {
+    kit.face(b.inset(1), b.h / 2 - 1, kit.tone("glow"), 0.8);
+  } else if (role == "thumb") {
+    Box body = b.inset(p.number("pad", 3));
+    Rgb card = kit.colour("card");
+    kit.shadow(body, body.w / 2, 1.5, 1.5, 0.6);
+    kit.face(body, body.w / 2, {card, mix(card, kit.colour("slate"), 0.35)}, 1);
+    kit.svg.add(
+        fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\" stroke=\"{}\" "
+                    "stroke-opacity=\"0.35\"/>",
+                    num(body.cx()), num(body.cy()), num(body.w * 0.16),
+                    kit.palette.hex("amber-deep"), kit.palette.hex("black")));
+  } else {
+    throw std::runtime_error("role " + role + ": expected track, fill or thumb");
+  }
+}
+
+// A ring that the game turns: a glowing arc whose tail fades, the head leading clockwise.
+void spinner(Kit& kit, const Params& p) {
+  Svg& svg = kit.svg;
+  double c = svg.width() / 2, r = svg.width() * 0.36, w = svg.width() * 0.1;
+  std::string glow = kit.palette.hex("glow");
+  svg.add(
+      fmt::format("<circle cx=\"{0}\" cy=\"{0}\" r=\"{1}\" fill=\"none\" stroke=\"{2}\" "
+                  "stroke-opacity=\"0.12\" stroke-width=\"{3}\"/>",
+                  num(c), num(r), glow, num(w)));
+  const int segments = 48;
+  const double sweep = p.number("sweep", 300) * std::numbers::pi / 180;
+  auto at = [&](double a) {
+    return fmt::format("{} {}", num(c + r * std::sin(a)), num(c - r * std::cos(a)));
+  };
+  for (int i = 0; i < segments; ++i) {
+    double a0 = sweep * i / segments, a1 = sweep * (i + 1.15) / segments;
+    double t = (i + 1.0) / segments;
+    svg.add(
+        fmt::format("<path d=\"M{} A{} {} 0 0 1 {}\" fill=\"none\" stroke=\"{}\" "
+                    "stroke-opacity=\"{}\" stroke-width=\"{}\"/>",
+                    at(a0), num(r), num(r), at(std::min(a1, sweep)), glow, num(t * t), num(w)));
+  }
+  double hx = c + r * std::sin(sweep), hy = c - r * std::cos(sweep);
+  svg.add(
+      fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\" fill-opacity=\"0.8\" "
+                  "filter=\"{}\"/>",
+                  num(hx), num(hy), num(w * 0.9), glow, kit.blur(2)));
+  svg.add(fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\"/>", num(hx), num(hy),
+                      num(w / 2), hex(mix(kit.colour("glow"), kit.colour("white"), 0.6))));
+}
+
+// An icon of the family on its own, in a palette colour.
+void icon(Kit& kit, const Params& p) {
+  Box b = kit.svg.bounds();
+  double size = std::min(b.w, b.h) * p.number("extent", 1);
+  kit.icon(p.text("name"), b.cx(), b.cy(), size, kit.colour(p.text("colour", "glow")));
+}
+
+// A panel with the parts of a screen's layout: a header band, column rules, wells and light
+// cards, all in picture points from the top left. `cards` and `wells` are x,y,w,h groups.
+void panel(Kit& kit, const Params& p) {
+  Box body = kit.svg.bounds().inset(p.number("pad", 8));
+  double radius = p.number("radius", Kit::kCorner);
+  kit.panel(body, p.text("tone", "panel"), radius, p.number("pad", 8) > 0);
+  double header = p.number("header", 0);
+  if (header > 0) kit.band(body, radius, body.y, header, "raised");
+  double top = header > 0 ? header + 8 : body.y + 8;
+  for (double x : p.list("rules"))
+    kit.rule(std::floor(x) + 0.5, top, std::floor(x) + 0.5, body.bottom() - 8);
+  auto boxes = [&](const std::string& key, auto draw) {
+    std::vector<double> v = p.list(key);
+    if (v.size() % 4) throw std::runtime_error(key + ": expected groups of x,y,w,h");
+    for (size_t i = 0; i < v.size(); i += 4) draw(Box{v[i], v[i + 1], v[i + 2], v[i + 3]});
+  };
+  boxes("wells", [&](Box b) { kit.well(b, radius); });
+  boxes("cards", [&](Box b) { kit.card(b, radius); });
+}
+
+// A light card on its own.
+void card(Kit& kit, const Params& p) {
+  kit.card(kit.svg.bounds().inset(p.number("pad", 6)), p.number("radius", Kit::kCorner));
+}
+
+// The message box backgrounds. Positions are the screen's (design points, origin bottom left):
+// `at` is where the game centres the picture, `title` its title, `text` the text's box (centre,
+// width, height) and `buttons` the two buttons' centres. The picture's areas follow them.
+void message(Kit& kit, const Params& p) {
+  Svg& svg = kit.svg;
+  std::string kind = p.text("kind");
+  const std::map<std::string, std::pair<const char*, const char*>> kinds = {
+      {"notice", {"glow", "info"}},
+      {"alert", {"loss", "alert"}},
+      {"confirm", {"amber", "question"}},
+      {"done", {"gain", "ok"}},
+  };
+  auto found = kinds.find(kind);
+  if (found == kinds.end()) throw std::runtime_error("kind " + kind + ": not a message box");
+  Rgb accent = kit.colour(found->second.first);
+
+  std::vector<double> at = p.numbers("at", 2);
+  double left = at[0] - svg.width() / 2, top = at[1] + svg.height() / 2;
+  auto toX = [&](double x) { return x - left; };
+  auto toY = [&](double y) { return top - y; };
+  std::vector<double> t = p.numbers("text", 4);
+  Box text{toX(t[0] - t[2] / 2), toY(t[1] + t[3] / 2), t[2], t[3]};
+  bool darkText = p.text("ink", "white") == "dark";
+
+  Box body = svg.bounds().inset(p.number("pad", 8));
+  double radius = Kit::kCorner;
+  kit.panel(body, "panel", radius);
+  Box inside = body.inset(1);
+
+  // A faint plotting grid and the rings of a radar sweeping from the lower right corner.
+  std::string grid = svg.id("p"), glow = kit.palette.hex("glow");
+  svg.def(fmt::format(
+      "<pattern id=\"{}\" width=\"16\" height=\"16\" patternUnits=\"userSpaceOnUse\" x=\"{}\" "
+      "y=\"{}\"><circle cx=\"8\" cy=\"8\" r=\"0.9\" fill=\"{}\" fill-opacity=\"0.16\"/></pattern>",
+      grid, num(body.x), num(body.y), glow));
+  std::string clipBody = kit.clip(inside, radius - 1);
+  svg.add(fmt::format("<rect {} fill=\"url(#{})\"/>", rectAttributes(inside, radius), grid));
+  std::string rings;
+  for (int i = 1; i <= 5; ++i) {
+    rings += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\"/>", num(body.right() - 40),
+                         num(body.bottom() + 30), num(i * 70));
+  }
+  svg.add(
+      fmt::format("<g fill=\"none\" stroke=\"{}\" stroke-opacity=\"0.07\" stroke-width=\"2\" "
+                  "clip-path=\"{}\">{}</g>",
+                  glow, clipBody, rings));
+
+  double bandBottom = body.y;
+  if (p.has("title")) {
+    std::vector<double> title = p.numbers("title", 2);
+    double ty = toY(title[1]);
+    bandBottom = 2 * ty - body.y;
+    kit.band(body, radius, body.y, bandBottom, "raised");
+    kit.badge(found->second.second, body.right() - 36, ty, 19, accent);
+  }
+  kit.accent(inside, radius - 1, accent);
+  if (p.has("buttons")) {
+    std::vector<double> b = p.numbers("buttons", 4);
+    double footer = toY(std::max(b[1], b[3])) - 46;
+    Box area{inside.x, footer, inside.w, inside.bottom() - footer};
+    svg.add(fmt::format("<rect {} fill=\"{}\" fill-opacity=\"0.3\" clip-path=\"{}\"/>",
+                        rectAttributes(area, 0), kit.palette.hex("black"), clipBody));
+    kit.rule(area.x + 12, std::floor(footer) + 0.5, area.right() - 12, std::floor(footer) + 0.5,
+             0.3);
+  } else if (!p.has("icon")) {
+    // Marks at the corners of where the text goes, below the header.
+    double y = std::max(text.y - 4, bandBottom + 12);
+    kit.brackets(Box{text.x - 24, y, text.w + 48, text.bottom() + 8 - y}, 14, 0.5);
+  }
+  if (p.has("icon")) {
+    // The picture of what was done, in a column left of the text, with its badge.
+    Box column{body.x + 12, body.y + 14, text.x - 14 - (body.x + 12), body.h - 26};
+    kit.panel(column, "raised", radius, false);
+    double size = std::min(column.w * 0.62, 80.0);
+    double cx = column.cx(), cy = column.cy() - 6;
+    svg.add(
+        fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\" fill-opacity=\"0.16\" "
+                    "filter=\"{}\"/>",
+                    num(cx), num(cy), num(size * 0.55), glow, kit.blur(10)));
+    kit.icon(p.text("icon"), cx, cy, size, kit.colour("glow"));
+    kit.badge(p.text("badge", "ok"), cx + size * 0.42, cy + size * 0.5, 15, accent);
+  }
+  Box area{text.x - 8, text.y - 8, text.w + 16, text.h + 16};
+  if (darkText) {
+    kit.card(area);
+  } else if (p.has("icon")) {
+    kit.well(area, radius);
+  }
+}
+
+// The palette's colours with their names, for the contact sheets.
+void swatches(Kit& kit, const Params&) {
+  const auto& names = kit.palette.names();
+  double w = kit.svg.width() / names.size();
+  for (size_t i = 0; i < names.size(); ++i) {
+    Box b{i * w + 4, 4, w - 8, kit.svg.height() - 30};
+    kit.svg.add(fmt::format("<rect {} fill=\"{}\" stroke=\"{}\" stroke-opacity=\"0.4\"/>",
+                            rectAttributes(b, 6), kit.palette.hex(names[i]),
+                            kit.palette.hex("slate")));
+    kit.svg.add(
+        fmt::format("<text x=\"{}\" y=\"{}\" font-family=\"Roboto Condensed\" "
+                    "font-size=\"13\" text-anchor=\"middle\" fill=\"{}\">{}</text>",
+                    num(b.cx()), num(kit.svg.height() - 8), kit.palette.hex("slate"), names[i]));
+  }
+}
+
+const std::map<std::string, std::function<void(Kit&, const Params&)>>& parts() {
+  static const std::map<std::string, std::function<void(Kit&, const Params&)>> table = {
+      {"fill", fill},     {"button", button},   {"switch", switchFace}, {"check", check},
+      {"slider", slider}, {"spinner", spinner}, {"icon", icon},         {"panel", panel},
+      {"card", card},     {"message", message}, {"swatches", swatches},
+  };
+  return table;
+}
+
+}  // namespace
+
+bool drawPart(const std::string& name, Kit& kit, const Params& params) {
+  auto it = parts().find(name);
+  if (it == parts().end()) return false;
+  it->second(kit, params);
+  return true;
+}
+
+}  // namespace vantorra::art
