@@ -1,0 +1,33 @@
+#include "core/text/NumberedTexts.h"
+#include "core/text/TextTables.h"
+
+namespace vantorra {
+
+namespace {
+
+// By area index, as the country data file numbers them.
+constexpr std::array<const char*, kContinentCount> kContinents{
+    trNoop("North America"), trNoop("Europe"), trNoop("Asia"),
+    trNoop("South America"), trNoop("Africa"), trNoop("Oceania"),
+};
+
+// Short month names, which read alone as something else in several languages.
+constexpr const char* kMonthContext = "month";
+constexpr std::array<const char*, kMonthCount> kMonths{
+    trcNoop("month", "Jan"), trcNoop("month", "Feb"), trcNoop("month", "Mar"),
+    trcNoop("month", "Apr"), trcNoop("month", "May"), trcNoop("month", "Jun"),
+    trcNoop("month", "Jul"), trcNoop("month", "Aug"), trcNoop("month", "Sep"),
+    trcNoop("month", "Oct"), trcNoop("month", "Nov"), trcNoop("month", "Dec"),
+};
+
+}  // namespace
+
+std::array<std::string, kContinentCount> continentNames() {
+  return text::translated(kContinents);
+}
+
+std::array<std::string, kMonthCount> monthNames() {
+  return text::translated(kMonths, kMonthContext);
+}
+
+}  // namespace vantorra
