@@ -133,11 +133,11 @@ std::optional<CatalogueFile> readCatalogueFile(const std::string& path,
   Entry entry;
   std::vector<std::string> forms;
   std::string* target = nullptr;  // where continuation strings go
-  enum class Part { kNone, kContext, kId, kStr } last = Part::kNone;
+  enum class Field { kNone, kContext, kId, kStr } last = Field::kNone;
   bool pendingFuzzy = false, pendingFormat = false;
 
   auto finish = [&] {
-    if (last == Part::kNone) return;
+    if (last == Field::kNone) return;
     entry.translation = forms.empty() ? std::string() : forms.front();
     entry.allFormsFilled = !forms.empty() && std::none_of(forms.begin(), forms.end(),
                                                           [](auto& f) { return f.empty(); });
@@ -150,7 +150,7 @@ std::optional<CatalogueFile> readCatalogueFile(const std::string& path,
     entry = Entry();
     forms.clear();
     target = nullptr;
-    last = Part::kNone;
+    last = Field::kNone;
   };
 
   int number = 0;
@@ -171,7 +171,7 @@ std::optional<CatalogueFile> readCatalogueFile(const std::string& path,
       continue;
     }
     if (text[0] == '#') {
-      if (last == Part::kStr) finish();
+      if (last == Field::kStr) finish();
       if (text.rfind("#,", 0) == 0) {
         std::istringstream flags(text.substr(2));
         for (std::string flag; std::getline(flags, flag, ',');) {
@@ -194,8 +194,8 @@ std::optional<CatalogueFile> readCatalogueFile(const std::string& path,
     std::string keyword = text.substr(0, text.find_first_of(" \t"));
     auto value = unquote(std::string_view(text).substr(keyword.size()));
     if (!value) return fail("cannot be read"), std::nullopt;
-    if (keyword == "msgctxt" || (keyword == "msgid" && last != Part::kContext)) finish();
-    if (last == Part::kNone) {
+    if (keyword == "msgctxt" || (keyword == "msgid" && last != Field::kContext)) finish();
+    if (last == Field::kNone) {
       entry.line = number;
       entry.fuzzy = std::exchange(pendingFuzzy, false);
       entry.cFormat = std::exchange(pendingFormat, false);
@@ -204,20 +204,20 @@ std::optional<CatalogueFile> readCatalogueFile(const std::string& path,
     if (keyword == "msgctxt") {
       entry.context = *value;
       target = &entry.context;
-      last = Part::kContext;
+      last = Field::kContext;
     } else if (keyword == "msgid") {
       entry.english = *value;
       target = &entry.english;
-      last = Part::kId;
+      last = Field::kId;
     } else if (keyword == "msgid_plural") {
-      if (last != Part::kId) return fail("msgid_plural without msgid"), std::nullopt;
+      if (last != Field::kId) return fail("msgid_plural without msgid"), std::nullopt;
       target = nullptr;
     } else if (keyword == "msgstr" || keyword.rfind("msgstr[", 0) == 0) {
-      if (last != Part::kId && last != Part::kStr)
+      if (last != Field::kId && last != Field::kStr)
         return fail("msgstr without msgid"), std::nullopt;
       forms.push_back(*value);
       target = &forms.back();
-      last = Part::kStr;
+      last = Field::kStr;
     } else {
       return fail("unknown keyword " + keyword), std::nullopt;
     }

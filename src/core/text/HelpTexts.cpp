@@ -8,7 +8,7 @@ namespace {
 using text::NumberedText;
 
 // The help pages by topic. Their "%" signs are plain percent signs: no page is a format.
-constexpr NumberedText kHelpPages[] = {
+constexpr NumberedText kPages[] = {
     // staff
     {0, trPlainNoop(
             "The number of employees grows automatically as your company grows and more routes are "
@@ -153,11 +153,11 @@ constexpr NumberedText kHelpPages[] = {
          "agreement by their company and service values.")},
 };
 
-constexpr auto kHelpTable = text::tableOf<kHelpTopicCount>(kHelpPages);
+constexpr auto kHelpTable = text::tableOf<kHelpPages>(kPages);
 
 }  // namespace
 
-std::array<std::string, kHelpTopicCount> helpTexts() {
+std::array<std::string, kHelpPages> helpTexts() {
   return text::translated(kHelpTable);
 }
 

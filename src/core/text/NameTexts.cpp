@@ -6,9 +6,11 @@ namespace vantorra {
 namespace {
 
 // By area index, as the country data file numbers them.
-constexpr std::array<const char*, kContinentCount> kContinents{
-    trNoop("North America"), trNoop("Europe"), trNoop("Asia"),
-    trNoop("South America"), trNoop("Africa"), trNoop("Oceania"),
+constexpr const char* kContinentContext = "continent";
+constexpr std::array<const char*, kAreaCount> kContinents{
+    trcNoop("continent", "North America"), trcNoop("continent", "Europe"),
+    trcNoop("continent", "Asia"),          trcNoop("continent", "South America"),
+    trcNoop("continent", "Africa"),        trcNoop("continent", "Oceania"),
 };
 
 // Short month names, which read alone as something else in several languages.
@@ -22,8 +24,8 @@ constexpr std::array<const char*, kMonthCount> kMonths{
 
 }  // namespace
 
-std::array<std::string, kContinentCount> continentNames() {
-  return text::translated(kContinents);
+std::array<std::string, kAreaCount> areaNames() {
+  return text::translated(kContinents, kContinentContext);
 }
 
 std::array<std::string, kMonthCount> monthNames() {

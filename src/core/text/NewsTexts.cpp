@@ -102,22 +102,22 @@ constexpr NumberedText kPushMessageFormats[] = {
     {3, trNoop("Turnover has been completed.")},
 };
 
-constexpr auto kNewsTitleTable = text::tableOf<kNewsKindCount>(kNewsTitles);
-constexpr auto kNewsFormatTable = text::tableOf<kNewsKindCount>(kNewsFormats);
-constexpr auto kAlarmFormatTable = text::tableOf<kAlarmKindCount>(kAlarmFormats);
+constexpr auto kNewsTitleTable = text::tableOf<kNewsKinds>(kNewsTitles);
+constexpr auto kNewsFormatTable = text::tableOf<kNewsKinds>(kNewsFormats);
+constexpr auto kAlarmFormatTable = text::tableOf<kAlarmKinds>(kAlarmFormats);
 constexpr auto kPushMessageTable = text::tableOf<kPushMessageCount>(kPushMessageFormats);
 
 }  // namespace
 
-std::array<std::string, kNewsKindCount> newsTitles() {
+std::array<std::string, kNewsKinds> newsTitles() {
   return text::translated(kNewsTitleTable);
 }
 
-std::array<std::string, kNewsKindCount> newsFormats() {
+std::array<std::string, kNewsKinds> newsFormats() {
   return text::translated(kNewsFormatTable);
 }
 
-std::array<std::string, kAlarmKindCount> alarmFormats() {
+std::array<std::string, kAlarmKinds> alarmFormats() {
   return text::translated(kAlarmFormatTable);
 }
 

@@ -9,7 +9,7 @@ using text::NumberedText;
 
 // The tutorial's text for each step. Step 0 takes the year the channel ends; steps 17, 33 and 35
 // the name of a city.
-constexpr NumberedText kTutorialSteps[] = {
+constexpr NumberedText kSteps[] = {
     {0, trNoop("Welcome to Vantorra Online! Please note that the game starts in the year 1960 and "
                "this game is ended in %d. Please touch the Next button.")},
     {1, trNoop("Vantorra Online is a turn based game. There is a flow of time as one turn passes "
@@ -103,11 +103,11 @@ constexpr NumberedText kTutorialSteps[] = {
             "credit everyday 2 days(24turns), if you play everyday.\n Good luck to your airline!")},
 };
 
-constexpr auto kTutorialTable = text::tableOf<kTutorialStepCount>(kTutorialSteps);
+constexpr auto kTutorialTable = text::tableOf<kTutorialSteps>(kSteps);
 
 }  // namespace
 
-std::array<std::string, kTutorialStepCount> tutorialTexts() {
+std::array<std::string, kTutorialSteps> tutorialTexts() {
   return text::translated(kTutorialTable);
 }
 

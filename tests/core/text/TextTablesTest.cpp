@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CatalogueCheck.h"
+#include "core/state/MessageIds.h"
 #include "core/text/Language.h"
 #include "core/text/Translator.h"
 #include "engine/Diagnostics.h"
@@ -75,7 +76,10 @@ TEST_F(TextTablesTest, EveryLanguageKeepsThePlaceholders) {
   using List = std::vector<std::string>;
   const List none, text{"%s"}, two{"%s", "%s"}, three{"%s", "%s", "%s"},
       event{"%s", "%s", "%s", "%d"};
-  const std::set<int> messagesWithText{14, 62, 71, 87, 123, 124, 125, 163};
+  const std::set<int> messagesWithText{MSG_CONFIRM_UPDATE_APP,   MSG_CONFIRM_CREDIT_COST,
+                                       MSG_OS_VERSION_TOO_OLD,   MSG_ENTERING_CHANNEL,
+                                       MSG_CONFIRM_SELL_AIRPORT, MSG_CONFIRM_BUY_AIRPORT,
+                                       MSG_AIRPORT_BOUGHT,       MSG_RENOVATION_DONE_WITH_TEXT};
   const std::vector<List> news{text, text, text, none, event, event, event, event,
                                none, none, none, none, two,   two,   two,   text};
   const std::vector<List> alarms{text,  text, text, text, text, text, none, three,
@@ -84,8 +88,8 @@ TEST_F(TextTablesTest, EveryLanguageKeepsThePlaceholders) {
 
   inEveryLanguage([&] {
     auto messages = messageTexts();
-    for (int id = 0; id < kMessageCount; ++id) {
-      if (id == 104 || id == 105) continue;  // their "%" is a percent sign
+    for (int id = 0; id < static_cast<int>(kMessageCount); ++id) {
+      if (id == MSG_LEASE_LIMIT || id == MSG_CONFIRM_SELL_BUSINESS) continue;  // a plain "%"
       EXPECT_EQ(placeholders(messages[id]), messagesWithText.count(id) ? text : none)
           << "message " << id;
     }
@@ -99,12 +103,12 @@ TEST_F(TextTablesTest, EveryLanguageKeepsThePlaceholders) {
     for (std::size_t entry = 0; entry < pushes.size(); ++entry)
       EXPECT_EQ(placeholders(push[entry]), pushes[entry]) << "notification " << entry;
     auto tutorial = tutorialTexts();
-    for (int step = 0; step < kTutorialStepCount; ++step) {
+    for (int step = 0; step < static_cast<int>(kTutorialSteps); ++step) {
       List want = step == 0 ? List{"%d"} : (step == 17 || step == 33 || step == 35) ? text : none;
       EXPECT_EQ(placeholders(tutorial[step]), want) << "tutorial step " << step;
     }
     // A message box fills message 14 with the version it was given.
-    std::string update = fmt::sprintf(messages[14], "7.1.2");
+    std::string update = fmt::sprintf(messages[MSG_CONFIRM_UPDATE_APP], "7.1.2");
     EXPECT_NE(update.find("V7.1.2"), std::string::npos) << update;
     EXPECT_EQ(update.find('%'), std::string::npos) << update;
   });
@@ -112,11 +116,13 @@ TEST_F(TextTablesTest, EveryLanguageKeepsThePlaceholders) {
 
 // Their "%" is a percent sign: shown as it is, and never checked as a placeholder.
 TEST_F(TextTablesTest, MessagesWithAPercentSignAreNotFormats) {
-  for (int id : {104, 105}) EXPECT_FALSE(messageTakesText(id)) << id;
-  for (int id : {14, 62, 71, 87, 123, 124, 125, 163}) EXPECT_TRUE(messageTakesText(id)) << id;
-  inEveryLanguage([] {
+  const int plain[] = {MSG_LEASE_LIMIT, MSG_CONFIRM_SELL_BUSINESS};
+  for (int id : plain) EXPECT_FALSE(messageTakesText(id)) << id;
+  for (int id : {MSG_CONFIRM_CREDIT_COST, MSG_RENOVATION_DONE_WITH_TEXT, MSG_COMMUNICATION_ERROR})
+    EXPECT_EQ(messageTakesText(id), id != MSG_COMMUNICATION_ERROR) << id;
+  inEveryLanguage([&] {
     auto messages = messageTexts();
-    for (int id : {104, 105}) EXPECT_NE(messages[id].find('%'), std::string::npos) << id;
+    for (int id : plain) EXPECT_NE(messages[id].find('%'), std::string::npos) << id;
   });
 
   std::vector<std::string> problems;
@@ -126,7 +132,8 @@ TEST_F(TextTablesTest, MessagesWithAPercentSignAreNotFormats) {
   auto english = messageTexts();
   int seen = 0;
   for (const auto& entry : extracted->entries) {
-    if (entry.english == english[104] || entry.english == english[105]) {
+    if (entry.english == english[MSG_LEASE_LIMIT] ||
+        entry.english == english[MSG_CONFIRM_SELL_BUSINESS]) {
       EXPECT_FALSE(entry.cFormat) << entry.english;
       ++seen;
     }
@@ -143,7 +150,7 @@ TEST_F(TextTablesTest, TextsFitTheirBuffersAndRepeatWhereTheTutorialDoes) {
     EXPECT_EQ(tutorial[34], tutorial[36]);
   });
   Translator::instance().setLanguage(kEnglish);
-  EXPECT_EQ(messageTexts()[15], "Communication Error!");
+  EXPECT_EQ(messageTexts()[MSG_COMMUNICATION_ERROR], "Communication Error!");
   EXPECT_EQ(helpTexts()[4].rfind("The customers’ satisfaction towards your airplanes", 0), 0u);
   EXPECT_EQ(pushMessageFormats()[3], "Turnover has been completed.");
 }

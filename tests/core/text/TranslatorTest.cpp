@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/MessageIds.h"
 #include "core/text/Language.h"
 #include "core/text/TextTables.h"
 #include "core/text/Translate.h"
@@ -38,7 +39,7 @@ class TranslatorTest : public ::testing::Test {
 TEST_F(TranslatorTest, EveryLanguageLoadsWhateverTheLocale) {
   struct Case {
     int language;
-    const char* communicationError;  // message 15
+    const char* communicationError;
   };
   const std::array<Case, kLanguageCount> cases{{
       {kEnglish, "Communication Error!"},
@@ -56,7 +57,7 @@ TEST_F(TranslatorTest, EveryLanguageLoadsWhateverTheLocale) {
   for (const auto& c : cases) {
     SCOPED_TRACE(languageCode(c.language));
     EXPECT_TRUE(Translator::instance().setLanguage(c.language));
-    EXPECT_EQ(messageTexts()[15], c.communicationError);
+    EXPECT_EQ(messageTexts()[MSG_COMMUNICATION_ERROR], c.communicationError);
   }
   for (const char* variable : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) ::unsetenv(variable);
   std::setlocale(LC_ALL, "C");
@@ -90,7 +91,7 @@ TEST_F(TranslatorTest, LanguageWithoutCataloguesIsReported) {
   FileUtils::instance().setSearchPaths({empty.path()});
   EXPECT_FALSE(Translator::instance().setLanguage(kJapanese));
   EXPECT_EQ(Translator::instance().language(), kJapanese);
-  EXPECT_EQ(messageTexts()[15], "Communication Error!");
+  EXPECT_EQ(messageTexts()[MSG_COMMUNICATION_ERROR], "Communication Error!");
   ASSERT_FALSE(missing_.empty());
   EXPECT_EQ(missing_.front().first, Missing::kTranslation);
 }
@@ -99,7 +100,7 @@ TEST_F(TranslatorTest, LanguageWithoutCataloguesIsReported) {
 TEST_F(TranslatorTest, ContinentAndMonthNames) {
   struct Case {
     int language;
-    std::array<const char*, kContinentCount> continents;
+    std::array<const char*, kAreaCount> continents;
     std::array<const char*, kMonthCount> months;
   };
   const std::vector<Case> cases{
@@ -133,10 +134,10 @@ TEST_F(TranslatorTest, ContinentAndMonthNames) {
   for (const auto& c : cases) {
     SCOPED_TRACE(languageCode(c.language));
     Translator::instance().setLanguage(c.language);
-    auto continents = continentNames();
+    auto continents = areaNames();
     auto months = monthNames();
-    for (int i = 0; i < kContinentCount; ++i) EXPECT_EQ(continents[i], c.continents[i]);
-    for (int i = 0; i < kMonthCount; ++i) EXPECT_EQ(months[i], c.months[i]);
+    for (std::size_t i = 0; i < kAreaCount; ++i) EXPECT_EQ(continents[i], c.continents[i]);
+    for (std::size_t i = 0; i < kMonthCount; ++i) EXPECT_EQ(months[i], c.months[i]);
   }
   EXPECT_TRUE(missing_.empty());
 }
