@@ -105,12 +105,19 @@ Color4B Image::pixel(int x, int y) const {
   return {p[0], p[1], p[2], p[3]};
 }
 
-bool Image::savePng(const std::string& path) const {
+bool Image::savePng(const std::string& path, PngChannels channels) const {
   if (empty()) return false;
   SDL_Surface* s =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba_.data()), width_, height_, 32,
                                          width_ * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!s) return false;
+  if (channels == PngChannels::kRgb) {
+    // A surface without an alpha mask is written as a PNG without an alpha channel.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(s);
+    if (!rgb) return false;
+    s = rgb;
+  }
   // Written beside the target and renamed, so a reader never sees half a picture.
   std::string temp = path + ".part";
   bool ok = IMG_SavePNG(s, temp.c_str()) == 0;

@@ -27,7 +27,9 @@ class Image {
   const std::vector<uint8_t>& pixels() const { return rgba_; }
   std::vector<uint8_t>& pixels() { return rgba_; }
   Color4B pixel(int x, int y) const;  // x, y from the top left
-  bool savePng(const std::string& path) const;
+  // Written beside the target and renamed over it. kRgb drops the alpha channel.
+  enum class PngChannels { kRgba, kRgb };
+  bool savePng(const std::string& path, PngChannels channels = PngChannels::kRgba) const;
 
  private:
   int width_ = 0;

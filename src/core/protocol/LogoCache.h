@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/protocol/Request.h"
+#include "engine/Texture.h"
+
+namespace vantorra {
+
+class Global;
+
+// The custom company logos fetched from the server, one PNG file per channel and company name in
+// the writable folder: "ch<channel>_<name>.png", the name through safeFileName. Every screen that
+// reads or writes a custom logo goes through here, so one company always has one file. Files are
+// never deleted; a logo is fetched again only when its file is missing or does not decode.
+class LogoCache {
+ public:
+  // The folder ends in "/".
+  explicit LogoCache(std::string folder) : folder_(std::move(folder)) {}
+  // The engine's writable folder.
+  static LogoCache inWritableFolder();
+
+  const std::string& folder() const { return folder_; }
+  static std::string fileName(std::int32_t channel, std::string_view companyName);
+  std::string pathFor(std::int32_t channel, std::string_view companyName) const;
+
+  // Empty when the file is missing or does not decode.
+  Image load(std::int32_t channel, std::string_view companyName) const;
+  bool contains(std::int32_t channel, std::string_view companyName) const;
+  // Written without an alpha channel, to a temporary file renamed over the old one. An empty
+  // picture writes nothing. False when nothing was written, which nobody is told: the next
+  // download finds the file missing and fetches the logo again.
+  bool store(std::int32_t channel, std::string_view companyName, const Image& picture) const;
+
+ private:
+  std::string folder_;
+};
+
+inline constexpr std::int32_t kOwnLogoTag = 1000;
+inline constexpr std::int32_t kOtherLogoTag = 1001;
+
+// The player's own custom logo (when logoIds[0] < 0 and the cache has none).
+Request ownLogoRequest(const Global& global);
+// Another company's custom logo, by its name.
+Request otherCompanyLogoRequest(const Global& global, std::string_view companyName);
+
+// After the rankings have arrived: the companies whose custom logo the cache lacks, in ranking
+// order (list 0, 1, 2, each from its first entry), each company once. They are fetched one at a
+// time and stored under the name asked for.
+std::vector<std::string> missingRankedLogos(const Global& global, const LogoCache& cache);
+
+}  // namespace vantorra

@@ -1,0 +1,52 @@
+#include "core/protocol/Reply.h"
+
+namespace vantorra {
+
+namespace {
+
+constexpr std::string_view kTurnoverPrefix = "Sorry. Now";
+
+}  // namespace
+
+void splitReply(std::vector<std::string_view>& tokens, std::string_view reply) {
+  std::size_t from = 0;
+  for (std::size_t at = reply.find(kReplySeparator); at != std::string_view::npos;
+       at = reply.find(kReplySeparator, from)) {
+    tokens.push_back(reply.substr(from, at - from));
+    from = at + kReplySeparator.size();
+  }
+  tokens.push_back(reply.substr(from));
+}
+
+std::vector<std::string_view> splitReply(std::string_view reply) {
+  std::vector<std::string_view> tokens;
+  splitReply(tokens, reply);
+  return tokens;
+}
+
+std::string_view statusWord(std::span<const std::string_view> tokens) {
+  return tokens.empty() ? std::string_view() : tokens.back();
+}
+
+ReplyStatus classifyReply(std::string_view reply, std::span<const std::string_view> tokens,
+                          std::string_view successWord) {
+  if (statusWord(tokens) == successWord) return ReplyStatus::kSuccess;
+  // The whole prefix must be there: a reply cut inside it is unexpected.
+  if (reply.starts_with(kTurnoverPrefix)) return ReplyStatus::kTurnoverRunning;
+  return ReplyStatus::kUnexpected;
+}
+
+ReplyStatus classifyReply(std::string_view reply, std::string_view successWord) {
+  return classifyReply(reply, splitReply(reply), successWord);
+}
+
+std::string bracketed(std::string_view reply) {
+  std::string text;
+  text.reserve(reply.size() + 2);
+  text += '[';
+  text += reply;
+  text += ']';
+  return text;
+}
+
+}  // namespace vantorra
