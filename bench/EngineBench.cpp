@@ -11,20 +11,22 @@
 
 namespace vantorra::bench {
 
-double limitFor(const std::string& name) {
+Limit limitFor(const std::string& name) {
   // A frame at 30 frames a second has 33 ms; the game's busiest screens must leave room.
-  static const std::map<std::string, double> limits{
-      {"BM_FrameOf2000Sprites", 16.0},
-      {"BM_CreateShortLabel", 2.0},
-      {"BM_Draw500ShortLabels", 40.0},
-      {"BM_Draw100OutlinedLabels", 80.0},
-      {"BM_TouchDispatchThrough200Handlers", 0.5},
-      {"BM_SchedulerWith1000Timers", 1.0},
+  static const std::map<std::string, Limit> limits{
+      {"BM_FrameOf2000Sprites", milliseconds(16.0)},
+      {"BM_CreateShortLabel", milliseconds(2.0)},
+      {"BM_Draw500ShortLabels", milliseconds(40.0)},
+      {"BM_Draw100OutlinedLabels", milliseconds(80.0)},
+      {"BM_TouchDispatchThrough200Handlers", milliseconds(0.5)},
+      {"BM_SchedulerWith1000Timers", milliseconds(1.0)},
       // The map's frame with its city dots and progress bars drawn from primitives.
-      {"BM_FrameOf2000BatchedSpritesAnd4Bars", 25.0},
+      {"BM_FrameOf2000BatchedSpritesAnd4Bars", milliseconds(25.0)},
+      // Reading and applying a full fleet and route table, against one from_chars per token.
+      {"download_vs_scan/apply", timesOf(5, "download_vs_scan/from_chars")},
   };
   auto it = limits.find(name);
-  return it == limits.end() ? 0 : it->second;
+  return it == limits.end() ? Limit{} : it->second;
 }
 
 namespace {

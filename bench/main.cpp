@@ -1,5 +1,6 @@
 // Benchmarks of the engine's hot paths. Besides the usual console table it writes one line per
-// benchmark to a TSV file: name, measured figure, limit (both in milliseconds per iteration).
+// benchmark to a TSV file: name, measured figure, limit (both in milliseconds per iteration; a
+// limit given as a multiple of another benchmark is worked out from that one's figure).
 #include <benchmark/benchmark.h>
 
 #include <CLI/CLI.hpp>
@@ -31,7 +32,12 @@ class TsvReporter : public benchmark::ConsoleReporter {
     std::ofstream out(path_);
     bool ok = true;
     for (const auto& [name, ms] : figures_) {
-      double limit = vantorra::bench::limitFor(name);
+      vantorra::bench::Limit rule = vantorra::bench::limitFor(name);
+      double limit = rule.ms;
+      if (!rule.of.empty()) {
+        auto other = figures_.find(rule.of);
+        limit = other == figures_.end() ? 0 : rule.times * other->second;
+      }
       out << name << '\t' << ms << '\t' << limit << '\n';
       if (limit > 0 && ms > limit) {
         std::fprintf(stderr, "over its limit: %s %.3f ms > %.3f ms\n", name.c_str(), ms, limit);

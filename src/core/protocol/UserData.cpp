@@ -9,18 +9,18 @@
 namespace vantorra {
 
 std::string userDataPath(std::int32_t tag) {
-  const std::int32_t part = tag - 100;
+  const std::int32_t number = tag - 100;
   switch (tag) {
     case 101:
     case 106:
-      return "RU_Dodove/login/load_user_data" + std::to_string(part) + "_10.php";
+      return "RU_Dodove/login/load_user_data" + std::to_string(number) + "_10.php";
     case 104:
     case 107:
-      return "RU_Dodove/login/load_user_data" + std::to_string(part) + "_2.php";
+      return "RU_Dodove/login/load_user_data" + std::to_string(number) + "_2.php";
     case 105:
-      return "RU_Dodove/login/load_user_data" + std::to_string(part) + "_6.php";
+      return "RU_Dodove/login/load_user_data" + std::to_string(number) + "_6.php";
     default:
-      return "RU_Dodove/login/load_user_data" + std::to_string(part) + ".php";
+      return "RU_Dodove/login/load_user_data" + std::to_string(number) + ".php";
   }
 }
 
