@@ -1,0 +1,308 @@
+#include "core/ui/Builders.h"
+
+#include <cmath>
+
+#include "core/state/Ids.h"
+#include "engine/Director.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/MenuItemToggle.h"
+#include "engine/RenderTexture.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture.h"
+
+namespace vantorra {
+
+namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr int kHaloSteps = 24;
+constexpr float kHaloStepDegrees = 15;
+constexpr float kRadiansPerDegree = 0.017453292f;
+
+template <class T>
+T* adopt(std::shared_ptr<T> node, Node* parent, int z = 0, int tag = kNoTag) {
+  T* raw = node.get();
+  if (parent) parent->addChild(std::move(node), z, tag);
+  return raw;
+}
+
+MenuItem::Callback senderCallback(ButtonHandler handler) {
+  if (!handler) return nullptr;
+  return [handler = std::move(handler)](MenuItem* sender) { handler(sender); };
+}
+
+std::shared_ptr<Sprite> tinted(const std::string& file) {
+  auto sprite = Sprite::create(file);
+  sprite->setColor(kPressedTint);
+  return sprite;
+}
+
+std::shared_ptr<Sprite> faded(const std::string& file) {
+  auto sprite = Sprite::create(file);
+  sprite->setOpacity(kDisabledOpacity);
+  return sprite;
+}
+
+std::shared_ptr<MenuItemSprite> imageItem(const std::string& normal, const std::string& pressed,
+                                          const std::string& disabled, ButtonHandler handler) {
+  auto selected = normal == pressed ? tinted(pressed) : Sprite::create(pressed);
+  auto item = MenuItemSprite::create(Sprite::create(normal), selected,
+                                     disabled.empty() ? nullptr : faded(disabled));
+  item->setCallback(senderCallback(std::move(handler)));
+  return item;
+}
+
+void placeShadow(Label* label, Label* shadow) {
+  Size s = label->contentSize();
+  shadow->setPosition(s.width / 2 + kShadowOffset.x, s.height / 2 + kShadowOffset.y);
+}
+
+void addShadow(Label* label) {
+  auto shadow = Label::create(label->string(), label->fontName(), label->fontSize());
+  shadow->setColor(colors::kBlack);
+  placeShadow(label, shadow.get());
+  label->addChild(shadow, -1, TAG_LABEL_SHADOW);
+}
+
+void glow(Label* label) {
+  createStroke(label, label->fontSize() / kGlowSizeDivisor, kGlowColor, kGlowOpacity);
+}
+
+MenuItemSprite* labelledItem(std::shared_ptr<MenuItemSprite> item, Vec2 position, Menu* menu,
+                             float scaleX, float scaleY, const std::string& caption,
+                             const std::string& font, float size, bool stroke) {
+  item->setPosition(position);
+  item->setScale(scaleX, scaleY);
+  auto label = Label::create(caption, font, size);
+  Size s = item->contentSize();
+  label->setPosition(s.width / 2, s.height / 2);
+  label->setScale(1 / scaleX, 1 / scaleY);
+  if (stroke) addShadow(label.get());
+  item->addChild(label, 0, TAG_BUTTON_LABEL);
+  return adopt(std::move(item), menu);
+}
+
+}  // namespace
+
+Label* addLabel(const std::string& text, const std::string& font, float size, Vec2 position,
+                Node* parent) {
+  auto label = Label::create(text, font, size);
+  label->setPosition(position);
+  return adopt(std::move(label), parent);
+}
+
+Label* addLabel(const std::string& text, const std::string& font, float size, Vec2 position,
+                Vec2 anchor, Node* parent) {
+  Label* label = addLabel(text, font, size, position, parent);
+  label->setAnchorPoint(anchor);
+  return label;
+}
+
+Label* addColorLabel(const std::string& text, const std::string& font, float size,
+                     Vec2 position, Vec2 anchor, Color3B color, Node* parent) {
+  Label* label = addLabel(text, font, size, position, anchor, parent);
+  label->setColor(color);
+  return label;
+}
+
+Label* addSizeLabel(const std::string& text, const std::string& font, float size, Vec2 position,
+                    Size dimensions, TextAlignment horizontal, VerticalAlignment vertical,
+                    Node* parent) {
+  auto label = Label::create(text, font, size, dimensions, horizontal, vertical);
+  label->setPosition(position);
+  return adopt(std::move(label), parent);
+}
+
+Label* addGlowLabel(const std::string& text, const std::string& font, float size,
+                    Vec2 position, Vec2 anchor, Node* parent) {
+  Label* label = addLabel(text, font, size, position, anchor, parent);
+  glow(label);
+  return label;
+}
+
+Label* addGlowLabel(const std::string& text, const std::string& font, float size,
+                    Vec2 position, Vec2 anchor, Color3B color, Node* parent) {
+  Label* label = addGlowLabel(text, font, size, position, anchor, parent);
+  label->setColor(color);
+  return label;
+}
+
+Label* addStrokeLabel(const std::string& text, const std::string& font, float size,
+                      Vec2 position, Vec2 anchor, Node* parent) {
+  Label* label = addLabel(text, font, size, position, anchor, parent);
+  addShadow(label);
+  return label;
+}
+
+Sprite* addImage(const std::string& file, Vec2 position, Node* parent) {
+  auto sprite = Sprite::create(file);
+  sprite->setPosition(position);
+  return adopt(std::move(sprite), parent);
+}
+
+Sprite* addImageScale(const std::string& file, Vec2 position, float scaleX, float scaleY,
+                      Node* parent) {
+  Sprite* sprite = addImage(file, position, parent);
+  sprite->setScale(scaleX, scaleY);
+  return sprite;
+}
+
+MenuItemSprite* addMenuItemImage(const std::string& normal, const std::string& pressed,
+                                 ButtonHandler handler, Vec2 position, Menu* menu) {
+  return addMenuItemImage(normal, pressed, {}, std::move(handler), position, menu);
+}
+
+MenuItemSprite* addMenuItemImage(const std::string& normal, const std::string& pressed,
+                                 const std::string& disabled, ButtonHandler handler,
+                                 Vec2 position, Menu* menu) {
+  return addMenuItemImageScale(normal, pressed, disabled, std::move(handler), position, 1, 1, menu);
+}
+
+MenuItemSprite* addMenuItemImageScale(const std::string& normal, const std::string& pressed,
+                                      const std::string& disabled, ButtonHandler handler,
+                                      Vec2 position, float scaleX, float scaleY, Menu* menu) {
+  auto item = imageItem(normal, pressed, disabled, std::move(handler));
+  item->setPosition(position);
+  item->setScale(scaleX, scaleY);
+  return adopt(std::move(item), menu);
+}
+
+MenuItemSprite* addMenuItemImageLabel(const std::string& normal, const std::string& pressed,
+                                      const std::string& disabled, ButtonHandler handler,
+                                      Vec2 position, Menu* menu, float scaleX, float scaleY,
+                                      const std::string& caption, const std::string& font,
+                                      float size) {
+  return labelledItem(imageItem(normal, pressed, disabled, std::move(handler)), position, menu,
+                      scaleX, scaleY, caption, font, size, false);
+}
+
+MenuItemSprite* addStrokeMenuItemImage(const std::string& normal, const std::string& pressed,
+                                       ButtonHandler handler, Vec2 position, Menu* menu,
+                                       float scaleX, float scaleY, const std::string& caption,
+                                       const std::string& font, float size) {
+  return addStrokeMenuItemImage(normal, pressed, {}, std::move(handler), position, menu, scaleX,
+                                scaleY, caption, font, size);
+}
+
+MenuItemSprite* addStrokeMenuItemImage(const std::string& normal, const std::string& pressed,
+                                       const std::string& disabled, ButtonHandler handler,
+                                       Vec2 position, Menu* menu, float scaleX, float scaleY,
+                                       const std::string& caption, const std::string& font,
+                                       float size) {
+  return labelledItem(imageItem(normal, pressed, disabled, std::move(handler)), position, menu,
+                      scaleX, scaleY, caption, font, size, true);
+}
+
+MenuItemToggle* addMenuItemToggle(const std::string& off, const std::string& on,
+                                  ButtonHandler handler, Vec2 position, float scaleX,
+                                  float scaleY, Menu* menu) {
+  auto offItem = MenuItemSprite::create(Sprite::create(off), tinted(off), faded(off));
+  offItem->setTag(0);
+  auto onItem = MenuItemSprite::create(Sprite::create(on), tinted(off), faded(off));
+  onItem->setTag(1);
+  auto toggle = MenuItemToggle::create({offItem, onItem}, senderCallback(std::move(handler)));
+  toggle->setPosition(position);
+  toggle->setScale(scaleX, scaleY);
+  return adopt(std::move(toggle), menu);
+}
+
+Label* changeGlowLabel(Label* old, const std::string& text) {
+  auto label = Label::create(text, old->fontName(), old->fontSize());
+  label->setPosition(old->position());
+  label->setAnchorPoint(old->anchorPoint());
+  label->setColor(old->color());
+  Size dims = old->dimensions();
+  if (dims.width != 0 || dims.height != 0) {
+    label->setDimensions(dims);
+    label->setHorizontalAlignment(old->horizontalAlignment());
+    label->setVerticalAlignment(old->verticalAlignment());
+  }
+  glow(label.get());
+  Node* parent = old->parent();
+  Label* raw = adopt(std::move(label), parent);
+  old->removeAllChildren(true);
+  old->removeFromParent(true);
+  return raw;
+}
+
+void changeStrokeLabel(Label* label, const std::string& text) {
+  label->setString(text);
+  auto* shadow = label->childByTag<Label>(TAG_LABEL_SHADOW);
+  if (!shadow) return;
+  shadow->setFontName(label->fontName());
+  shadow->setFontSize(label->fontSize());
+  shadow->setString(text);
+  placeShadow(label, shadow);
+}
+
+void changeStrokeButtonLabel(MenuItem* button, const std::string& text) {
+  if (auto* caption = button->childByTag<Label>(TAG_BUTTON_LABEL)) changeStrokeLabel(caption, text);
+}
+
+void changeStrokeButtonLabel(MenuItem* button, const std::string& text, const std::string& font) {
+  auto* caption = button->childByTag<Label>(TAG_BUTTON_LABEL);
+  if (!caption) return;
+  caption->setFontName(font);
+  changeStrokeLabel(caption, text);
+}
+
+void changeButtonImage(MenuItemSprite* button, const std::string& file, Rect rect) {
+  auto texture = Director::instance().textureCache().addImage(file);
+  auto frame = SpriteFrame::create(texture, rect);
+  button->setNormalImage(Sprite::createWithSpriteFrame(frame));
+  button->setSelectedImage(Sprite::createWithSpriteFrame(frame));
+  button->setDisabledImage(Sprite::createWithSpriteFrame(frame));
+}
+
+Node* createStroke(Sprite* sprite, float radius, Color3B color, std::uint8_t opacity) {
+  Size size = sprite->contentSize();
+  auto halo = RenderTexture::create(static_cast<int>(size.width + 2 * radius),
+                                    static_cast<int>(size.height + 2 * radius));
+  Vec2 position = sprite->position();
+  Color3B savedColor = sprite->color();
+  std::uint8_t savedOpacity = sprite->opacity();
+  BlendFunc savedBlend = sprite->blendFunc();
+  sprite->setColor(color);
+  sprite->setOpacity(opacity);
+  sprite->setBlendFunc(blend::kAdditive);
+  Vec2 anchor = sprite->anchorPoint();
+  Vec2 centre(size.width * anchor.x + radius, size.height * anchor.y + radius);
+  halo->begin();
+  for (int i = 0; i < kHaloSteps; ++i) {
+    float angle = i * kHaloStepDegrees * kRadiansPerDegree;
+    sprite->setPosition(centre.x + std::sin(angle) * radius, centre.y + std::cos(angle) * radius);
+    halo->drawNode(*sprite);
+  }
+  halo->end();
+  halo->texture()->setAntiAlias(true);
+  sprite->setPosition(position);
+  sprite->setColor(savedColor);
+  sprite->setBlendFunc(savedBlend);
+  sprite->setOpacity(savedOpacity);
+  halo->setPosition(size.width / 2, size.height / 2);
+  return adopt(std::move(halo), sprite, -1, kGlowTag);
+}
+
+std::shared_ptr<Sprite> createRenderView(Node* node) {
+  Size size = node->contentSize();
+  auto target = RenderTexture::create(size.width, size.height);
+  target->render(*node);
+  // Render textures hold their pictures upright, so no flip is needed here.
+  return Sprite::createWithTexture(target->texture());
+}
+
+}  // namespace vantorra
+
+namespace vantorra {
+
+bool usesScriptFont(int language) {
+  return language == 1 || language == 4 || language == 5 || language == 6 || language == 7;
+}
+
+const char* fontForLanguage(int language) {
+  return usesScriptFont(language) ? kScriptFont : kLabelFont;
+}
+
+}  // namespace vantorra

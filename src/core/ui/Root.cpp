@@ -1,0 +1,19 @@
+#include "core/ui/Root.h"
+
+#include "core/state/Ids.h"
+#include "core/ui/Hub.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace vantorra {
+
+Root* runningRoot() { return dynamic_cast<Root*>(Director::instance().runningScene()); }
+
+Node* runningHubNode() {
+  Scene* scene = Director::instance().runningScene();
+  return scene ? scene->childByTag(TAG_MAIN_SCREEN) : nullptr;
+}
+
+Hub* runningHub() { return dynamic_cast<Hub*>(runningHubNode()); }
+
+}  // namespace vantorra

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/ui/MessageCloseTarget.h"
+
+namespace vantorra {
+
+class Message;
+class Scene;
+
+// What the root scene offers the screens under it. The root scene is the running scene.
+class Root : public MessageCloseTarget {
+ public:
+  // Leaves the game for the title screen.
+  virtual void Exit() = 0;
+  // The scene-wide box now shown, or null once it is closed.
+  virtual void messageBoxChanged(Message* box) { (void)box; }
+};
+
+// The running scene as the root, or null when the running scene is something else.
+Root* runningRoot();
+
+}  // namespace vantorra

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/Scene.h"
+
+namespace vantorra {
+
+class Global;
+
+// The base of every screen: a colour layer that reaches the shared state through `global`.
+//
+// A modal screen calls setModal(priority): while it is in the running scene one swallowing touch
+// handler at that priority takes every touch that nothing before it claimed, so nothing under
+// the screen reacts. Its own menus, lists and sliders use lower priorities to be served first.
+class VTLayer : public LayerColor {
+ public:
+  VTLayer();
+  ~VTLayer() override;
+
+  // Builds a screen once: constructs it and runs its init(); null when init() fails.
+  template <class T, class... Args>
+  static std::shared_ptr<T> createScreen(Args&&... args) {
+    auto screen = std::make_shared<T>(std::forward<Args>(args)...);
+    if (!screen->init()) return nullptr;
+    return screen;
+  }
+  // Layout and texts; the default covers the screen with transparent black.
+  virtual bool init();
+
+  // Registers the swallowing handler at this priority from the next entry on (at once when the
+  // screen is already running).
+  void setModal(int priority);
+  bool isModal() const { return isTouchEnabled(); }
+  // Modal screens take every touch offered to them.
+  bool touchBegan(Touch& touch) override;
+
+  // The cover: opacity 0 at once, then a fade to `opacity` after `delay` seconds; `done` runs
+  // when the fade ends.
+  void fadeIn(float seconds, std::uint8_t opacity = 150, float delay = 0,
+              std::function<void()> done = nullptr);
+  // A fade to 0; `done` runs when it ends (a parent removes the screen there).
+  void fadeOut(float seconds, std::function<void()> done = nullptr);
+  // The same, removing the screen from its parent at the end of the fade.
+  void fadeOutAndRemove(float seconds);
+
+ protected:
+  Global* global;
+};
+
+}  // namespace vantorra
