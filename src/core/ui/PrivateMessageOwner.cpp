@@ -1,0 +1,44 @@
+#include "core/ui/PrivateMessageOwner.h"
+
+#include "core/state/Global.h"
+#include "core/ui/MessageInMail.h"
+
+namespace vantorra {
+
+PrivateMessageOwner::~PrivateMessageOwner() = default;
+
+void PrivateMessageOwner::showMessageBox(BoxKind kind, int messageId) {
+  Global& g = Global::sharedGlobal();
+  g.messageKind = kind;
+  g.messageId = static_cast<MessageId>(messageId);
+  loadMessageVC(false);
+}
+
+void PrivateMessageOwner::showDelayMessageBox(BoxKind kind, int messageId) {
+  Global& g = Global::sharedGlobal();
+  g.messageKind = kind;
+  g.messageId = static_cast<MessageId>(messageId);
+  loadMessageVC(true);
+}
+
+void PrivateMessageOwner::loadMessageVC(bool delayed) {
+  if (!box_) {
+    auto* host = dynamic_cast<Node*>(this);
+    if (!host) return;
+    box_ = MessageInMail::create();
+    host->addChild(box_, Message::kZOrder);
+  }
+  showMessageVC(true, delayed);
+}
+
+void PrivateMessageOwner::showMessageVC(bool show, bool delayed) {
+  if (!box_) return;
+  if (show) {
+    box_->show(delayed);
+    return;
+  }
+  auto box = std::move(box_);
+  box->closeMessageVCAnimationDidStop();
+}
+
+}  // namespace vantorra
