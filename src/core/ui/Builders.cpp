@@ -20,6 +20,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr int kHaloSteps = 24;
 constexpr float kHaloStepDegrees = 15;
 constexpr float kRadiansPerDegree = 0.017453292f;
+constexpr std::uint8_t kHaloShownOpacity = 170;
 
 template <class T>
 T* adopt(std::shared_ptr<T> node, Node* parent, int z = 0, int tag = kNoTag) {
@@ -100,8 +101,8 @@ Label* addLabel(const std::string& text, const std::string& font, float size, Ve
   return label;
 }
 
-Label* addColorLabel(const std::string& text, const std::string& font, float size,
-                     Vec2 position, Vec2 anchor, Color3B color, Node* parent) {
+Label* addColorLabel(const std::string& text, const std::string& font, float size, Vec2 position,
+                     Vec2 anchor, Color3B color, Node* parent) {
   Label* label = addLabel(text, font, size, position, anchor, parent);
   label->setColor(color);
   return label;
@@ -115,22 +116,22 @@ Label* addSizeLabel(const std::string& text, const std::string& font, float size
   return adopt(std::move(label), parent);
 }
 
-Label* addGlowLabel(const std::string& text, const std::string& font, float size,
-                    Vec2 position, Vec2 anchor, Node* parent) {
+Label* addGlowLabel(const std::string& text, const std::string& font, float size, Vec2 position,
+                    Vec2 anchor, Node* parent) {
   Label* label = addLabel(text, font, size, position, anchor, parent);
   glow(label);
   return label;
 }
 
-Label* addGlowLabel(const std::string& text, const std::string& font, float size,
-                    Vec2 position, Vec2 anchor, Color3B color, Node* parent) {
+Label* addGlowLabel(const std::string& text, const std::string& font, float size, Vec2 position,
+                    Vec2 anchor, Color3B color, Node* parent) {
   Label* label = addGlowLabel(text, font, size, position, anchor, parent);
   label->setColor(color);
   return label;
 }
 
-Label* addStrokeLabel(const std::string& text, const std::string& font, float size,
-                      Vec2 position, Vec2 anchor, Node* parent) {
+Label* addStrokeLabel(const std::string& text, const std::string& font, float size, Vec2 position,
+                      Vec2 anchor, Node* parent) {
   Label* label = addLabel(text, font, size, position, anchor, parent);
   addShadow(label);
   return label;
@@ -155,8 +156,8 @@ MenuItemSprite* addMenuItemImage(const std::string& normal, const std::string& p
 }
 
 MenuItemSprite* addMenuItemImage(const std::string& normal, const std::string& pressed,
-                                 const std::string& disabled, ButtonHandler handler,
-                                 Vec2 position, Menu* menu) {
+                                 const std::string& disabled, ButtonHandler handler, Vec2 position,
+                                 Menu* menu) {
   return addMenuItemImageScale(normal, pressed, disabled, std::move(handler), position, 1, 1, menu);
 }
 
@@ -196,8 +197,8 @@ MenuItemSprite* addStrokeMenuItemImage(const std::string& normal, const std::str
 }
 
 MenuItemToggle* addMenuItemToggle(const std::string& off, const std::string& on,
-                                  ButtonHandler handler, Vec2 position, float scaleX,
-                                  float scaleY, Menu* menu) {
+                                  ButtonHandler handler, Vec2 position, float scaleX, float scaleY,
+                                  Menu* menu) {
   auto offItem = MenuItemSprite::create(Sprite::create(off), tinted(off), faded(off));
   offItem->setTag(0);
   auto onItem = MenuItemSprite::create(Sprite::create(on), tinted(off), faded(off));
@@ -256,31 +257,49 @@ void changeButtonImage(MenuItemSprite* button, const std::string& file, Rect rec
   button->setDisabledImage(Sprite::createWithSpriteFrame(frame));
 }
 
+// A stand-in that draws as the sprite does, so that the halo's draws leave the sprite itself as
+// it was (a label's blending follows its texture until it is set, and could not be given back).
+std::shared_ptr<Sprite> strokeStamp(Sprite* sprite) {
+  if (auto* label = dynamic_cast<Label*>(sprite)) {
+    std::shared_ptr<Label> copy;
+    if (label->dimensions().width != 0 || label->dimensions().height != 0) {
+      copy =
+          Label::create(label->string(), label->fontName(), label->fontSize(), label->dimensions(),
+                        label->horizontalAlignment(), label->verticalAlignment());
+    } else {
+      copy = Label::create(label->string(), label->fontName(), label->fontSize());
+    }
+    return copy;
+  }
+  auto copy = Sprite::createWithTexture(sprite->texture(), sprite->textureRect());
+  copy->setFlippedX(sprite->isFlippedX());
+  copy->setFlippedY(sprite->isFlippedY());
+  return copy;
+}
+
 Node* createStroke(Sprite* sprite, float radius, Color3B color, std::uint8_t opacity) {
   Size size = sprite->contentSize();
   auto halo = RenderTexture::create(static_cast<int>(size.width + 2 * radius),
                                     static_cast<int>(size.height + 2 * radius));
-  Vec2 position = sprite->position();
-  Color3B savedColor = sprite->color();
-  std::uint8_t savedOpacity = sprite->opacity();
-  BlendFunc savedBlend = sprite->blendFunc();
-  sprite->setColor(color);
-  sprite->setOpacity(opacity);
-  sprite->setBlendFunc(blend::kAdditive);
+  auto stamp = strokeStamp(sprite);
+  stamp->setColor(color);
+  stamp->setOpacity(opacity);
+  stamp->setBlendFunc(blend::kAdditive);
   Vec2 anchor = sprite->anchorPoint();
+  stamp->setAnchorPoint(anchor);
   Vec2 centre(size.width * anchor.x + radius, size.height * anchor.y + radius);
   halo->begin();
   for (int i = 0; i < kHaloSteps; ++i) {
     float angle = i * kHaloStepDegrees * kRadiansPerDegree;
-    sprite->setPosition(centre.x + std::sin(angle) * radius, centre.y + std::cos(angle) * radius);
-    halo->drawNode(*sprite);
+    stamp->setPosition(centre.x + std::sin(angle) * radius, centre.y + std::cos(angle) * radius);
+    halo->drawNode(*stamp);
   }
   halo->end();
   halo->texture()->setAntiAlias(true);
-  sprite->setPosition(position);
-  sprite->setColor(savedColor);
-  sprite->setBlendFunc(savedBlend);
-  sprite->setOpacity(savedOpacity);
+  // Two dozen additive draws saturate wherever they overlap: shown by its coverage the halo
+  // stays a ring behind the glyphs instead of a blot over them.
+  halo->sprite().setBlendFunc(blend::kAlpha);
+  halo->setOpacity(kHaloShownOpacity);
   halo->setPosition(size.width / 2, size.height / 2);
   return adopt(std::move(halo), sprite, -1, kGlowTag);
 }

@@ -39,18 +39,18 @@ Label* addLabel(const std::string& text, const std::string& font, float size, Ve
                 Node* parent);
 Label* addLabel(const std::string& text, const std::string& font, float size, Vec2 position,
                 Vec2 anchor, Node* parent);
-Label* addColorLabel(const std::string& text, const std::string& font, float size,
-                     Vec2 position, Vec2 anchor, Color3B color, Node* parent);
+Label* addColorLabel(const std::string& text, const std::string& font, float size, Vec2 position,
+                     Vec2 anchor, Color3B color, Node* parent);
 // Wrapped in a box of the given dimensions, anchored at its centre.
 Label* addSizeLabel(const std::string& text, const std::string& font, float size, Vec2 position,
                     Size dimensions, TextAlignment horizontal, VerticalAlignment vertical,
                     Node* parent);
-Label* addGlowLabel(const std::string& text, const std::string& font, float size,
-                    Vec2 position, Vec2 anchor, Node* parent);
-Label* addGlowLabel(const std::string& text, const std::string& font, float size,
-                    Vec2 position, Vec2 anchor, Color3B color, Node* parent);
-Label* addStrokeLabel(const std::string& text, const std::string& font, float size,
-                      Vec2 position, Vec2 anchor, Node* parent);
+Label* addGlowLabel(const std::string& text, const std::string& font, float size, Vec2 position,
+                    Vec2 anchor, Node* parent);
+Label* addGlowLabel(const std::string& text, const std::string& font, float size, Vec2 position,
+                    Vec2 anchor, Color3B color, Node* parent);
+Label* addStrokeLabel(const std::string& text, const std::string& font, float size, Vec2 position,
+                      Vec2 anchor, Node* parent);
 
 Sprite* addImage(const std::string& file, Vec2 position, Node* parent);
 Sprite* addImageScale(const std::string& file, Vec2 position, float scaleX, float scaleY,
@@ -60,8 +60,8 @@ Sprite* addImageScale(const std::string& file, Vec2 position, float scaleX, floa
 MenuItemSprite* addMenuItemImage(const std::string& normal, const std::string& pressed,
                                  ButtonHandler handler, Vec2 position, Menu* menu);
 MenuItemSprite* addMenuItemImage(const std::string& normal, const std::string& pressed,
-                                 const std::string& disabled, ButtonHandler handler,
-                                 Vec2 position, Menu* menu);
+                                 const std::string& disabled, ButtonHandler handler, Vec2 position,
+                                 Menu* menu);
 MenuItemSprite* addMenuItemImageScale(const std::string& normal, const std::string& pressed,
                                       const std::string& disabled, ButtonHandler handler,
                                       Vec2 position, float scaleX, float scaleY, Menu* menu);
@@ -83,8 +83,8 @@ MenuItemSprite* addStrokeMenuItemImage(const std::string& normal, const std::str
                                        float size);
 // Off (sub-item 0) and on (sub-item 1); both press and disable to the darkened off picture.
 MenuItemToggle* addMenuItemToggle(const std::string& off, const std::string& on,
-                                  ButtonHandler handler, Vec2 position, float scaleX,
-                                  float scaleY, Menu* menu);
+                                  ButtonHandler handler, Vec2 position, float scaleX, float scaleY,
+                                  Menu* menu);
 
 // Replaces a glow label by a new one with the text; only the returned label is valid after.
 Label* changeGlowLabel(Label* label, const std::string& text);
