@@ -13,7 +13,9 @@ constexpr unsigned kOutlineSegments = 50;
 constexpr unsigned kSweepSegments = 100;
 constexpr float kSweepStep = 0.2f;
 
-Color4B opaque(Color3B c) { return Color4B{c.r, c.g, c.b, 255}; }
+Color4B opaque(Color3B c) {
+  return Color4B{c.r, c.g, c.b, 255};
+}
 
 // Edges, a solid body and ends rounded by sweeping curves over the rectangle.
 void pill(DrawPrimitives& draw, float left, float bottom, float right, float top) {
@@ -38,10 +40,12 @@ std::shared_ptr<CProgressView> CProgressView::create(Size size) {
   return bar;
 }
 
-void CProgressView::setProgress(float progress) { progress_ = std::clamp(progress, 0.0f, 1.0f); }
+void CProgressView::setProgress(float progress) {
+  progress_ = std::clamp(progress, 0.0f, 1.0f);
+}
 
-void CProgressView::draw(Renderer& renderer, const AffineTransform& transform,
-                         std::uint8_t opacity, Color3B) {
+void CProgressView::draw(Renderer& renderer, const AffineTransform& transform, std::uint8_t opacity,
+                         Color3B) {
   Size s = contentSize();
   DrawPrimitives draw(renderer, transform, opacity);
 

@@ -1,8 +1,8 @@
 #include "core/ui/Message.h"
 
+#include <fmt/printf.h>
 #include <array>
 #include <cstring>
-#include <fmt/printf.h>
 
 #include "core/state/Global.h"
 #include "core/ui/Builders.h"
@@ -153,8 +153,7 @@ bool Message::init() {
     }
     addImageScale(picture, kBoxAt, kPictureScale.x, kPictureScale.y, this);
   } else {
-    addImage(fmt::sprintf("Image/Background/msg_%d_bg.png", static_cast<int>(kind_)), kBoxAt,
-             this);
+    addImage(fmt::sprintf("Image/Background/msg_%d_bg.png", static_cast<int>(kind_)), kBoxAt, this);
   }
 
   title_ = addGlowLabel(titleFor(kind_), kLabelFont, kTitleSize, kTitleOffscreen, kCentre, this);
@@ -170,8 +169,8 @@ bool Message::init() {
 
   if (id_ == MSG_CONFIRM_PASSWORD_TO_LEAVE) {
     addLabel("Password : ", kLabelFont, 32, kPasswordCaptionAt, this);
-    addImageScale("Image/Empty/1by1.png", kPasswordAt, kPasswordField.width,
-                  kPasswordField.height, this);
+    addImageScale("Image/Empty/1by1.png", kPasswordAt, kPasswordField.width, kPasswordField.height,
+                  this);
     auto box = EditBox::create(kPasswordBox, nullptr);
     box->setPosition(kPasswordAt);
     box->setFont(kLabelFont, 28);
@@ -233,13 +232,15 @@ void Message::coupleTutorial() {
   if (Hub* hub = runningHub()) hub->tutorialRun();
 }
 
-void Message::show(bool delayed) { fadeIn(kFadeSeconds, kShownOpacity, delayed ? kDelaySeconds : 0); }
+void Message::show(bool delayed) {
+  fadeIn(kFadeSeconds, kShownOpacity, delayed ? kDelaySeconds : 0);
+}
 
 void Message::Quit(Node*) {
   if (closing_) return;
   Global& g = *global;
-  if (g.tutorialMode && (g.tutorialStep == kTutorialCloseStep ||
-                         g.tutorialStep == kTutorialCloseStepLater)) {
+  if (g.tutorialMode &&
+      (g.tutorialStep == kTutorialCloseStep || g.tutorialStep == kTutorialCloseStepLater)) {
     if (g.tutorialStep == kTutorialCloseStep) g.tutorialPanelHidden = false;
     if (Hub* hub = runningHub()) hub->tutorialRun();
   }

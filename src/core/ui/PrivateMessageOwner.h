@@ -15,13 +15,13 @@ class Node;
 class PrivateMessageOwner {
  public:
   enum class Role {
-    kMail,          // confirm runs the owner's CloseMessageYes
-    kChannel,       // confirm runs the owner's; closing 23 or 117 leaves the game
-    kCredit,        // confirm keeps the stored handler
-    kAccount,       // confirm runs the owner's
-    kPassword,      // closing 20 tells the account panel
-    kNickname,      // closing 162 tells the account panel
-    kOther,         // closing only hides; cancel does nothing
+    kMail,      // confirm runs the owner's CloseMessageYes
+    kChannel,   // confirm runs the owner's; closing 23 or 117 leaves the game
+    kCredit,    // confirm keeps the stored handler
+    kAccount,   // confirm runs the owner's
+    kPassword,  // closing 20 tells the account panel
+    kNickname,  // closing 162 tells the account panel
+    kOther,     // closing only hides; cancel does nothing
   };
 
   explicit PrivateMessageOwner(Role role) : role_(role) {}

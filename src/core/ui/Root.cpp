@@ -7,13 +7,17 @@
 
 namespace vantorra {
 
-Root* runningRoot() { return dynamic_cast<Root*>(Director::instance().runningScene()); }
+Root* runningRoot() {
+  return dynamic_cast<Root*>(Director::instance().runningScene());
+}
 
 Node* runningHubNode() {
   Scene* scene = Director::instance().runningScene();
   return scene ? scene->childByTag(TAG_MAIN_SCREEN) : nullptr;
 }
 
-Hub* runningHub() { return dynamic_cast<Hub*>(runningHubNode()); }
+Hub* runningHub() {
+  return dynamic_cast<Hub*>(runningHubNode());
+}
 
 }  // namespace vantorra

@@ -2,7 +2,9 @@
 
 namespace vantorra {
 
-ScrollMenu::ScrollMenu() { setSwallowsTouches(false); }
+ScrollMenu::ScrollMenu() {
+  setSwallowsTouches(false);
+}
 
 std::shared_ptr<ScrollMenu> ScrollMenu::create(int priority) {
   auto menu = std::make_shared<ScrollMenu>();

@@ -19,11 +19,17 @@ VTLayer::VTLayer() : global(&Global::sharedGlobal()) {
 
 VTLayer::~VTLayer() = default;
 
-bool VTLayer::init() { return true; }
+bool VTLayer::init() {
+  return true;
+}
 
-void VTLayer::setModal(int priority) { setTouchEnabled(true, priority, true); }
+void VTLayer::setModal(int priority) {
+  setTouchEnabled(true, priority, true);
+}
 
-bool VTLayer::touchBegan(Touch&) { return isModal(); }
+bool VTLayer::touchBegan(Touch&) {
+  return isModal();
+}
 
 void VTLayer::fadeIn(float seconds, std::uint8_t opacity, float delay, std::function<void()> done) {
   stopActionByTag(kFadeActionTag);

@@ -97,7 +97,8 @@ TEST_F(BuildersTest, StrokeCaptionShadowFollowsTheNewText) {
 }
 
 TEST_F(BuildersTest, ChangedGlowLabelKeepsItsBoxOrSizesItselfToTheText) {
-  Label* boxed = addGlowLabel("Fleet", kLabelFont, 36, {400, 500}, {0, 1}, colors::kBlack, &scene());
+  Label* boxed =
+      addGlowLabel("Fleet", kLabelFont, 36, {400, 500}, {0, 1}, colors::kBlack, &scene());
   boxed->setDimensions(Size(300, 80));
   boxed->setHorizontalAlignment(TextAlignment::kLeft);
   boxed->setVerticalAlignment(VerticalAlignment::kBottom);
@@ -110,7 +111,7 @@ TEST_F(BuildersTest, ChangedGlowLabelKeepsItsBoxOrSizesItselfToTheText) {
   EXPECT_EQ(changed->position(), Vec2(400, 500));
   EXPECT_EQ(changed->anchorPoint(), Vec2(0, 1));
   EXPECT_EQ(changed->color(), colors::kBlack);
-  frames(1);  // the old label goes at the end of the frame
+  frames(1);                                 // the old label goes at the end of the frame
   EXPECT_EQ(scene().children().size(), 3u);  // the menu and the two labels
 
   Label* grown = changeGlowLabel(free, "Fleet by model and by aircraft");

@@ -64,7 +64,7 @@ TEST_F(ListScreenTest, ARowFiresOnlyWithinTenPointsOfWhereTheFingerCameDown) {
     bool fires;
   };
   const Case cases[] = {
-      {{10, 0}, true},     {{0, -10}, true},   {{-10, 10}, true},
+      {{10, 0}, true},     {{0, -10}, true},    {{-10, 10}, true},
       {{10.5f, 0}, false}, {{0, 10.5f}, false}, {{-10.5f, 0}, false},
   };
   for (const Case& c : cases) {
@@ -122,8 +122,8 @@ TEST_F(ControlsTest, ProgressBarClampsAndAlwaysShowsAWholePill) {
     Color4B seen;
   };
   const Case cases[] = {
-      {1.7f, 1, 190, kFill},   {-0.2f, 0, 100, kTrack}, {-0.2f, 0, 8, kTrack},
-      {0.01f, 0.01f, 8, kFill}, {0.01f, 0.01f, 30, kTrack}, {0.5f, 0.5f, 90, kFill},
+      {1.7f, 1, 190, kFill},     {-0.2f, 0, 100, kTrack},    {-0.2f, 0, 8, kTrack},
+      {0.01f, 0.01f, 8, kFill},  {0.01f, 0.01f, 30, kTrack}, {0.5f, 0.5f, 90, kFill},
       {0.5f, 0.5f, 110, kTrack},
   };
   for (const Case& c : cases) {

@@ -54,8 +54,8 @@ TEST_F(MessageTest, ConfirmButtonsSpeakTheLanguage) {
     std::string cancel, ok;
   };
   const Case cases[] = {
-      {0, 9, "Cancel", "OK"},     {5, 9, "Cancel", "OK"},  {3, 63, "Keine", "ja"},
-      {1, 9, "취소", "확인"},     {6, 9, "取消", "确定"},  {7, 131, "Нет", "Да"},
+      {0, 9, "Cancel", "OK"}, {5, 9, "Cancel", "OK"}, {3, 63, "Keine", "ja"},
+      {1, 9, "취소", "확인"}, {6, 9, "取消", "确定"}, {7, 131, "Нет", "Да"},
       {2, 131, "No", "Sí"},
   };
   for (const Case& c : cases) {

@@ -54,7 +54,9 @@ class RequestTest : public test::UiFixture {
 
 TEST_F(RequestTest, PostsTheBodyAsGivenWithTheTwoHeadersInOrder) {
   probe->requestToServer("echo", std::string("userid=a%b&passwd=c+d"));
+  ASSERT_TRUE(answered(1));
   probe->requestToServer("echo", std::nullopt);
+  ASSERT_TRUE(answered(2));
   probe->requestToServer("echo", std::string());
   ASSERT_TRUE(answered(3));
 
@@ -72,11 +74,8 @@ TEST_F(RequestTest, PostsTheBodyAsGivenWithTheTwoHeadersInOrder) {
                       "Content-Type: application/x-www-form-urlencoded; charset=utf-8",
                       "User-Agent: VantorraOnline"}));
   // No body sends no length at all; an empty one sends a length of 0.
-  bool noBodyFirst = !seen[1].header("Content-Length").has_value();
-  const auto& none = noBodyFirst ? seen[1] : seen[2];
-  const auto& empty = noBodyFirst ? seen[2] : seen[1];
-  EXPECT_FALSE(none.header("Content-Length").has_value());
-  EXPECT_EQ(empty.header("Content-Length").value_or("absent"), "0");
+  EXPECT_FALSE(seen[1].header("Content-Length").has_value());
+  EXPECT_EQ(seen[2].header("Content-Length").value_or("absent"), "0");
 }
 
 TEST_F(RequestTest, TagsAboveNineNineNineGetPicturesTheRestText) {
@@ -190,8 +189,7 @@ struct FailedReply {
   std::string text;
 };
 
-class ReplyRuleTest : public test::UiFixture,
-                      public ::testing::WithParamInterface<FailedReply> {};
+class ReplyRuleTest : public test::UiFixture, public ::testing::WithParamInterface<FailedReply> {};
 
 TEST_P(ReplyRuleTest, ShowsTheTurnChangeOrTheBracketedReply) {
   CVTLayer::replyFailed(GetParam().reply);
@@ -216,12 +214,9 @@ TEST(SplitTest, CutsAtEveryBacktickBlank) {
     std::vector<std::string> tokens;
   };
   const Case cases[] = {
-      {"a` b` ok", {"a", "b", "ok"}},
-      {"plain", {"plain"}},
-      {"a` b` ", {"a", "b", ""}},
-      {"", {""}},
-      {"a`b ` c", {"a`b ", "c"}},
-      {"` ` ", {"", "", ""}},
+      {"a` b` ok", {"a", "b", "ok"}}, {"plain", {"plain"}},
+      {"a` b` ", {"a", "b", ""}},     {"", {""}},
+      {"a`b ` c", {"a`b ", "c"}},     {"` ` ", {"", "", ""}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> out{"kept"};

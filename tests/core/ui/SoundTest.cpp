@@ -13,12 +13,15 @@ namespace vantorra {
 namespace {
 
 constexpr void (*kEffects[])() = {
-    PlaySound_next_button,          PlaySound_back_button,       PlaySound_landing_in_airport,
-    PlaySound_airport_route_point,  PlaySound_ani_take_off,      PlaySound_city_choose,
-    PlaySound_credit_use_ok,        PlaySound_login_new_user,    PlaySound_message_alarm,
-    PlaySound_moregame_credits_help, PlaySound_ok_button,        PlaySound_plus_minus,
-    PlaySound_radio_airport_0,      PlaySound_radio_airport_1,   PlaySound_route_take_off,
-    PlaySound_take_off_in_airport,  PlaySound_warning_sorry,     PlaySound_x_cancel_button,
+    PlaySound_next_button,        PlaySound_back_button,
+    PlaySound_landing_in_airport, PlaySound_airport_route_point,
+    PlaySound_ani_take_off,       PlaySound_city_choose,
+    PlaySound_credit_use_ok,      PlaySound_login_new_user,
+    PlaySound_message_alarm,      PlaySound_moregame_credits_help,
+    PlaySound_ok_button,          PlaySound_plus_minus,
+    PlaySound_radio_airport_0,    PlaySound_radio_airport_1,
+    PlaySound_route_take_off,     PlaySound_take_off_in_airport,
+    PlaySound_warning_sorry,      PlaySound_x_cancel_button,
     PlaySound_main_menu,
 };
 

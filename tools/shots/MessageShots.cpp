@@ -1,0 +1,105 @@
+// The message boxes as the game builds them, over a dimmed screen: each kind, a long text, the
+// Yes/No relabelling in another language, the pictures of work done and the password box; and
+// the connecting overlay.
+#include "ShotCatalogue.h"
+#include "core/state/Global.h"
+#include "core/ui/CVTLayer.h"
+#include "core/ui/Message.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+
+namespace vantorra {
+namespace {
+
+constexpr Color4B kGround{7, 19, 31, 255};
+
+std::shared_ptr<Scene> screenUnder() {
+  auto scene = Scene::create();
+  scene->addChild(LayerColor::create(kGround));
+  for (int row = 0; row < 9; ++row) {
+    auto line = Label::create("Seoul – Tokyo    B737-800    Daily    $ 1,240 K",
+                              "Font/Futura-CondensedMedium.ttf", 26);
+    line->setColor(Color3B{120, 160, 190});
+    line->setPosition(568, 600 - row * 68);
+    scene->addChild(line);
+  }
+  return scene;
+}
+
+struct BoxShot {
+  BoxKind kind;
+  int id;
+  const char* text;
+  const char* extra;
+  int language;
+};
+
+std::shared_ptr<Scene> boxShot(const BoxShot& shot) {
+  Global& g = Global::sharedGlobal();
+  g.language = shot.language;
+  g.fontSizeAdjust = shot.language == 7                                                 ? 4
+                     : (shot.language == 0 || shot.language == 2 || shot.language == 3) ? 0
+                                                                                        : 3;
+  g.messageKind = shot.kind;
+  g.messageId = static_cast<MessageId>(shot.id);
+  if (shot.id >= 0) g.messageTexts[shot.id] = shot.text;
+  g.messageExtraText = shot.extra;
+  g.airportWorkCity = 0;
+  g.airportWorkAirport = 0;
+  g.airports[0].level = 2;
+  auto scene = screenUnder();
+  auto box = Message::create();
+  box->setOpacity(Message::kShownOpacity);
+  scene->addChild(box, Message::kZOrder, TAG_MESSAGE_BOX);
+  g.language = 0;
+  g.fontSizeAdjust = 0;
+  return scene;
+}
+
+// A screen waiting for the server.
+class Waiting : public CVTLayer {};
+
+std::shared_ptr<Scene> connecting() {
+  auto scene = screenUnder();
+  auto screen = std::make_shared<Waiting>();
+  scene->addChild(screen);
+  Global::sharedGlobal().spinnerRotation = 40;
+  screen->loadConnectingVC();
+  return scene;
+}
+
+const BoxShot kBoxes[] = {
+    {BOX_NOTICE, MSG_ORDER_SUBMITTED, "Your order has been submitted.", "", 0},
+    {BOX_ALERT, MSG_COMMUNICATION_ERROR, "Communication Error!",
+     "[<html><head><title>502 Bad Gateway</title></head><body>The upstream server did not "
+     "answer in time; please try again in a few minutes. Request id 7f3a-91c2-44d0]",
+     0},
+    {BOX_CONFIRM, MSG_CONFIRM_SELL_PLANE,
+     "Do you really want to sell this aircraft? It will leave your fleet at the end of the "
+     "month and its routes will lose it.",
+     "", 0},
+    {BOX_CONFIRM, MSG_CONFIRM_URGENT_DELIVERY,
+     "Möchten Sie die Auslieferung für 20 Credits sofort abschließen?", "", 3},
+    {BOX_NOTICE, MSG_PLANE_DELIVERED, "Your new aircraft has been delivered.", "B737-800  HL7701",
+     0},
+    {BOX_NOTICE, MSG_AIRPORT_BUILT, "The airport has been upgraded.", "Seoul Gimpo", 0},
+    {BOX_CONFIRM, MSG_CONFIRM_PASSWORD_TO_LEAVE, "Enter your password to leave this channel.", "",
+     0},
+    {BOX_CONFIRM, MSG_CONFIRM_BUY_BUSINESS, "해당 사업을 인수하시겠습니까?", "$ 12,500 K", 1},
+};
+const char* kNames[] = {"Message-notice",   "Message-alert",     "Message-confirm",
+                        "Message-yesno-de", "Message-delivered", "Message-airport",
+                        "Message-password", "Message-confirm-ko"};
+
+struct Registrar {
+  Registrar() {
+    for (size_t i = 0; i < std::size(kBoxes); ++i) {
+      shotCatalogue().push_back(Shot{kNames[i], [i] { return boxShot(kBoxes[i]); }});
+    }
+    shotCatalogue().push_back(Shot{"ConnectingVC", connecting});
+  }
+};
+const Registrar kRegistrar;
+
+}  // namespace
+}  // namespace vantorra
