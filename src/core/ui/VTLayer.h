@@ -45,6 +45,29 @@ class VTLayer : public LayerColor {
   // The same, removing the screen from its parent at the end of the fade.
   void fadeOutAndRemove(float seconds);
 
+  // A parent's load operation: builds the child screen into the slot unless it is there already,
+  // adds it at z with the tag and returns it.
+  template <class T>
+  T* loadChildScreen(std::shared_ptr<T>& slot, int z, int tag) {
+    if (!slot) {
+      slot = T::create();
+      if (!slot) return nullptr;
+      addChild(slot, z, tag);
+    }
+    return slot.get();
+  }
+  // A parent's close: fades the child out, then removes it and empties the slot (unless the
+  // slot was given a new screen meanwhile).
+  template <class T>
+  void closeChildScreen(std::shared_ptr<T>& slot, float seconds) {
+    if (!slot) return;
+    T* child = slot.get();
+    child->fadeOut(seconds, [&slot, child] {
+      if (slot.get() == child) slot.reset();
+      child->removeFromParent();
+    });
+  }
+
  protected:
   Global* global;
 };

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 #include "core/ui/Builders.h"
+#include "core/ui/Hub.h"
 #include "core/ui/Message.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/MessageCloseRoutes.h"
@@ -218,6 +219,48 @@ TEST_F(MessageTest, PictureBoxesAndThePasswordBox) {
   EXPECT_EQ(box->titleLabel()->position(), Vec2(386, 458));
   EXPECT_EQ(box->textLabel()->position(), Vec2(568, 340));
   EXPECT_EQ(box->menu()->touchPriority(), Message::kMenuPriority);
+}
+
+// A main screen that counts the tutorial's steps.
+class TutorialHub : public Node, public Hub {
+ public:
+  void changeView() override {}
+  void tutorialRun() override { ++runs; }
+  void updateMoneyView() override {}
+  int runs = 0;
+};
+
+TEST_F(MessageTest, TheTutorialHoldsConfirmBoxesAtItsSteps) {
+  struct Case {
+    int step, id;
+    bool held;
+    int stepAfter;
+  };
+  const Case cases[] = {
+      {14, MSG_CONFIRM_OPEN_ROUTE, true, 14},  {41, MSG_CONFIRM_OPEN_ROUTE, true, 41},
+      {41, MSG_CONFIRM_DUTY_FREE, false, 41},  {26, MSG_CONFIRM_OPEN_ROUTE, true, 25},
+      {20, MSG_CONFIRM_OPEN_ROUTE, false, 20},
+  };
+  for (const Case& c : cases) {
+    auto hub = std::make_shared<TutorialHub>();
+    scene().addChild(hub, 0, TAG_MAIN_SCREEN);
+    global().tutorialMode = true;
+    global().tutorialStep = c.step;
+    global().tutorialPointerOffsetX = 30;
+    global().tutorialPointerPos = Vec2();
+    showMessageBox(BOX_CONFIRM, c.id);
+    Message* box = sceneMessageBox();
+    EXPECT_EQ(box->cancelButton()->isEnabled(), !c.held) << c.step;
+    EXPECT_EQ(hub->runs, c.held ? 1 : 0) << c.step;
+    EXPECT_EQ(global().tutorialStep, c.stepAfter);
+    if (c.held) {
+      EXPECT_EQ(global().tutorialPointerPos, Vec2(714, 200));
+    }
+    showMessageVC(false, false);
+    hub->removeFromParent();
+    frames(1);
+  }
+  global().tutorialMode = false;
 }
 
 // A screen with a box of its own.
