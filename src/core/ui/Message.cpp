@@ -124,8 +124,16 @@ std::string formatWithArgument(const std::string& text, const std::string& argum
 
 std::string messageBoxText(int id, const std::string& text, const std::string& extra) {
   if (id == MSG_EXTRA_TEXT_ONLY) return extra;
-  if (isOneOf(id, {9, 15, 30, 55, 56, 69, 105, 111, 121})) return text + "\n" + extra;
-  if (isOneOf(id, {14, 62, 71, 87, 123, 124, 125, 163})) return formatWithArgument(text, extra);
+  if (isOneOf(id, {MSG_CONFIRM_JOIN_CHANNEL, MSG_COMMUNICATION_ERROR, MSG_CONFIRM_BUY_BUSINESS,
+                   MSG_PLANE_DELIVERED, MSG_SLOT_REQUEST_APPROVED, MSG_CONNECTION_FAILED,
+                   MSG_CONFIRM_SELL_BUSINESS, MSG_AIRPORT_BUILT, MSG_RENOVATION_STARTED})) {
+    return text + "\n" + extra;
+  }
+  if (isOneOf(id, {MSG_CONFIRM_UPDATE_APP, MSG_CONFIRM_CREDIT_COST, MSG_OS_VERSION_TOO_OLD,
+                   MSG_ENTERING_CHANNEL, MSG_CONFIRM_SELL_AIRPORT, MSG_CONFIRM_BUY_AIRPORT,
+                   MSG_AIRPORT_BOUGHT, MSG_RENOVATION_DONE_WITH_TEXT})) {
+    return formatWithArgument(text, extra);
+  }
   return text;
 }
 
@@ -238,6 +246,8 @@ void Message::show(bool delayed) {
 
 void Message::Quit(Node*) {
   if (closing_) return;
+  // The screens told may take the box down with them; it lives to the end of this call.
+  auto keep = self();
   Global& g = *global;
   if (g.tutorialMode &&
       (g.tutorialStep == kTutorialCloseStep || g.tutorialStep == kTutorialCloseStepLater)) {
@@ -273,6 +283,7 @@ void Message::runConfirm() {
 
 void Message::No(Node*) {
   if (closing_) return;
+  auto keep = self();
   cancelRouting();
   closeBox();
 }
