@@ -68,7 +68,16 @@ void CVTLayer::split(std::vector<std::string>& out, std::string_view text, std::
   out.emplace_back(text.substr(from));
 }
 
+bool CVTLayer::checkReply(const std::string& reply, std::string_view successWord) {
+  std::vector<std::string> tokens;
+  split(tokens, reply, kSeparator);
+  if (tokens.back() == successWord) return true;
+  replyFailed(reply);
+  return false;
+}
+
 void CVTLayer::replyFailed(const std::string& reply) {
+  // The whole prefix must be there: a reply cut inside it is unexpected.
   if (reply.starts_with(kTurnoverPrefix)) {
     showMessageBox(BOX_ALERT, MSG_TURNOVER_RUNNING);
     return;

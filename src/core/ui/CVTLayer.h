@@ -43,8 +43,10 @@ class CVTLayer : public VTLayer {
   // Appends the pieces of the text between separators, and the rest after the last one.
   static void split(std::vector<std::string>& out, std::string_view text, std::string_view sep);
 
-  // A reply without the expected status word: alert 122 while the server runs the turn change,
-  // otherwise alert 15 with the reply in brackets.
+  // The common reply rule: true when the status word is the success word; otherwise alert 122
+  // while the server runs the turn change, else alert 15 with the reply in brackets.
+  static bool checkReply(const std::string& reply, std::string_view successWord);
+  // The alert of a reply that carries none of the status words its request expects.
   static void replyFailed(const std::string& reply);
 
   void loadConnectingVC();

@@ -192,7 +192,7 @@ struct FailedReply {
 class ReplyRuleTest : public test::UiFixture, public ::testing::WithParamInterface<FailedReply> {};
 
 TEST_P(ReplyRuleTest, ShowsTheTurnChangeOrTheBracketedReply) {
-  CVTLayer::replyFailed(GetParam().reply);
+  EXPECT_FALSE(CVTLayer::checkReply(GetParam().reply, "check_server_ok"));
   Message* box = sceneMessageBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->id(), GetParam().messageId);
@@ -206,7 +206,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "Sorry. Now the turn over process is on going. Please try it later."},
         FailedReply{"Sorry. No", MSG_COMMUNICATION_ERROR, "Communication Error!\n[Sorry. No]"},
         FailedReply{"", MSG_COMMUNICATION_ERROR, "Communication Error!\n[]"},
-        FailedReply{"sorry. now", MSG_COMMUNICATION_ERROR, "Communication Error!\n[sorry. now]"}));
+        FailedReply{"sorry. now", MSG_COMMUNICATION_ERROR, "Communication Error!\n[sorry. now]"},
+        FailedReply{"Sorry. Now` ", MSG_TURNOVER_RUNNING,
+                    "Sorry. Now the turn over process is on going. Please try it later."},
+        FailedReply{"check_server_ok` x", MSG_COMMUNICATION_ERROR,
+                    "Communication Error!\n[check_server_ok` x]"}));
+
+TEST_F(ReplyRuleTest, TheSuccessWordShowsNothing) {
+  EXPECT_TRUE(CVTLayer::checkReply("8085` check_server_ok", "check_server_ok"));
+  EXPECT_TRUE(CVTLayer::checkReply("check_server_ok", "check_server_ok"));
+  EXPECT_EQ(sceneMessageBox(), nullptr);
+  CVTLayer::replyFailed("");
+  ASSERT_NE(sceneMessageBox(), nullptr);
+  EXPECT_EQ(sceneMessageBox()->id(), MSG_COMMUNICATION_ERROR);
+}
 
 TEST(SplitTest, CutsAtEveryBacktickBlank) {
   struct Case {
