@@ -1,21 +1,11 @@
 #include "core/ui/CVTLayer.h"
 
-#include <fmt/printf.h>
-
 #include "core/state/Global.h"
 #include "core/ui/ConnectingVC.h"
 #include "core/ui/MessageBox.h"
 #include "engine/HttpClient.h"
-#include "engine/Texture.h"
 
 namespace vantorra {
-
-namespace {
-constexpr const char* kContentType =
-    "Content-Type: application/x-www-form-urlencoded; charset=utf-8";
-constexpr const char* kUserAgent = "User-Agent: VantorraOnline";
-constexpr std::string_view kTurnoverPrefix = "Sorry. Now";
-}  // namespace
 
 CVTLayer::CVTLayer() = default;
 CVTLayer::~CVTLayer() = default;
@@ -25,35 +15,34 @@ void CVTLayer::requestToServer(const std::string& path, std::optional<std::strin
 }
 
 void CVTLayer::requestToServer(int tag, const std::string& path, std::optional<std::string> body) {
-  requestTag = tag;
-  HttpRequest request(fmt::sprintf(global->serverUrlFormat, path), std::move(body));
-  request.method = HttpMethod::kPost;
-  request.headers = {kContentType, kUserAgent};
+  requestToServer(Request{.path = path, .body = std::move(body), .tag = tag});
+}
+
+void CVTLayer::requestToServer(Request request) {
+  requestTag = request.tag;
   // The closure holds the layer until its answer has been handled, even once it left the screen.
   auto self = std::static_pointer_cast<CVTLayer>(shared_from_this());
-  request.onComplete = [self, tag](const HttpResponse& response) {
-    self->onHttpRequestCompleted(tag, response);
-  };
   ++pending_;
-  HttpClient::instance().send(std::move(request));
+  HttpClient::instance().send(toHttpRequest(
+      request, global->serverUrlFormat,
+      [self](const Completion& completion) { self->onHttpRequestCompleted(completion); }));
   loadConnectingVC();
 }
 
-void CVTLayer::onHttpRequestCompleted(int tag, const HttpResponse& response) {
+void CVTLayer::onHttpRequestCompleted(const Completion& completion) {
   if (--pending_ == 0) showConnectingVC(0);
-  if (!response.succeeded) {
-    global->messageExtraText = fmt::sprintf("[%s]", response.error);
+  if (!completion.succeeded) {
+    global->messageExtraText = bracketed(completion.error);
     showDelayMessageBox(BOX_ALERT, MSG_CONNECTION_FAILED);
     return;
   }
+  int tag = completion.tag;
   int previous = requestTag;
   requestTag = tag;
   if (tag > kLastTextTag) {
-    std::string bytes = response.body;
-    bytes.push_back('\0');
-    responseFromServerImage(Image::decode(bytes.data(), bytes.size()));
+    responseFromServerImage(completion.picture);
   } else {
-    responseFromServer(response.body.substr(0, response.body.find('\0')));
+    responseFromServer(completion.text);
   }
   // The handler may have sent the next request under a tag of its own.
   if (requestTag == tag) requestTag = previous;
@@ -69,20 +58,23 @@ void CVTLayer::split(std::vector<std::string>& out, std::string_view text, std::
 }
 
 bool CVTLayer::checkReply(const std::string& reply, std::string_view successWord) {
-  std::vector<std::string> tokens;
-  split(tokens, reply, kSeparator);
-  if (tokens.back() == successWord) return true;
-  replyFailed(reply);
+  ReplyStatus status = classifyReply(reply, successWord);
+  if (status == ReplyStatus::kSuccess) return true;
+  alertFor(status, reply);
   return false;
 }
 
 void CVTLayer::replyFailed(const std::string& reply) {
-  // The whole prefix must be there: a reply cut inside it is unexpected.
-  if (reply.starts_with(kTurnoverPrefix)) {
+  // No token holds the separator, so it never matches as a success word.
+  alertFor(classifyReply(reply, kReplySeparator), reply);
+}
+
+void CVTLayer::alertFor(ReplyStatus status, const std::string& reply) {
+  if (status == ReplyStatus::kTurnoverRunning) {
     showMessageBox(BOX_ALERT, MSG_TURNOVER_RUNNING);
     return;
   }
-  Global::sharedGlobal().messageExtraText = fmt::sprintf("[%s]", reply);
+  Global::sharedGlobal().messageExtraText = bracketed(reply);
   showMessageBox(BOX_ALERT, MSG_COMMUNICATION_ERROR);
 }
 

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/protocol/Reply.h"
+#include "core/protocol/Request.h"
 #include "core/ui/VTLayer.h"
 
 namespace vantorra {
 
 class ConnectingVC;
-class Image;
-struct HttpResponse;
 
 // The base of every screen that talks to the game server. A request carries its own tag: the
 // screen sets `requestTag` before requestToServer (or passes the tag), and while its reply
@@ -21,24 +20,23 @@ struct HttpResponse;
 // while any request of the layer runs, and a pending request keeps the layer alive.
 class CVTLayer : public VTLayer {
  public:
-  // Tags above this one expect a picture in reply.
-  static constexpr int kLastTextTag = 999;
   static constexpr int kConnectingZ = 10020;
   // The two-character separator of the server's replies.
-  static constexpr std::string_view kSeparator = "` ";
+  static constexpr std::string_view kSeparator = kReplySeparator;
 
   CVTLayer();
   ~CVTLayer() override;
 
-  // The reply text of a request tagged kLastTextTag or less.
+  // The reply text of a request whose tag is kLastTextTag (999) or less.
   virtual void responseFromServer(const std::string& reply) { (void)reply; }
-  // The decoded picture of a request tagged above kLastTextTag; empty when it did not decode.
+  // The decoded picture of a request tagged above that; empty when it did not decode.
   virtual void responseFromServerImage(const Image& image) { (void)image; }
 
   // POSTs the body (none at all when absent, sent exactly as given) to the server address made
   // from Global::serverUrlFormat and the path, and shows the overlay.
   void requestToServer(const std::string& path, std::optional<std::string> body);
   void requestToServer(int tag, const std::string& path, std::optional<std::string> body);
+  void requestToServer(Request request);
 
   // Appends the pieces of the text between separators, and the rest after the last one.
   static void split(std::vector<std::string>& out, std::string_view text, std::string_view sep);
@@ -58,7 +56,8 @@ class CVTLayer : public VTLayer {
   int requestTag = 0;
 
  private:
-  void onHttpRequestCompleted(int tag, const HttpResponse& response);
+  void onHttpRequestCompleted(const Completion& completion);
+  static void alertFor(ReplyStatus status, const std::string& reply);
 
   std::shared_ptr<ConnectingVC> connecting_;
   int pending_ = 0;

@@ -34,7 +34,7 @@ class Probe : public CVTLayer {
   std::vector<std::pair<int, int>> images;
 };
 
-class RequestTest : public test::UiFixture {
+class ServerRequestTest : public test::UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
@@ -52,7 +52,7 @@ class RequestTest : public test::UiFixture {
   std::shared_ptr<Probe> probe;
 };
 
-TEST_F(RequestTest, PostsTheBodyAsGivenWithTheTwoHeadersInOrder) {
+TEST_F(ServerRequestTest, PostsTheBodyAsGivenWithTheTwoHeadersInOrder) {
   probe->requestToServer("echo", std::string("userid=a%b&passwd=c+d"));
   ASSERT_TRUE(answered(1));
   probe->requestToServer("echo", std::nullopt);
@@ -78,7 +78,7 @@ TEST_F(RequestTest, PostsTheBodyAsGivenWithTheTwoHeadersInOrder) {
   EXPECT_EQ(seen[2].header("Content-Length").value_or("absent"), "0");
 }
 
-TEST_F(RequestTest, TagsAboveNineNineNineGetPicturesTheRestText) {
+TEST_F(ServerRequestTest, TagsAboveNineNineNineGetPicturesTheRestText) {
   test::TempDir dir;
   ASSERT_TRUE(Image(3, 2, std::vector<uint8_t>(3 * 2 * 4, 200)).savePng(dir.file("p.png")));
   std::ifstream file(dir.file("p.png"), std::ios::binary);
@@ -100,7 +100,7 @@ TEST_F(RequestTest, TagsAboveNineNineNineGetPicturesTheRestText) {
   EXPECT_EQ(probe->texts[1], std::make_pair(5, std::string("ok")));
 }
 
-TEST_F(RequestTest, OverlappingRequestsEachReachTheirOwnTagAndTheOverlayWaitsForBoth) {
+TEST_F(ServerRequestTest, OverlappingRequestsEachReachTheirOwnTagAndTheOverlayWaitsForBoth) {
   probe->requestToServer(1, "slow?ms=600", std::string());
   probe->requestToServer(2, "echo", std::string("second"));
   ASSERT_TRUE(answered(1));
@@ -115,7 +115,7 @@ TEST_F(RequestTest, OverlappingRequestsEachReachTheirOwnTagAndTheOverlayWaitsFor
   EXPECT_EQ(probe->requestTag, 2);
 }
 
-TEST_F(RequestTest, FailedTransferShowsTheDelayedAlertWithTheErrorInBrackets) {
+TEST_F(ServerRequestTest, FailedTransferShowsTheDelayedAlertWithTheErrorInBrackets) {
   global().serverUrlFormat = "http://127.0.0.1:1/%s";
   probe->requestToServer(3, "echo", std::string("x"));
   ASSERT_TRUE(waitFor([] { return sceneMessageBox() != nullptr; }));
@@ -132,7 +132,7 @@ TEST_F(RequestTest, FailedTransferShowsTheDelayedAlertWithTheErrorInBrackets) {
   EXPECT_EQ(box->opacity(), Message::kShownOpacity);
 }
 
-TEST_F(RequestTest, OverlayTakesEveryTouchAndTheNextSpinnerGoesOnFromTheLastAngle) {
+TEST_F(ServerRequestTest, OverlayTakesEveryTouchAndTheNextSpinnerGoesOnFromTheLastAngle) {
   int taps = 0;
   auto menu = Menu::create();
   menu->setPosition(0, 0);
@@ -168,7 +168,7 @@ TEST_F(RequestTest, OverlayTakesEveryTouchAndTheNextSpinnerGoesOnFromTheLastAngl
   ASSERT_TRUE(answered(2));
 }
 
-TEST_F(RequestTest, APendingRequestKeepsItsScreenUntilTheAnswer) {
+TEST_F(ServerRequestTest, APendingRequestKeepsItsScreenUntilTheAnswer) {
   std::weak_ptr<Probe> watch = probe;
   probe->requestToServer(1, "slow?ms=200", std::string());
   probe->removeFromParent();
