@@ -3,6 +3,8 @@
 // the connecting overlay.
 #include "ShotCatalogue.h"
 #include "core/state/Global.h"
+#include "core/text/TextTables.h"
+#include "core/text/Translator.h"
 #include "core/ui/CVTLayer.h"
 #include "core/ui/Message.h"
 #include "engine/Label.h"
@@ -26,10 +28,10 @@ std::shared_ptr<Scene> screenUnder() {
   return scene;
 }
 
+// A box of the game's own text in a language, with the extra text its id takes.
 struct BoxShot {
   BoxKind kind;
   int id;
-  const char* text;
   const char* extra;
   int language;
 };
@@ -40,9 +42,10 @@ std::shared_ptr<Scene> boxShot(const BoxShot& shot) {
   g.fontSizeAdjust = shot.language == 7                                                 ? 4
                      : (shot.language == 0 || shot.language == 2 || shot.language == 3) ? 0
                                                                                         : 3;
+  Translator::instance().setLanguage(shot.language);
+  g.messageTexts = messageTexts();
   g.messageKind = shot.kind;
   g.messageId = static_cast<MessageId>(shot.id);
-  if (shot.id >= 0) g.messageTexts[shot.id] = shot.text;
   g.messageExtraText = shot.extra;
   g.airportWorkCity = 0;
   g.airportWorkAirport = 0;
@@ -53,6 +56,7 @@ std::shared_ptr<Scene> boxShot(const BoxShot& shot) {
   scene->addChild(box, Message::kZOrder, TAG_MESSAGE_BOX);
   g.language = 0;
   g.fontSizeAdjust = 0;
+  Translator::instance().setLanguage(0);
   return scene;
 }
 
@@ -69,23 +73,17 @@ std::shared_ptr<Scene> connecting() {
 }
 
 const BoxShot kBoxes[] = {
-    {BOX_NOTICE, MSG_ORDER_SUBMITTED, "Your order has been submitted.", "", 0},
-    {BOX_ALERT, MSG_COMMUNICATION_ERROR, "Communication Error!",
+    {BOX_NOTICE, MSG_ORDER_SUBMITTED, "", 0},
+    {BOX_ALERT, MSG_COMMUNICATION_ERROR,
      "[<html><head><title>502 Bad Gateway</title></head><body>The upstream server did not "
      "answer in time; please try again in a few minutes. Request id 7f3a-91c2-44d0]",
      0},
-    {BOX_CONFIRM, MSG_CONFIRM_SELL_PLANE,
-     "Do you really want to sell this aircraft? It will leave your fleet at the end of the "
-     "month and its routes will lose it.",
-     "", 0},
-    {BOX_CONFIRM, MSG_CONFIRM_URGENT_DELIVERY,
-     "Möchten Sie die Auslieferung für 20 Credits sofort abschließen?", "", 3},
-    {BOX_NOTICE, MSG_PLANE_DELIVERED, "Your new aircraft has been delivered.", "B737-800  HL7701",
-     0},
-    {BOX_NOTICE, MSG_AIRPORT_BUILT, "The airport has been upgraded.", "Seoul Gimpo", 0},
-    {BOX_CONFIRM, MSG_CONFIRM_PASSWORD_TO_LEAVE, "Enter your password to leave this channel.", "",
-     0},
-    {BOX_CONFIRM, MSG_CONFIRM_BUY_BUSINESS, "해당 사업을 인수하시겠습니까?", "$ 12,500 K", 1},
+    {BOX_CONFIRM, MSG_CONFIRM_SELL_PLANE, "", 0},
+    {BOX_CONFIRM, MSG_CONFIRM_URGENT_DELIVERY, "", 3},
+    {BOX_NOTICE, MSG_PLANE_DELIVERED, "B737-800  HL7701", 0},
+    {BOX_NOTICE, MSG_AIRPORT_BUILT, "Seoul Gimpo", 0},
+    {BOX_CONFIRM, MSG_CONFIRM_PASSWORD_TO_LEAVE, "", 0},
+    {BOX_CONFIRM, MSG_CONFIRM_BUY_BUSINESS, "$ 12,500 K", 1},
 };
 const char* kNames[] = {"Message-notice",   "Message-alert",     "Message-confirm",
                         "Message-yesno-de", "Message-delivered", "Message-airport",
