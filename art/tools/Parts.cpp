@@ -10,6 +10,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "Logos.h"
+
 namespace vantorra::art {
 
 namespace {
@@ -258,27 +260,39 @@ void message(Kit& kit, const Params& p) {
   }
 }
 
-// The palette's colours with their names, for the contact sheets.
+// The palette's colours with their names, for the contact sheets: rows of up to 14.
 void swatches(Kit& kit, const Params&) {
   const auto& names = kit.palette.names();
-  double w = kit.svg.width() / names.size();
+  const size_t perRow = 14, rows = (names.size() + perRow - 1) / perRow;
+  double w = kit.svg.width() / std::min(perRow, names.size()), h = kit.svg.height() / rows;
   for (size_t i = 0; i < names.size(); ++i) {
-    Box b{i * w + 4, 4, w - 8, kit.svg.height() - 30};
+    double x = (i % perRow) * w, y = (i / perRow) * h;
+    Box b{x + 4, y + 4, w - 8, h - 30};
     kit.svg.add(fmt::format("<rect {} fill=\"{}\" stroke=\"{}\" stroke-opacity=\"0.4\"/>",
                             rectAttributes(b, 6), kit.palette.hex(names[i]),
                             kit.palette.hex("slate")));
     kit.svg.add(
         fmt::format("<text x=\"{}\" y=\"{}\" font-family=\"Roboto Condensed\" "
                     "font-size=\"13\" text-anchor=\"middle\" fill=\"{}\">{}</text>",
-                    num(b.cx()), num(kit.svg.height() - 8), kit.palette.hex("slate"), names[i]));
+                    num(b.cx()), num(y + h - 8), kit.palette.hex("slate"), names[i]));
   }
 }
 
 const std::map<std::string, std::function<void(Kit&, const Params&)>>& parts() {
   static const std::map<std::string, std::function<void(Kit&, const Params&)>> table = {
-      {"fill", fill},     {"button", button},   {"switch", switchFace}, {"check", check},
-      {"slider", slider}, {"spinner", spinner}, {"icon", icon},         {"panel", panel},
-      {"card", card},     {"message", message}, {"swatches", swatches},
+      {"fill", fill},
+      {"button", button},
+      {"switch", switchFace},
+      {"check", check},
+      {"slider", slider},
+      {"spinner", spinner},
+      {"icon", icon},
+      {"panel", panel},
+      {"card", card},
+      {"message", message},
+      {"swatches", swatches},
+      {"logo", companyLogo},
+      {"alliance-logo", allianceLogo},
   };
   return table;
 }
