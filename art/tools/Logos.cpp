@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 #include "Emblems.h"
@@ -84,7 +85,7 @@ const std::vector<Plate> kPlates = {
     {"circle", circlePlate, {50, 50}, 1.04},    {"square", squarePlate, {50, 50}, 1.1},
     {"squircle", squirclePlate, {50, 50}, 1.1}, {"shield", shieldPlate, {50, 47}, 0.92},
     {"hexagon", hexagonPlate, {50, 50}, 0.98},  {"octagon", octagonPlate, {50, 50}, 1.06},
-    {"diamond", diamondPlate, {50, 50}, 0.84},  {"window", windowPlate, {50, 50}, 0.98},
+    {"diamond", diamondPlate, {50, 50}, 0.84},  {"window", windowPlate, {50, 50}, 0.9},
     {"leaf", leafPlate, {50, 50}, 1.06},
 };
 
@@ -188,14 +189,26 @@ void openSquare(Kit& kit, Canvas& canvas) {
   canvas.open(fmt::format("scale({} {})", num(kit.svg.width() / 100), num(kit.svg.height() / 100)));
 }
 
+// The plate's second tone, for a split plate and a band across it. It reaches the edge too, so
+// on a plate without a rim it keeps to the middle tones.
+Rgb secondTone(const Palette& palette, const Colours& col) {
+  if (luminance(col.plate) > 0.4) return mix(col.plate, col.ink, 0.1);
+  for (double t : {0.16, 0.06}) {
+    Rgb darker = mix(col.plate, palette["black"], t);
+    if (col.hasRim || luminance(darker) >= kEdgeDarkest) return darker;
+  }
+  return mix(col.plate, palette["white"], 0.14);
+}
+
 // The plate: its fill, its treatment and its rim, clipped to its outline.
 void plate(Kit& kit, Canvas& c, const Plate& shape, const Colours& col, int treatment) {
   Path outline = shape.outline();
   std::string gradient = kit.gradient(col.plateTop, col.plateBottom);
   kit.svg.add(fmt::format("<path d=\"{}\" fill=\"{}\"/>", outline.str(), gradient));
   c.openClip(outline);
-  Rgb lighter = mix(col.plate, col.ink, 0.08), darker = mix(col.plate, kit.colour("black"), 0.16);
-  if (luminance(col.plate) > 0.4) darker = mix(col.plate, col.ink, 0.1);
+  Rgb lighter = mix(col.plate, col.ink, 0.08), darker = secondTone(kit.palette, col);
+  // The small form keeps the plate's two tones and drops its fine lines.
+  if (c.bold() > 1 && (treatment == kRing || treatment == kRays)) treatment = kSolid;
   switch (treatment) {
     case kSplit:
       c.fill(polygon({{100, 0}, {100, 100}, {0, 100}}), darker);
@@ -219,32 +232,81 @@ void plate(Kit& kit, Canvas& c, const Plate& shape, const Colours& col, int trea
     default:
       break;
   }
-  if (col.hasRim) c.stroke(outline, col.rim, 6.4);  // half of it falls inside
+  // Half of the line falls inside; as wide in pixels in the small form, since the plate just
+  // inside it must be near the edge to show on a ground of the rim's own kind.
+  if (col.hasRim) {
+    double pixels = c.bold() > 1 ? 1.8 : 2.6;
+    c.stroke(outline, col.rim, pixels * 200 / kit.svg.width() / c.bold());
+  }
   c.close();
 }
 
-}  // namespace
+// What a company logo is made of: an emblem (motif, variant, setting) on a plate (shape, the
+// way it is filled, colours).
+struct CompanyDesign {
+  int motif = 0, variant = 0, setting = 0, plate = 0, treatment = 0, scheme = 0;
+  bool mirrored = false;
+};
+
+// How the emblem sits on its plate: on it, cut out of a disc, or across a band.
+enum Setting { kPlain, kMedallion, kBand, kSettings };
 
 std::vector<CompanyDesign> companyFamily() {
   const auto& motifs = companyMotifs();
-  const int m = static_cast<int>(motifs.size());
+  const int m = static_cast<int>(motifs.size()), plates = static_cast<int>(kPlates.size());
   std::vector<CompanyDesign> family;
+  std::set<std::pair<int, int>> platesUsed;
   for (int i = 0; i < kCompanyLogos; ++i) {
-    // Motifs go round in turn, so that neighbours in the picker's rows of eight always differ;
-    // each round draws the next variant (then the mirrored ones) on another plate in other colours.
+    // Motifs go round in turn, so that neighbours in the picker's rows of eight always differ.
+    // Each round of a motif takes its next variant, in the next setting once the variants are
+    // used up; the plate and its colours are never the same pair twice.
     CompanyDesign d;
     d.motif = i % m;
     int round = i / m;
     const Motif& motif = motifs[d.motif];
     d.variant = round % motif.variants;
-    d.mirrored = !motif.symmetric && (round / motif.variants) % 2 == 1;
-    d.plate = (d.motif * 2 + round * 4) % static_cast<int>(kPlates.size());
+    d.setting = (round / motif.variants) % kSettings;
+    d.mirrored = !motif.symmetric && d.setting == kMedallion;
     d.treatment = (d.motif + round * 3) % kTreatments;
     d.scheme = (i * 11) % static_cast<int>(kCompanySchemes.size());
+    d.plate = (d.motif * 2 + round * 4) % plates;
+    while (!platesUsed.insert({d.plate, d.scheme}).second) d.plate = (d.plate + 1) % plates;
     family.push_back(d);
   }
   return family;
 }
+
+// The emblem in its setting, about the plate's centre.
+void emblem(Kit& kit, Canvas& c, const Plate& shape, const Colours& col, const CompanyDesign& d) {
+  const Motif& motif = companyMotifs()[d.motif];
+  Rgb black = kit.colour("black"), white = kit.colour("white");
+  Look look{col.ink, col.accent, col.plate, mix(col.ink, col.plate, 0.38)};
+  double scale = shape.emblemScale;
+  c.openClip(shape.outline());
+  if (d.setting == kBand) {
+    Rgb band = secondTone(kit.palette, col);
+    c.fill(rect(0, shape.centre.y - 17, 100, 34), band);
+    c.fill(rect(0, shape.centre.y - 19, 100, 2), col.accent);
+    c.fill(rect(0, shape.centre.y + 17, 100, 2), col.accent);
+    look.plate = band;
+  } else if (d.setting == kMedallion) {
+    // The emblem cut out of a disc of its own colour: the plate's colour shows through.
+    c.open(placed(shape.centre, scale));
+    c.fill(circle({0, 0}, 30.5), col.ink);
+    c.close();
+    Rgb accent = col.accent;
+    if (contrast(accent, col.ink) < 2.5)
+      accent = mix(col.plate, luminance(col.ink) > luminance(col.plate) ? black : white, 0.3);
+    look = {col.plate, accent, col.ink, mix(col.plate, col.ink, 0.38)};
+    scale *= 0.74;
+  }
+  c.open(placed(shape.centre, scale, 0, d.mirrored));
+  motif.draw(c, look, d.variant);
+  c.close();
+  c.close();
+}
+
+}  // namespace
 
 void companyLogo(Kit& kit, const Params& p) {
   static const std::vector<CompanyDesign> family = companyFamily();
@@ -254,10 +316,7 @@ void companyLogo(Kit& kit, const Params& p) {
   Colours col = colours(kit.palette, kCompanySchemes[d.scheme]);
   openSquare(kit, c);
   plate(kit, c, shape, col, d.treatment);
-  Look look{col.ink, col.accent, col.plate, mix(col.ink, col.plate, 0.38)};
-  c.open(placed(shape.centre, shape.emblemScale, 0, d.mirrored));
-  companyMotifs()[d.motif].draw(c, look, d.variant);
-  c.close();
+  emblem(kit, c, shape, col, d);
   c.close();
 }
 
