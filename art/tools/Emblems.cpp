@@ -52,6 +52,15 @@ constexpr double kPi = std::numbers::pi;
 
 // ---- The company family ----
 
+// A cloud of three puffs on a flat base.
+Path cloudShape(Point at, double s) {
+  Path p;
+  auto q = [&](double x, double y) { return Point{at.x + x * s, at.y + y * s}; };
+  p.move(q(-18, 16)).arc(9 * s, false, true, q(-14, 1)).arc(14 * s, false, true, q(10, -2));
+  p.arc(10 * s, false, true, q(20, 16)).close();
+  return p;
+}
+
 // A pair of aviator's wings, feathers swept up from a badge in the middle.
 void wings(Canvas& c, const Look& k, int v) {
   int feathers = v % 2 ? 4 : 3;
@@ -85,6 +94,15 @@ void wings(Canvas& c, const Look& k, int v) {
 
 // One swept wing of three feathers fanned from its root, with a disc or a sparkle in the crook.
 void swift(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    // A pair, as a bird seen from below.
+    for (bool mirrored : {false, true}) {
+      c.open(placed({mirrored ? -4.0 : 4.0, 4}, 0.72, mirrored ? 24 : -24, mirrored));
+      swift(c, k, 0);
+      c.close();
+    }
+    return;
+  }
   const Point root{-22, 22};
   const Point tips[] = {{28, -26}, {26, -4}, {18, 14}};
   const double widths[] = {15, 13, 11};
@@ -165,6 +183,16 @@ void arrow(Canvas& c, const Look& k, int v) {
     c.fill(roundedPolygon({{0, -13}, {10, 0}, {-10, 0}}, 1.2), colour);
     c.close();
   };
+  if (v == 3) {
+    // Three arrows fanning upward.
+    for (int i = -1; i <= 1; ++i) {
+      Point tip = add({0, 24}, polar(40, i * 32));
+      Rgb colour = i ? k.ink : k.accent;
+      c.stroke(Path().move({0, 24}).line(lerp({0, 24}, tip, 0.72)), colour, 5.5, 1, "butt");
+      head(lerp({0, 24}, tip, 0.7), i * 32, 0.85, colour);
+    }
+    return;
+  }
   if (v == 1) {
     Path ring;
     ring.move(polar(22, 40)).arc(22, true, true, polar(22, -20));
@@ -244,7 +272,8 @@ void gull(Canvas& c, const Look& k, int v) {
 
 // A bird folded from paper: faces in two tones.
 void origami(Canvas& c, const Look& k, int v) {
-  c.open(placed({0, 0}, 1, v == 1 ? -14 : 0, v == 2));
+  if (v == 2) c.fill(circle({-13, -14}, 10), k.accent);
+  c.open(placed({0, v == 2 ? 4.0 : 0.0}, 1, v == 1 ? -14 : 0));
   c.fill(polygon({{-27, 3}, {-10, 7}, {-22, 16}}), k.shade);           // tail
   c.fill(polygon({{-14, 6}, {14, 0}, {4, 16}}), k.ink);                // body
   c.fill(polygon({{-6, 5}, {-14, -24}, {6, 2}}), k.shade);             // far wing
@@ -255,6 +284,17 @@ void origami(Canvas& c, const Look& k, int v) {
 
 // A paper dart with the dotted trail it has flown.
 void dart(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    // A formation of three.
+    const Point at[] = {{-4, 6}, {16, -14}, {-18, -16}};
+    for (int i = 0; i < 3; ++i) {
+      c.open(placed(at[i], i ? 0.4 : 0.62));
+      c.fill(polygon({{-24, 4}, {26, -18}, {-6, 10}}), i ? k.accent : k.ink);
+      c.fill(polygon({{-6, 10}, {26, -18}, {-2, 22}}), i ? k.accent : k.shade);
+      c.close();
+    }
+    return;
+  }
   c.open(placed({3, 0}, 1, v == 1 ? -12 : 0));
   c.fill(polygon({{-24, 4}, {26, -18}, {-6, 10}}), k.ink);
   c.fill(polygon({{-6, 10}, {26, -18}, {-2, 22}}), k.shade);
@@ -300,6 +340,13 @@ void sun(Canvas& c, const Look& k, int v) {
 
 // A crescent moon with sparkles, over the sea, or with a trail.
 void moon(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    c.fill(crescent({-6, -4}, 20, {4, -10}, 17), k.ink);
+    c.open(placed({10, 12}, 0.75));
+    c.fill(cloudShape({0, 0}, 1), k.accent);
+    c.close();
+    return;
+  }
   if (v == 1) {
     c.fill(crescent({-3, -6}, 17, {6, -12}, 14), k.ink);
     c.stroke(wave(16, -24, 24, 2.5, 16), k.accent, 4);
@@ -318,6 +365,15 @@ void moon(Canvas& c, const Look& k, int v) {
 
 // Mountain peaks with snow, under a sun or a moon.
 void peaks(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    // A peak and its reflection in a lake.
+    c.fill(polygon({{-26, 4}, {0, -27}, {26, 4}}), k.ink);
+    c.fill(polygon({{-8, -17}, {0, -27}, {8, -17}, {4, -19}, {0, -15}, {-4, -19}}), k.plate);
+    c.fill(rect(-28, 6, 56, 3, 1.5), k.accent);
+    for (int i = 0; i < 3; ++i)
+      c.fill(rect(-18 + i * 6.0, 12 + i * 6.0, 36 - i * 12.0, 3, 1.5), k.shade);
+    return;
+  }
   if (v == 0) c.fill(circle({13, -13}, 9), k.accent);
   if (v == 2) c.fill(crescent({-13, -15}, 8, {-9, -18}, 7), k.accent);
   c.fill(polygon({{-30, 22}, {-11, -4}, {6, 22}}), k.shade);
@@ -403,6 +459,18 @@ void turbine(Canvas& c, const Look& k, int v) {
 
 // Cheat lines: bands swept upward, swept in an arc, or with a sun.
 void stripes(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    // A disc cut into bands, thinner toward its foot.
+    c.openClip(circle({0, 0}, 27));
+    double y = -27;
+    for (int i = 0; i < 5; ++i) {
+      double h = 14 - i * 2.5;
+      c.fill(rect(-30, y, 60, h), i == 0 ? k.accent : k.ink);
+      y += h + 2.6;
+    }
+    c.close();
+    return;
+  }
   if (v == 1) {
     // Bands curving up like a livery's cheat line, each narrowing to its end.
     for (int i = 0; i < 3; ++i) {
@@ -428,6 +496,17 @@ void stripes(Canvas& c, const Look& k, int v) {
 
 // A tail fin with its band, its sun or its star.
 void fin(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    // The twin fins of a tail.
+    for (int i = 0; i < 2; ++i) {
+      c.open(placed({i ? 11.0 : -11.0, 4}, 0.72));
+      Path shape = roundedPolygon({{-20, 20}, {2, -28}, {19, -28}, {15, 0}, {20, 20}}, 2.5);
+      c.fill(shape, i ? k.accent : k.ink);
+      c.close();
+    }
+    c.fill(rect(-28, 20, 56, 5, 2.5), k.ink);
+    return;
+  }
   Path shape = roundedPolygon({{-20, 20}, {2, -28}, {19, -28}, {15, 0}, {20, 20}}, 2.5);
   c.fill(shape, k.ink);
   c.fill(Path()
@@ -451,6 +530,16 @@ void fin(Canvas& c, const Look& k, int v) {
 
 // Orbits about a centre, or a ringed planet.
 void orbits(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    // A planet with its moon on a dotted path.
+    c.fill(circle({-6, 4}, 17), k.ink);
+    for (int i = 0; i < 7; ++i) c.fill(circle(add({-6, 4}, polar(25, -20 + i * 20)), 1.8), k.ink);
+    c.fill(circle(add({-6, 4}, polar(25, 130)), 6), k.accent);
+    c.openClip(circle({-6, 4}, 17));
+    c.fill(circle({2, -4}, 14), k.shade);
+    c.close();
+    return;
+  }
   if (v == 1) {
     c.fill(circle({0, 0}, 15), k.ink);
     c.open(placed({0, 0}, 1, -18));
@@ -516,6 +605,17 @@ void gem(Canvas& c, const Look& k, int v) {
 
 // A cube seen from a corner: three faces in three tones.
 void cube(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    // Three small cubes stacked.
+    for (Point at : {Point{-13, 9}, Point{13, 9}, Point{0, -13}}) {
+      std::vector<Point> hex = regularPoints(6, 14, 0);
+      for (Point& p : hex) p = add(p, at);
+      c.fill(polygon({hex[0], hex[1], at, hex[5]}), k.ink);
+      c.fill(polygon({hex[5], at, hex[3], hex[4]}), k.accent);
+      c.fill(polygon({at, hex[1], hex[2], hex[3]}), k.shade);
+    }
+    return;
+  }
   std::vector<Point> hex = regularPoints(6, 28, 0);
   Point o{0, 0};
   c.fill(polygon({hex[0], hex[1], o, hex[5]}), k.ink);
@@ -554,6 +654,18 @@ void runway(Canvas& c, const Look& k, int v) {
 
 // A hot-air balloon with its gores and basket.
 void balloon(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    c.open(placed({-15, 4}, 0.5));
+    balloon(c, k, 0);
+    c.close();
+    c.open(placed({15, -2}, 0.62));
+    balloon(c, k, 0);
+    c.close();
+    c.open(placed({0, -16}, 0.38));
+    balloon(c, Look{k.accent, k.ink, k.plate, k.shade}, 0);
+    c.close();
+    return;
+  }
   auto one = [&](Point at, double s, Rgb body, Rgb gores) {
     c.open(placed(at, s));
     Path envelope;
@@ -578,6 +690,13 @@ void balloon(Canvas& c, const Look& k, int v) {
 
 // A three-bladed propeller with the blur of its turning.
 void propeller(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    // Four straight blades, turned a little.
+    for (int i = 0; i < 4; ++i)
+      c.fill(lens(polar(5, i * 90 + 20), polar(29, i * 90 + 20), 5), k.ink);
+    c.fill(circle({0, 0}, 7.5), k.accent);
+    return;
+  }
   int n = v == 1 ? 2 : 3;
   if (v == 2) c.stroke(circle({0, 0}, 27), k.accent, 2.2, 0.9);
   c.open(placed({0, 0}, 1, v == 1 ? 30 : 0));
@@ -600,22 +719,42 @@ void propeller(Canvas& c, const Look& k, int v) {
 
 // A ribbon tied in an endless loop.
 void knot(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    // A loop with three leaves, drawn in one line.
+    std::vector<Point> pts;
+    for (int i = 0; i <= 72; ++i) {
+      double t = i / 72.0 * kPi, r = 27 * std::cos(3 * t);
+      pts.push_back(polar(r, t * 180 / kPi));
+    }
+    c.stroke(curve(pts), k.ink, 5.5);
+    c.fill(circle({0, 0}, 4), k.accent);
+    return;
+  }
   std::vector<Point> a, b;
   for (int i = 0; i <= 24; ++i) {
     double t = i / 24.0 * kPi;
     double s = std::sin(t), co = std::cos(t);
-    a.push_back({25 * co / (1 + s * s), 25 * s * co / (1 + s * s) * (v == 1 ? 1.3 : 1)});
+    a.push_back({27 * co / (1 + s * s), 27 * s * co / (1 + s * s) * (v == 1 ? 1.25 : 1)});
     b.push_back({a.back().x, -a.back().y});
   }
-  // Draw the far half, then the near half over it with a gap in the plate's colour.
+  // Standing up, lying down, or tilted with a city in each loop.
+  c.open(placed({0, 0}, 1, v == 0 ? 0 : v == 1 ? 90 : -30));
+  // The far half, then the near half over it with a gap in the plate's colour.
   c.stroke(curve(b), k.accent, 7);
   c.stroke(curve(a), k.plate, 11);
   c.stroke(curve(a), k.ink, 7);
-  if (v == 2) c.fill(circle({0, 0}, 3), k.plate);
+  if (v == 2)
+    for (int side : {-1, 1}) c.fill(circle({side * 16.0, 0}, 4), k.accent);
+  c.close();
 }
 
 // A kite with its spars and the bows of its tail.
 void kite(Canvas& c, const Look& k, int v) {
+  if (v == 2) {
+    c.open(placed({-15, -14}, 0.45, -24));
+    c.fill(roundedPolygon({{0, -26}, {17, -6}, {0, 22}, {-17, -6}}, 1), k.accent);
+    c.close();
+  }
   c.open(placed({4, -4}, 1, v == 1 ? 18 : -10));
   Point top{0, -26}, right{17, -6}, bottom{0, 22}, left{-17, -6};
   c.fill(polygon({top, right, {0, -6}}), k.ink);
@@ -647,22 +786,284 @@ void feather(Canvas& c, const Look& k, int v) {
   if (v == 2) c.fill(circle({16, 14}, 6), k.accent);
 }
 
+// A flame: one tongue with its core, three tongues, or a core in three tones.
+Path tongue(Point at, double s, bool mirrored = false) {
+  double m = mirrored ? -1 : 1;
+  auto p = [&](double x, double y) { return Point{at.x + m * x * s, at.y + y * s}; };
+  Path path;
+  path.move(p(0, 26)).cubic(p(-16, 26), p(-22, 12), p(-18, 0));
+  path.cubic(p(-14, -10), p(-6, -12), p(-4, -29)).cubic(p(8, -18), p(20, -8), p(18, 6));
+  path.cubic(p(17, 18), p(10, 26), p(0, 26));
+  return path.close();
+}
+
+void flame(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    // A torch: the flame in its cup.
+    c.fill(tongue({0, -8}, 0.7), k.accent);
+    c.fill(roundedPolygon({{-13, 12}, {13, 12}, {6, 24}, {-6, 24}}, 1.5), k.ink);
+    c.fill(rect(-4, 24, 8, 6, 1), k.ink);
+    return;
+  }
+  if (v == 1) {
+    c.fill(tongue({-15, 10}, 0.55, true), k.accent);
+    c.fill(tongue({15, 10}, 0.55), k.accent);
+    c.fill(tongue({0, 2}, 0.95), k.ink);
+    return;
+  }
+  c.fill(tongue({0, 0}, 1.05), k.ink);
+  c.fill(tongue({1, 8}, 0.62, true), v == 2 ? k.shade : k.accent);
+  if (v == 2) c.fill(tongue({0, 14}, 0.32), k.accent);
+}
+
+// A cloud under a sun, with a dart flying over it, or two clouds.
+void cloud(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    c.fill(cloudShape({0, -6}, 1.05), k.ink);
+    for (int i = 0; i < 4; ++i) {
+      double x = -15 + i * 10;
+      c.stroke(Path().move({x, 16}).line({x - 4, 26}), k.accent, 3.4);
+    }
+    return;
+  }
+  if (v == 0) c.fill(circle({11, -9}, 13), k.accent);
+  if (v == 2) c.fill(cloudShape({9, -14}, 0.62), k.accent);
+  c.fill(cloudShape({-2, 6}, 1.15), k.ink);
+  if (v == 1) {
+    c.open(placed({12, -20}, 0.5, -10));
+    c.fill(polygon({{-24, 4}, {26, -18}, {-6, 10}}), k.accent);
+    c.fill(polygon({{-6, 10}, {26, -18}, {-2, 22}}), k.accent);
+    c.close();
+  }
+}
+
+// A bolt of lightning, plain, with its shadow, or with speed lines.
+void bolt(Canvas& c, const Look& k, int v) {
+  std::vector<Point> pts{{6, -29}, {-15, 4}, {-2, 4}, {-8, 29}, {16, -7}, {3, -7}, {12, -29}};
+  if (v == 1) {
+    std::vector<Point> behind = pts;
+    for (Point& p : behind) p = {p.x + 5, p.y + 3};
+    c.fill(roundedPolygon(behind, 1), k.accent);
+  }
+  c.fill(roundedPolygon(pts, 1), k.ink);
+  if (v == 2)
+    for (int i = 0; i < 3; ++i)
+      c.stroke(Path().move({-28, -8.0 + i * 8}).line({-19 + i * 2.0, -8.0 + i * 8}), k.accent, 3.2);
+}
+
+// Cells of a honeycomb: seven, three, or a ring round a dot.
+void honeycomb(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    // Four cells in a diamond.
+    for (int i = 0; i < 4; ++i) {
+      Point at = i == 0 ? Point{0, -15} : i == 3 ? Point{0, 15} : Point{i == 1 ? -13.0 : 13.0, 0};
+      std::vector<Point> hex = regularPoints(6, 9, 0);
+      for (Point& p : hex) p = add(p, at);
+      c.fill(roundedPolygon(hex, 1.5), i == 0 ? k.accent : k.ink);
+    }
+    return;
+  }
+  auto cell = [&](Point at, Rgb colour) {
+    std::vector<Point> hex = regularPoints(6, 9.2, 30);
+    for (Point& p : hex) p = add(p, at);
+    c.fill(roundedPolygon(hex, 1.5), colour);
+  };
+  const double d = 17.5;
+  if (v == 1) {
+    for (int i = 0; i < 3; ++i) cell(polar(d / std::sqrt(3.0), i * 120), i ? k.ink : k.accent);
+    return;
+  }
+  for (int i = 0; i < 6; ++i) cell(polar(d, i * 60), i == 1 && v == 0 ? k.accent : k.ink);
+  if (v == 0) cell({0, 0}, k.ink);
+  if (v == 2) c.fill(circle({0, 0}, 5), k.accent);
+}
+
+// A snowflake of six arms.
+void snowflake(Canvas& c, const Look& k, int v) {
+  for (int i = 0; i < 6; ++i) {
+    double a = i * 60;
+    c.stroke(Path().move({0, 0}).line(polar(27, a)), k.ink, 4);
+    if (v == 1) {
+      Point tip = polar(25, a);
+      c.fill(polygon({add(tip, polar(6, a)), add(tip, polar(4, a + 90)),
+                      add(tip, polar(5, a + 180)), add(tip, polar(4, a - 90))}),
+             k.accent);
+    } else {
+      for (double r : {12.0, 20.0}) {
+        if (v == 2 && r > 15) continue;
+        Point on = polar(r, a);
+        c.stroke(Path().move(add(on, polar(7, a - 45))).line(on).line(add(on, polar(7, a + 45))),
+                 r > 15 ? k.ink : k.accent, 3.2);
+      }
+    }
+  }
+  if (v == 2) c.fill(roundedPolygon(regularPoints(6, 9, 30), 1.5), k.accent);
+}
+
+// A windsock on its mast, flying straight out or drooping, its bands in two colours.
+void windsock(Canvas& c, const Look& k, int v) {
+  if (v == 2) c.fill(circle({16, 14}, 9), k.accent);
+  c.stroke(Path().move({-22, -26}).line({-22, 28}), k.ink, 3.6);
+  c.open(placed({-22, -20}, 1, v == 1 ? 22 : 4));
+  Path sock = polygon({{0, -9}, {46, -5}, {46, 5}, {0, 9}});
+  c.openClip(sock);
+  for (int i = 0; i < 4; ++i) c.fill(rect(i * 11.5, -12, 11.5, 24), i % 2 ? k.accent : k.ink);
+  c.close();
+  c.close();
+  c.fill(circle({-22, -27}, 3), k.ink);
+}
+
+// A control tower with its cab, its beacon and what it watches.
+void tower(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    // A radar mast sweeping beside a low tower.
+    c.fill(polygon({{-20, 28}, {-6, 28}, {-9, 2}, {-17, 2}}), k.ink);
+    c.fill(roundedPolygon({{-24, -6}, {-2, -6}, {-6, 3}, {-20, 3}}, 1), k.ink);
+    c.stroke(Path().move({12, 28}).line({12, -4}), k.ink, 3);
+    c.fill(lens({0, -12}, {24, -4}, 5), k.accent);
+    for (int i = 0; i < 2; ++i) {
+      double r = 8 + i * 7;
+      c.stroke(Path()
+                   .move(add({12, -8}, polar(r, -60)))
+                   .arc(r, false, true, add({12, -8}, polar(r, 20))),
+               k.accent, 2.6);
+    }
+    return;
+  }
+  c.fill(polygon({{-7, 28}, {7, 28}, {4, -4}, {-4, -4}}), k.ink);
+  c.fill(roundedPolygon({{-16, -17}, {16, -17}, {10, -4}, {-10, -4}}, 1), k.ink);
+  c.fill(polygon({{-12, -14}, {12, -14}, {10, -9}, {-10, -9}}), k.accent);
+  c.fill(rect(-11, -23, 22, 5, 1.5), k.ink);
+  c.stroke(Path().move({0, -23}).line({0, -29}), k.ink, 2);
+  c.fill(circle({0, -29}, 2.6), k.accent);
+  if (v == 1) {
+    for (int side : {-1, 1})
+      c.fill(polygon({{0, -29}, {side * 30.0, -34}, {side * 30.0, -24}}), k.accent, 0.8);
+  }
+  if (v == 2) {
+    c.fill(rect(-28, 25, 56, 3, 1.5), k.ink);
+    c.open(placed({19, -2}, 0.38, -20));
+    c.fill(polygon({{-24, 4}, {26, -18}, {-6, 10}}), k.accent);
+    c.fill(polygon({{-6, 10}, {26, -18}, {-2, 22}}), k.accent);
+    c.close();
+  }
+}
+
+// A dragonfly with its two pairs of wings.
+void dragonfly(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    c.open(placed({-10, 8}, 0.6, -20));
+    dragonfly(c, k, 0);
+    c.close();
+    c.open(placed({14, -12}, 0.45, 25));
+    dragonfly(c, Look{k.accent, k.ink, k.plate, k.shade}, 0);
+    c.close();
+    return;
+  }
+  c.open(placed({0, 0}, 1, v == 1 ? 35 : 0));
+  for (int side : {-1, 1}) {
+    c.fill(lens({side * 2.0, -11}, {side * 29.0, -17}, 5.5), k.ink);
+    c.fill(lens({side * 2.0, -5}, {side * 25.0, 4}, 4.8), v == 2 ? k.ink : k.accent);
+    if (v == 2) c.stroke(Path().move({side * 6.0, -12}).line({side * 24.0, -16}), k.plate, 1.2);
+  }
+  c.fill(lens({0, -16}, {0, 29}, 2.8), k.ink);
+  c.fill(circle({0, -19}, 5), v == 2 ? k.accent : k.ink);
+  c.close();
+}
+
+// Arcs of a rainbow: on the horizon, over a sun, or between two clouds.
+void arcs(Canvas& c, const Look& k, int v) {
+  const Point o{0, 14};
+  for (int i = 0; i < 3; ++i) {
+    double r = 12 + i * 8;
+    Path a;
+    a.move(add(o, {-r, 0})).arc(r, false, true, add(o, {r, 0}));
+    c.stroke(a, i == 1 ? k.accent : k.ink, 5.5, 1, "butt");
+  }
+  if (v == 0) c.fill(rect(-30, 16, 60, 4, 2), k.ink);
+  if (v == 1) c.fill(circle(o, 6.5), k.accent);
+  if (v == 2)
+    for (int side : {-1, 1}) {
+      c.fill(circle({side * 20.0, 15}, 7), k.accent);
+      c.fill(circle({side * 27.0, 18}, 5), k.accent);
+      c.fill(circle({side * 13.0, 18}, 5), k.accent);
+    }
+}
+
+// A drop of water: with its gleam, with the sea inside, or three.
+Path dropShape(Point at, double s) {
+  auto p = [&](double x, double y) { return Point{at.x + x * s, at.y + y * s}; };
+  Path path;
+  path.move(p(0, -29)).cubic(p(7, -17), p(20, -3), p(20, 9));
+  path.arc(20 * s, false, true, p(-20, 9)).cubic(p(-20, -3), p(-7, -17), p(0, -29));
+  return path.close();
+}
+
+void drop(Canvas& c, const Look& k, int v) {
+  if (v == 3) {
+    // A drop falling into its rings.
+    c.fill(dropShape({0, -10}, 0.62), k.ink);
+    c.stroke(ellipse({0, 18}, 14, 4), k.accent, 3);
+    c.stroke(ellipse({0, 18}, 26, 8), k.ink, 2.6);
+    return;
+  }
+  if (v == 2) {
+    c.fill(dropShape({-11, 4}, 0.6), k.ink);
+    c.fill(dropShape({12, -6}, 0.48), k.accent);
+    c.fill(dropShape({8, 18}, 0.36), k.ink);
+    return;
+  }
+  c.fill(dropShape({0, 0}, 1), k.ink);
+  if (v == 0) c.stroke(Path().move({-12, 10}).arc(12, false, false, {-2, 20}), k.plate, 3);
+  if (v == 1) {
+    c.openClip(dropShape({0, 0}, 1));
+    Path sea = wave(8, -24, 24, 2.5, 14);
+    sea.line({24, 40}).line({-24, 40}).close();
+    c.fill(sea, k.accent);
+    c.close();
+  }
+}
+
 const std::vector<Motif> kCompany = {
-    {"wings", 4, true, wings},      {"swift", 3, false, swift},
-    {"globe", 4, false, globe},     {"star", 4, false, starMotif},
-    {"arrow", 3, false, arrow},     {"waves", 3, false, waves},
-    {"gull", 3, false, gull},       {"origami", 3, false, origami},
-    {"dart", 3, false, dart},       {"sun", 4, true, sun},
-    {"moon", 3, false, moon},       {"peaks", 3, false, peaks},
-    {"petals", 4, true, petals},    {"pinwheel", 3, false, pinwheel},
-    {"compass", 3, true, compass},  {"chevrons", 3, false, chevrons},
-    {"turbine", 3, false, turbine}, {"stripes", 3, false, stripes},
-    {"fin", 3, false, fin},         {"orbits", 3, false, orbits},
-    {"leaf", 3, false, leaf},       {"gem", 3, false, gem},
-    {"cube", 3, false, cube},       {"runway", 3, true, runway},
-    {"balloon", 3, false, balloon}, {"propeller", 3, false, propeller},
-    {"knot", 3, false, knot},       {"kite", 2, false, kite},
-    {"feather", 3, false, feather},
+    {"wings", 4, wings},
+    {"swift", 4, swift},
+    {"globe", 4, globe},
+    {"star", 4, starMotif},
+    {"arrow", 4, arrow},
+    {"waves", 3, waves},
+    {"gull", 3, gull},
+    {"origami", 3, origami},
+    {"dart", 4, dart},
+    {"sun", 4, sun},
+    {"moon", 4, moon},
+    {"peaks", 4, peaks},
+    {"petals", 4, petals},
+    {"pinwheel", 3, pinwheel},
+    {"compass", 3, compass},
+    {"chevrons", 3, chevrons},
+    {"turbine", 3, turbine},
+    {"stripes", 4, stripes},
+    {"fin", 4, fin},
+    {"orbits", 4, orbits},
+    {"leaf", 3, leaf},
+    {"gem", 3, gem},
+    {"cube", 4, cube},
+    {"runway", 3, runway},
+    {"balloon", 4, balloon},
+    {"propeller", 4, propeller},
+    {"knot", 4, knot},
+    {"kite", 3, kite},
+    {"feather", 3, feather},
+    {"flame", 4, flame},
+    {"cloud", 4, cloud},
+    {"bolt", 3, bolt},
+    {"honeycomb", 4, honeycomb},
+    {"snowflake", 3, snowflake},
+    {"windsock", 3, windsock},
+    {"tower", 4, tower},
+    {"dragonfly", 4, dragonfly},
+    {"arcs", 3, arcs},
+    {"drop", 4, drop},
 };
 
 // ---- The alliance family: many joined into one ----
@@ -792,14 +1193,14 @@ void cluster(Canvas& c, const Look& k, int v) {
 }
 
 const std::vector<Motif> kAlliance = {
-    {"constellation", 2, false, constellation},
-    {"rings", 2, false, rings},
-    {"meeting", 2, true, meeting},
-    {"network", 2, true, network},
-    {"wreath", 2, false, wreath},
-    {"routes", 2, false, routes},
-    {"laurel", 2, true, laurel},
-    {"cluster", 2, false, cluster},
+    {"constellation", 2, constellation},
+    {"rings", 2, rings},
+    {"meeting", 2, meeting},
+    {"network", 2, network},
+    {"wreath", 2, wreath},
+    {"routes", 2, routes},
+    {"laurel", 2, laurel},
+    {"cluster", 2, cluster},
 };
 
 }  // namespace

@@ -38,11 +38,10 @@ struct Look {
 };
 
 // The emblems of the company family. Each draws about the origin within a radius of 30 points,
-// in one of its variants (any number; taken modulo the motif's own count).
+// in one of its `variants`.
 struct Motif {
   const char* name;
   int variants;
-  bool symmetric;  // looks the same mirrored, so mirroring makes no new member
   void (*draw)(Canvas&, const Look&, int variant);
 };
 const std::vector<Motif>& companyMotifs();

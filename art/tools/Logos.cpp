@@ -45,14 +45,10 @@ Path circlePlate() {
 Path squarePlate() {
   return roundedPolygon({{5, 5}, {95, 5}, {95, 95}, {5, 95}}, 20);
 }
-Path squirclePlate() {
-  std::vector<Point> pts;
-  for (int i = 0; i < 96; ++i) {
-    double a = i * 2 * 3.14159265358979 / 96, c = std::cos(a), s = std::sin(a);
-    pts.push_back({kCentre + 46 * std::copysign(std::pow(std::abs(c), 0.5), c),
-                   kCentre + 46 * std::copysign(std::pow(std::abs(s), 0.5), s)});
-  }
-  return polygon(pts);
+Path pentagonPlate() {
+  std::vector<Point> pts = around(regularPoints(5, 50, 0));
+  for (Point& p : pts) p.y += 4;
+  return roundedPolygon(pts, 10);
 }
 Path shieldPlate() {
   Path p;
@@ -83,7 +79,7 @@ Path leafPlate() {
 
 const std::vector<Plate> kPlates = {
     {"circle", circlePlate, {50, 50}, 1.04},    {"square", squarePlate, {50, 50}, 1.1},
-    {"squircle", squirclePlate, {50, 50}, 1.1}, {"shield", shieldPlate, {50, 47}, 0.92},
+    {"pentagon", pentagonPlate, {50, 56}, 0.9}, {"shield", shieldPlate, {50, 47}, 0.92},
     {"hexagon", hexagonPlate, {50, 50}, 0.98},  {"octagon", octagonPlate, {50, 50}, 1.06},
     {"diamond", diamondPlate, {50, 50}, 0.84},  {"window", windowPlate, {50, 50}, 0.9},
     {"leaf", leafPlate, {50, 50}, 1.06},
@@ -245,11 +241,10 @@ void plate(Kit& kit, Canvas& c, const Plate& shape, const Colours& col, int trea
 // way it is filled, colours).
 struct CompanyDesign {
   int motif = 0, variant = 0, setting = 0, plate = 0, treatment = 0, scheme = 0;
-  bool mirrored = false;
 };
 
-// How the emblem sits on its plate: on it, cut out of a disc, or across a band.
-enum Setting { kPlain, kMedallion, kBand, kSettings };
+// How the emblem sits on its plate: on it, or cut out of a disc of its own colour.
+enum Setting { kPlain, kMedallion, kSettings };
 
 std::vector<CompanyDesign> companyFamily() {
   const auto& motifs = companyMotifs();
@@ -258,15 +253,15 @@ std::vector<CompanyDesign> companyFamily() {
   std::set<std::pair<int, int>> platesUsed;
   for (int i = 0; i < kCompanyLogos; ++i) {
     // Motifs go round in turn, so that neighbours in the picker's rows of eight always differ.
-    // Each round of a motif takes its next variant, in the next setting once the variants are
-    // used up; the plate and its colours are never the same pair twice.
+    // Each round of a motif takes its next variant, set in a medallion once the variants are
+    // used up, so that no emblem comes twice in one setting; the plate and its colours are never
+    // the same pair twice.
     CompanyDesign d;
     d.motif = i % m;
     int round = i / m;
     const Motif& motif = motifs[d.motif];
     d.variant = round % motif.variants;
     d.setting = (round / motif.variants) % kSettings;
-    d.mirrored = !motif.symmetric && d.setting == kMedallion;
     d.treatment = (d.motif + round * 3) % kTreatments;
     d.scheme = (i * 11) % static_cast<int>(kCompanySchemes.size());
     d.plate = (d.motif * 2 + round * 4) % plates;
@@ -283,16 +278,24 @@ void emblem(Kit& kit, Canvas& c, const Plate& shape, const Colours& col, const C
   Look look{col.ink, col.accent, col.plate, mix(col.ink, col.plate, 0.38)};
   double scale = shape.emblemScale;
   c.openClip(shape.outline());
-  if (d.setting == kBand) {
-    Rgb band = secondTone(kit.palette, col);
-    c.fill(rect(0, shape.centre.y - 17, 100, 34), band);
-    c.fill(rect(0, shape.centre.y - 19, 100, 2), col.accent);
-    c.fill(rect(0, shape.centre.y + 17, 100, 2), col.accent);
-    look.plate = band;
-  } else if (d.setting == kMedallion) {
+  if (d.setting == kMedallion) {
     // The emblem cut out of a disc of its own colour: the plate's colour shows through.
+    // Of one of four shapes, so that the medallions of a plate do not all look alike.
     c.open(placed(shape.centre, scale));
-    c.fill(circle({0, 0}, 30.5), col.ink);
+    switch ((d.motif + d.variant) % 4) {
+      case 0:
+        c.fill(circle({0, 0}, 30.5), col.ink);
+        break;
+      case 1:
+        c.fill(rect(-27, -27, 54, 54, 9), col.ink);
+        break;
+      case 2:
+        c.fill(roundedPolygon(regularPoints(4, 34, 0), 5), col.ink);
+        break;
+      default:
+        c.fill(roundedPolygon(regularPoints(6, 31, 30), 4), col.ink);
+        break;
+    }
     c.close();
     Rgb accent = col.accent;
     if (contrast(accent, col.ink) < 2.5)
@@ -300,7 +303,7 @@ void emblem(Kit& kit, Canvas& c, const Plate& shape, const Colours& col, const C
     look = {col.plate, accent, col.ink, mix(col.plate, col.ink, 0.38)};
     scale *= 0.74;
   }
-  c.open(placed(shape.centre, scale, 0, d.mirrored));
+  c.open(placed(shape.centre, scale));
   motif.draw(c, look, d.variant);
   c.close();
   c.close();

@@ -136,7 +136,10 @@ TEST_F(LogoSheets, EveryLogoStandsOutOnWhiteAndOnTheGround) {
   for (const Family& family : {kCompanies, kAlliances}) {
     for (bool small : {false, true}) {
       for (const Picture& p : pictures(family, small)) {
-        printf("%s fill %.2f white %.3f ground %.3f\n", p.name.c_str(), opaqueShare(p), rimHeld(p, kWhite), rimHeld(p, kGround));
+        // A logo fills its frame, and nearly all of its edge holds (antialiased corners aside).
+        EXPECT_GE(opaqueShare(p), 0.4) << p.name << " is too small in its frame";
+        EXPECT_GE(rimHeld(p, kWhite), 0.95) << p.name << " is lost on white";
+        EXPECT_GE(rimHeld(p, kGround), 0.95) << p.name << " is lost on the ground";
       }
     }
   }
@@ -175,35 +178,41 @@ TEST_F(LogoSheets, EveryFrameIsThereAtItsSizeAndApartFromItsNeighbours) {
   EXPECT_EQ(cache.size(), static_cast<size_t>(2 * (kCompanies.count + kAlliances.count)));
 }
 
-// A picture reduced to a few cells over a middle grey, as it is seen from across a room: each
-// cell's mean colour, and its luminance with the picture's mean and spread taken out.
+// A picture as it is seen from across a room: the mean colour of a few cells over a middle
+// grey, and how sharply its lightness changes in finer cells.
 struct Thumbnail {
-  static constexpr int kCells = 12;
-  std::vector<double> colour, shape;
+  static constexpr int kCells = 12, kFine = 25;
+  std::vector<double> colour, edges, cover;
 };
 
 Thumbnail thumbnail(const Picture& p) {
   const Rgb grey{128, 128, 128};
-  const int n = Thumbnail::kCells;
+  const int n = Thumbnail::kCells, f = Thumbnail::kFine;
   Thumbnail t;
   t.colour.assign(n * n * 3, 0);
-  std::vector<double> light(n * n, 0);
+  std::vector<double> light(f * f, 0);
+  t.cover.assign(f * f, 0);
   for (int y = 0; y < p.height; ++y) {
     for (int x = 0; x < p.width; ++x) {
       int cell = (y * n / p.height) * n + x * n / p.width;
+      int fine = (y * f / p.height) * f + x * f / p.width;
       Rgb c = p.over(x, y, grey);
       t.colour[cell * 3] += c.r;
       t.colour[cell * 3 + 1] += c.g;
       t.colour[cell * 3 + 2] += c.b;
-      light[cell] += std::pow(luminance(c), 1 / 2.2);
+      light[fine] += std::pow(luminance(c), 1 / 2.2);
+      t.cover[fine] += p.at(x, y).a / 255.0;
     }
   }
-  double per = double(p.width) * p.height / (n * n);
+  double per = double(p.width) * p.height / (n * n), perFine = double(p.width) * p.height / (f * f);
   for (double& v : t.colour) v /= per;
-  double mean = 0, spread = 0;
-  for (double& v : light) mean += (v /= per) / light.size();
-  for (double v : light) spread += (v - mean) * (v - mean) / light.size();
-  for (double v : light) t.shape.push_back((v - mean) / std::sqrt(std::max(spread, 1e-9)));
+  for (double& v : light) v /= perFine;
+  for (double& v : t.cover) v /= perFine;
+  t.edges.assign(f * f, 0);
+  for (int y = 1; y + 1 < f; ++y)
+    for (int x = 1; x + 1 < f; ++x)
+      t.edges[y * f + x] = std::abs(light[y * f + x + 1] - light[y * f + x - 1]) +
+                           std::abs(light[(y + 1) * f + x] - light[(y - 1) * f + x]);
   return t;
 }
 
@@ -214,39 +223,42 @@ double colourDistance(const Thumbnail& a, const Thumbnail& b) {
   return sum / a.colour.size();
 }
 
-// 0 for the same light and dark masses (even with light and dark swapped), 1 for unrelated ones.
+// How unlike the edges inside both plates are, whichever side of an edge is the lighter: 0 for a
+// recoloured copy, 1 for unrelated drawings.
 double shapeDistance(const Thumbnail& a, const Thumbnail& b) {
+  std::vector<size_t> inside;
+  for (size_t i = 0; i < a.cover.size(); ++i)
+    if (a.cover[i] > 0.99 && b.cover[i] > 0.99) inside.push_back(i);
+  auto spread = [&](const std::vector<double>& v, double& mean) {
+    mean = 0;
+    for (size_t i : inside) mean += v[i] / inside.size();
+    double s = 0;
+    for (size_t i : inside) s += (v[i] - mean) * (v[i] - mean);
+    return std::sqrt(s);
+  };
+  double ma, mb, sa = spread(a.edges, ma), sb = spread(b.edges, mb);
+  if (sa < 1e-9 || sb < 1e-9) return 0;
   double corr = 0;
-  for (size_t i = 0; i < a.shape.size(); ++i) corr += a.shape[i] * b.shape[i] / a.shape.size();
-  return 1 - std::abs(corr);
+  for (size_t i : inside) corr += (a.edges[i] - ma) * (b.edges[i] - mb);
+  return 1 - corr / (sa * sb);
 }
 
+// A copy, a recolouring or a near copy of another member (in either family) is a fault of the
+// generator: two members must differ in their colours and in the edges they draw.
 TEST_F(LogoSheets, NoTwoLogosLookAlike) {
-  for (bool small : {false, true}) {
-    std::vector<Picture> all = pictures(kCompanies, small);
-    std::vector<Picture> alliances = pictures(kAlliances, small);
-    all.insert(all.end(), alliances.begin(), alliances.end());
-    std::vector<Thumbnail> thumbs;
-    for (const Picture& p : all) thumbs.push_back(thumbnail(p));
-    struct Close {
-      double d;
-      size_t a, b;
-    };
-    std::vector<Close> colourClose, shapeClose;
-    for (size_t a = 0; a < thumbs.size(); ++a) {
-      for (size_t b = a + 1; b < thumbs.size(); ++b) {
-        colourClose.push_back({colourDistance(thumbs[a], thumbs[b]), a, b});
-        shapeClose.push_back({shapeDistance(thumbs[a], thumbs[b]), a, b});
-      }
-    }
-    auto byD = [](const Close& x, const Close& y) { return x.d < y.d; };
-    std::sort(colourClose.begin(), colourClose.end(), byD);
-    std::sort(shapeClose.begin(), shapeClose.end(), byD);
-    for (int i = 0; i < 12; ++i) {
-      printf("colour %.2f %s %s | shape %.3f %s %s\n", colourClose[i].d,
-             all[colourClose[i].a].name.c_str(), all[colourClose[i].b].name.c_str(),
-             shapeClose[i].d, all[shapeClose[i].a].name.c_str(),
-             all[shapeClose[i].b].name.c_str());
+  constexpr double kLeastColour = 6, kLeastShape = 0.06;
+  std::vector<Picture> all = pictures(kCompanies, false);
+  std::vector<Picture> alliances = pictures(kAlliances, false);
+  all.insert(all.end(), alliances.begin(), alliances.end());
+  ASSERT_EQ(all.size(), static_cast<size_t>(kCompanies.count + kAlliances.count));
+  std::vector<Thumbnail> thumbs;
+  for (const Picture& p : all) thumbs.push_back(thumbnail(p));
+  for (size_t a = 0; a < thumbs.size(); ++a) {
+    for (size_t b = a + 1; b < thumbs.size(); ++b) {
+      EXPECT_GE(colourDistance(thumbs[a], thumbs[b]), kLeastColour)
+          << all[a].name << " and " << all[b].name << " have the same colours";
+      EXPECT_GE(shapeDistance(thumbs[a], thumbs[b]), kLeastShape)
+          << all[a].name << " and " << all[b].name << " have the same shapes";
     }
   }
 }
