@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/Application.h"
 #include "engine/Label.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/TextInputClient.h"
+#include "engine/Texture2D.h"
 
 namespace vantorra {
 

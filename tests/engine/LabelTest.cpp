@@ -6,8 +6,9 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/Fonts.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
+#include "engine/LayerColor.h"
 #include "support/EngineFixture.h"
 
 namespace vantorra {

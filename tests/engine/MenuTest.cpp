@@ -2,6 +2,7 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/Label.h"
+#include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/MenuItemLabel.h"

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Action.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/LayerColor.h"
 #include "support/EngineFixture.h"
 
 namespace vantorra {

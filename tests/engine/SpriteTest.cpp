@@ -7,13 +7,16 @@
 #include <sstream>
 
 #include "engine/Diagnostics.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/LayerColor.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Texture.h"
+#include "engine/Texture2D.h"
 #include "support/EngineFixture.h"
 
 namespace vantorra {

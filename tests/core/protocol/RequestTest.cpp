@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/protocol/FormBody.h"
+#include "engine/Image.h"
 #include "support/LoopbackServer.h"
 
 namespace vantorra {
