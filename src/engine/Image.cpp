@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -71,13 +72,14 @@ Image::Image(int width, int height, std::vector<uint8_t> rgba)
   }
 }
 
-Image Image::decode(const void* data, size_t size) {
-  if (!data || size == 0 || size > 0x7fffffff) return {};
-  const auto* bytes = static_cast<const uint8_t*>(data);
+Image Image::decode(std::string_view data) {
+  const size_t size = data.size();
+  if (size == 0 || size > 0x7fffffff) return {};
+  const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
   if (size >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF &&
       !jpegReachesEnd(bytes, size))
     return {};
-  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(size));
   if (!rw) return {};
   return fromSurface(IMG_Load_RW(rw, 1));
 }
@@ -85,7 +87,7 @@ Image Image::decode(const void* data, size_t size) {
 Image Image::load(const std::string& path) {
   std::string bytes;
   if (!FileUtils::instance().readFile(path, bytes)) return {};
-  return decode(bytes.data(), bytes.size());
+  return decode(bytes);
 }
 
 Color4B Image::pixel(int x, int y) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -14,7 +15,7 @@ class Image {
   Image() = default;
   Image(int width, int height, std::vector<uint8_t> rgba);
   // PNG, JPEG and the other formats told by their content; an empty image when decoding fails.
-  static Image decode(const void* data, size_t size);
+  static Image decode(std::string_view data);
   static Image load(const std::string& path);
   bool empty() const { return width_ == 0 || height_ == 0; }
   int width() const { return width_; }

@@ -420,11 +420,11 @@ TEST_F(SpriteTest, DecodesPicturesFromMemoryAndRefusesDamagedOnes) {
                         Case{"jpeg header only", jpeg.substr(0, 4), 0}, Case{"garbage", garbage, 0},
                         Case{"nothing", "", 0}}) {
     SCOPED_TRACE(c.name);
-    Image image = Image::decode(c.bytes.data(), c.bytes.size());
+    Image image = Image::decode(c.bytes);
     EXPECT_EQ(image.width(), c.width);
     EXPECT_EQ(image.empty(), c.width == 0);
   }
-  Image photo = Image::decode(jpeg.data(), jpeg.size());
+  Image photo = Image::decode(jpeg);
   EXPECT_TRUE(near(photo.pixel(4, 4), kRed, 12));
   EXPECT_TRUE(near(photo.pixel(27, 4), kGreen, 12));
   EXPECT_TRUE(near(photo.pixel(4, 27), kBlue, 12));
