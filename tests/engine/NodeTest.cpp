@@ -96,7 +96,6 @@ TEST_F(NodeTest, RemovedNodeLivesToTheEndOfTheFrame) {
   std::weak_ptr<Node> weak = node;
   scene().addChild(node);
   node.reset();
-  scene().childByTag(kNoTag);
   scene().children().front()->removeFromParent();
   EXPECT_FALSE(weak.expired());
   frames(1);
