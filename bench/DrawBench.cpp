@@ -4,10 +4,11 @@
 
 #include "engine/Director.h"
 #include "engine/DrawPrimitives.h"
+#include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
-#include "engine/Texture.h"
+#include "engine/Texture2D.h"
 
 namespace vantorra::bench {
 namespace {

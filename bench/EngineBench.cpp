@@ -4,10 +4,12 @@
 
 #include "BenchLimits.h"
 #include "engine/Director.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/Texture2D.h"
+#include "engine/Touch.h"
 
 namespace vantorra::bench {
 

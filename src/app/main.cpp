@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"

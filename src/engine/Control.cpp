@@ -1,4 +1,5 @@
 #include "engine/Control.h"
+#include "engine/Touch.h"
 
 namespace vantorra {
 

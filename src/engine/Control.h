@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Scene.h"
+#include "engine/Layer.h"
 
 namespace vantorra {
 

@@ -5,6 +5,7 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/Touch.h"
 
 namespace vantorra {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Sprite.h"
+#include "engine/Touch.h"
 
 namespace vantorra {
 

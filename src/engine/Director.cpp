@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/Application.h"
 #include "engine/Label.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/TextInputClient.h"
+#include "engine/Texture2D.h"
 
 namespace vantorra {
 
@@ -528,11 +531,12 @@ void Director::handleEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEWHEEL: {
       if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
-      int x = 0, y = 0;
-      SDL_GetMouseState(&x, &y);
+      // Where the pointer was when the wheel turned, not where it is now.
       float steps = event.wheel.preciseY;
       if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
-      injectWheel(windowToDesign(static_cast<float>(x), static_cast<float>(y)), steps);
+      injectWheel(windowToDesign(static_cast<float>(event.wheel.mouseX),
+                                 static_cast<float>(event.wheel.mouseY)),
+                  steps);
       break;
     }
     case SDL_FINGERDOWN:

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Action.h"
+#include "engine/ActionManager.h"
 #include "engine/Geometry.h"
+#include "engine/Image.h"
 #include "engine/Scheduler.h"
-#include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -19,36 +21,11 @@ union SDL_Event;
 
 namespace vantorra {
 
+class Application;
 class Node;
 class Renderer;
 class Scene;
-
-// What the game does at the three moments of its life; the director calls them.
-class Application {
- public:
-  virtual ~Application() = default;
-  virtual bool applicationDidFinishLaunching() = 0;
-  virtual void applicationDidEnterBackground() = 0;
-  virtual void applicationWillEnterForeground() = 0;
-};
-
-// The widget that has the keyboard: an edit box while it is being edited.
-class TextInputClient {
- public:
-  virtual ~TextInputClient() = default;
-  virtual void insertText(const std::string& utf8) = 0;
-  virtual void setComposition(const std::string& utf8, int cursor) = 0;
-  // Backspace, Delete, Left, Right, Home, End, Return, Escape, Tab.
-  virtual void keyPressed(int key) = 0;
-  virtual void endEditing() = 0;
-  // A touch here keeps editing alive; anywhere else ends it before the touch is dispatched.
-  virtual bool containsWorldPoint(Vec2 world) const = 0;
-};
-
-namespace keys {
-constexpr int kBackspace = 1, kDelete = 2, kLeft = 3, kRight = 4, kHome = 5, kEnd = 6, kReturn = 7,
-              kEscape = 8, kTab = 9, kPaste = 10;
-}
+class TextInputClient;
 
 struct WindowOptions {
   std::string title = "Vantorra Online";

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
+#include "engine/TextInputClient.h"
 
 namespace vantorra {
 

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
 #include "engine/Node.h"
+#include "engine/TextInputClient.h"
 #include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
 
 namespace vantorra {
 

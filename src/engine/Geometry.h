@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -115,6 +116,16 @@ struct AffineTransform {
 
 constexpr float degreesToRadians(float degrees) {
   return degrees * 0.01745329252f;
+}
+
+constexpr float lerp(float from, float to, float t) {
+  return from + (to - from) * t;
+}
+
+// A colour channel or opacity part of the way from one value to another, rounded.
+inline uint8_t lerpByte(uint8_t from, uint8_t to, float t) {
+  long value = std::lround(lerp(from, to, t));
+  return static_cast<uint8_t>(std::clamp(value, 0L, 255L));
 }
 
 }  // namespace vantorra

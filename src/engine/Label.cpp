@@ -9,7 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Fonts.h"
 #include "engine/TextLayout.h"
-#include "engine/Texture.h"
+#include "engine/Texture2D.h"
 
 namespace vantorra {
 

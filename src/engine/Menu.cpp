@@ -1,4 +1,5 @@
 #include "engine/Menu.h"
+#include "engine/Touch.h"
 
 #include <algorithm>
 

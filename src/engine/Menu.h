@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Layer.h"
 #include "engine/MenuItem.h"
-#include "engine/Scene.h"
 
 namespace vantorra {
 

@@ -1,6 +1,10 @@
 #include "engine/NotificationCenter.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/Node.h"
 
 namespace vantorra {
 
@@ -9,51 +13,47 @@ NotificationCenter& NotificationCenter::instance() {
   return center;
 }
 
-void NotificationCenter::addObserver(const void* owner, const std::string& name, Fn fn,
-                                     std::weak_ptr<const void> alive) {
+void NotificationCenter::addObserver(const Node& owner, const std::string& name, Fn fn) {
   for (auto& o : observers_) {
-    if (!o->removed && o->owner == owner && o->name == name) {
+    if (live(*o) && o->owner == &owner && o->name == name) {
       o->fn = std::move(fn);
       return;
     }
   }
-  bool tracked = !alive.expired();
   observers_.push_back(
-      std::make_shared<Observer>(Observer{owner, name, std::move(fn), std::move(alive), tracked}));
+      std::make_shared<Observer>(Observer{&owner, owner.weak_from_this(), name, std::move(fn)}));
 }
 
-void NotificationCenter::removeObserver(const void* owner, const std::string& name) {
+void NotificationCenter::removeWhere(const std::function<bool(const Observer&)>& match) {
   for (auto& o : observers_) {
-    if (o->owner == owner && o->name == name) o->removed = true;
+    if (match(*o)) o->removed = true;
   }
-  std::erase_if(observers_, [](const auto& o) { return o->removed; });
+  std::erase_if(observers_, [](const auto& o) { return !live(*o); });
 }
 
-void NotificationCenter::removeAllObservers(const void* owner) {
-  for (auto& o : observers_) {
-    if (o->owner == owner) o->removed = true;
-  }
-  std::erase_if(observers_, [](const auto& o) { return o->removed; });
+void NotificationCenter::removeObserver(const Node& owner, const std::string& name) {
+  removeWhere([&](const Observer& o) { return o.owner == &owner && o.name == name; });
 }
 
-void NotificationCenter::post(const std::string& name, const void* object) {
+void NotificationCenter::removeAllObservers(const Node& owner) {
+  removeWhere([&](const Observer& o) { return o.owner == &owner; });
+}
+
+void NotificationCenter::post(const std::string& name) {
   auto snapshot = observers_;
   for (auto& o : snapshot) {
-    if (o->removed || o->name != name) continue;
-    if (o->tracked && o->alive.expired()) {
-      o->removed = true;
-      continue;
-    }
+    if (!live(*o) || o->name != name) continue;
+    // A copy: the observer may replace its own closure while it runs.
     Fn fn = o->fn;
-    fn(name, object);
+    fn();
   }
-  std::erase_if(observers_, [](const auto& o) { return o->removed; });
+  std::erase_if(observers_, [](const auto& o) { return !live(*o); });
 }
 
 size_t NotificationCenter::observerCount(const std::string& name) const {
   return static_cast<size_t>(
       std::count_if(observers_.begin(), observers_.end(),
-                    [&](const auto& o) { return !o->removed && o->name == name; }));
+                    [&](const auto& o) { return live(*o) && o->name == name; }));
 }
 
 }  // namespace vantorra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,28 +10,32 @@ namespace vantorra {
 
 class Node;
 
-// Named broadcasts inside the process. Observers are removed by owner; an observer whose owner
-// node has gone is dropped on the next post.
+// Named broadcasts inside the process, without an object: "event_come_to_foreground" after the
+// drawing context came back, for one. Observers belong to a node and are removed by it; one
+// whose node has gone is never called again and is dropped on the next post.
 class NotificationCenter {
  public:
-  using Fn = std::function<void(const std::string& name, const void* object)>;
+  using Fn = std::function<void()>;
   static NotificationCenter& instance();
-  void addObserver(const void* owner, const std::string& name, Fn fn,
-                   std::weak_ptr<const void> alive = {});
-  void removeObserver(const void* owner, const std::string& name);
-  void removeAllObservers(const void* owner);
-  void post(const std::string& name, const void* object = nullptr);
+  // Observing a name again for the same owner replaces its closure.
+  void addObserver(const Node& owner, const std::string& name, Fn fn);
+  void removeObserver(const Node& owner, const std::string& name);
+  void removeAllObservers(const Node& owner);
+  // An observer removed during a post is not called; one added is called from the next post on.
+  void post(const std::string& name);
   size_t observerCount(const std::string& name) const;
 
  private:
   struct Observer {
-    const void* owner;
+    const Node* owner;
+    std::weak_ptr<const Node> alive;
     std::string name;
     Fn fn;
-    std::weak_ptr<const void> alive;
-    bool tracked;
     bool removed = false;
   };
+  // Not removed, and its node still exists (a new node may reuse a dead one's address).
+  static bool live(const Observer& o) { return !o.removed && !o.alive.expired(); }
+  void removeWhere(const std::function<bool(const Observer&)>& match);
   std::vector<std::shared_ptr<Observer>> observers_;
 };
 

@@ -462,6 +462,7 @@ std::string PropertyList::toXml(const PlistValue& root) {
   writeValue(plist, root);
   struct Writer : pugi::xml_writer {
     std::string out;
+    // The signature is pugixml's.
     void write(const void* data, size_t size) override {
       out.append(static_cast<const char*>(data), size);
     }

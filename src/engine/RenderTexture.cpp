@@ -5,9 +5,10 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Image.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/Texture2D.h"
 
 namespace vantorra {
 

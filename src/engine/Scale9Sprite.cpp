@@ -4,9 +4,9 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/Director.h"
-#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Texture.h"
+#include "engine/Texture2D.h"
 
 namespace vantorra {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Director.h"
+#include "engine/Touch.h"
 
 namespace vantorra {
 

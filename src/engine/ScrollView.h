@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Scene.h"
+#include "engine/Layer.h"
 
 namespace vantorra {
 

@@ -1,19 +1,17 @@
 #include "engine/Sprite.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include "engine/Diagnostics.h"
 #include "engine/Director.h"
+#include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Texture.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 
 namespace vantorra {
-
-std::shared_ptr<SpriteFrame> SpriteFrame::create(std::shared_ptr<Texture2D> texture, Rect rect) {
-  auto frame = std::make_shared<SpriteFrame>();
-  frame->texture = std::move(texture);
-  frame->rect = rect;
-  frame->originalSize = rect.size;
-  return frame;
-}
 
 Sprite::Sprite() {
   setAnchorPoint(Vec2(0.5f, 0.5f));

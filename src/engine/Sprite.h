@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,19 +10,7 @@
 namespace vantorra {
 
 class Texture2D;
-
-// A rectangle of a texture, as sprite sheets describe it: where it lies in the texture (points,
-// from the top left), whether it is stored turned by 90 degrees, and how the trimmed rectangle sits
-// in the untrimmed picture.
-struct SpriteFrame {
-  std::shared_ptr<Texture2D> texture;
-  Rect rect;
-  bool rotated = false;
-  Vec2 offset;        // of the trimmed rectangle's centre from the untrimmed centre
-  Size originalSize;  // untrimmed
-
-  static std::shared_ptr<SpriteFrame> create(std::shared_ptr<Texture2D> texture, Rect rect);
-};
+struct SpriteFrame;
 
 // A picture, or part of one, tinted by its colour, faded by its opacity, flipped, blended.
 class Sprite : public Node {

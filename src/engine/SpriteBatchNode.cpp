@@ -4,7 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Texture.h"
+#include "engine/Texture2D.h"
 
 namespace vantorra {
 

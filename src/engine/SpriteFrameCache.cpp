@@ -8,7 +8,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
-#include "engine/Texture.h"
+#include "engine/Texture2D.h"
 
 namespace vantorra {
 

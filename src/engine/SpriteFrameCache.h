@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 
 namespace vantorra {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/Fonts.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
-#include "engine/Texture.h"
 
 namespace vantorra {
 

@@ -114,12 +114,15 @@ std::vector<std::string> resolveHost(const std::string& host) {
   std::vector<std::string> result;
   for (addrinfo* a = found; a; a = a->ai_next) {
     char text[INET6_ADDRSTRLEN] = {};
-    const void* raw = nullptr;
-    if (a->ai_family == AF_INET) raw = &reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr;
-    if (a->ai_family == AF_INET6) {
-      raw = &reinterpret_cast<const sockaddr_in6*>(a->ai_addr)->sin6_addr;
+    bool named = false;
+    if (a->ai_family == AF_INET) {
+      const in_addr& v4 = reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr;
+      named = ::inet_ntop(AF_INET, &v4, text, sizeof text) != nullptr;
+    } else if (a->ai_family == AF_INET6) {
+      const in6_addr& v6 = reinterpret_cast<const sockaddr_in6*>(a->ai_addr)->sin6_addr;
+      named = ::inet_ntop(AF_INET6, &v6, text, sizeof text) != nullptr;
     }
-    if (raw && ::inet_ntop(a->ai_family, raw, text, sizeof text)) result.emplace_back(text);
+    if (named) result.emplace_back(text);
   }
   ::freeaddrinfo(found);
   return result;

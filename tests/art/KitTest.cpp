@@ -13,8 +13,9 @@
 #include <tuple>
 
 #include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Texture.h"
 #include "support/EngineFixture.h"
 
 namespace vantorra {

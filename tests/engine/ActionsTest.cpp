@@ -1,4 +1,29 @@
-#include "engine/Actions.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
+#include "engine/EaseIn.h"
+#include "engine/EaseInOut.h"
+#include "engine/EaseOut.h"
+#include "engine/EaseSineOut.h"
+#include "engine/FadeIn.h"
+#include "engine/FadeOut.h"
+#include "engine/FadeTo.h"
+#include "engine/Hide.h"
+#include "engine/MoveBy.h"
+#include "engine/MoveTo.h"
+#include "engine/Place.h"
+#include "engine/RemoveSelf.h"
+#include "engine/Repeat.h"
+#include "engine/RepeatForever.h"
+#include "engine/RotateBy.h"
+#include "engine/RotateTo.h"
+#include "engine/ScaleBy.h"
+#include "engine/ScaleTo.h"
+#include "engine/Sequence.h"
+#include "engine/Show.h"
+#include "engine/Spawn.h"
+#include "engine/TintTo.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +32,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Action.h"
+#include "engine/FiniteTimeAction.h"
+#include "engine/Image.h"
 #include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture2D.h"
 #include "support/EngineFixture.h"
 
 namespace vantorra {

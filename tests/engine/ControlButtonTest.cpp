@@ -3,6 +3,7 @@
 #include "engine/ControlButton.h"
 #include "engine/Diagnostics.h"
 #include "engine/Label.h"
+#include "engine/LayerColor.h"
 #include "engine/Sprite.h"
 #include "support/EngineFixture.h"
 #include "support/Pictures.h"

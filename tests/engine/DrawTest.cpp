@@ -6,9 +6,10 @@
 
 #include "engine/DrawNode.h"
 #include "engine/DrawPrimitives.h"
+#include "engine/Image.h"
+#include "engine/LayerColor.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
-#include "engine/Texture.h"
 #include "support/EngineFixture.h"
 
 namespace vantorra {

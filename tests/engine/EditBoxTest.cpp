@@ -7,10 +7,13 @@
 #include <cstring>
 
 #include "engine/Diagnostics.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
+#include "engine/LayerColor.h"
 #include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/Texture2D.h"
+#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
 #include "support/EngineFixture.h"
 
 namespace vantorra {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/Diagnostics.h"
 #include "engine/Fonts.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
+#include "engine/LayerColor.h"
 #include "support/EngineFixture.h"
 
 namespace vantorra {
@@ -202,10 +204,15 @@ TEST_F(LabelTest, EveryScriptDrawsInEveryFontOnOneBaseline) {
   for (const char* language : {"en", "ko", "es", "de", "zh_TW", "ja", "zh_CN", "ru"}) {
     Label::setLanguage(language);
     for (const char* font : {kCondensed, kPlain, "Arial"}) {
-      float height = Label::create("H", font, 20)->contentSize().height;
       for (const char* text : samples) {
         SCOPED_TRACE(testing::Message() << language << " " << font << " " << text);
-        EXPECT_EQ(Label::create(text, font, 20)->contentSize().height, height);
+        // Every code point takes room: none was dropped on the way to a fallback face.
+        auto edges = Label::create(text, font, 20)->characterEdges();
+        size_t codePoints = 0;
+        for (const char* c = text; *c; ++c) codePoints += (*c & 0xC0) != 0x80;
+        EXPECT_EQ(edges.size(), codePoints + 1);
+        EXPECT_TRUE(std::adjacent_find(edges.begin(), edges.end(), std::greater_equal<float>()) ==
+                    edges.end());
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/Label.h"
+#include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/MenuItemLabel.h"
@@ -302,8 +303,10 @@ TEST_F(MenuTest, AClosureMayRemoveItsOwnScreenOrAddMenus) {
   screen->addChild(Menu::create({close}));
 
   int added = 0;
+  int opened = 0;
   std::shared_ptr<Menu> later;
   auto opener = MenuItemImage::create("Test/red.png", "", "", [&](MenuItem*) {
+    ++opened;
     later = Menu::create({button({600, 300}, &added)});
     later->setTouchPriority(-200);
     scene().addChild(later);
@@ -318,9 +321,11 @@ TEST_F(MenuTest, AClosureMayRemoveItsOwnScreenOrAddMenus) {
   EXPECT_EQ(beneath->began, 1);
 
   tap({600, 300});  // the new menu is not offered the touch that made it
+  EXPECT_EQ(opened, 1);
   EXPECT_EQ(added, 0);
-  tap({600, 300});  // but it takes the next one, before the older menu
+  tap({600, 300});  // but it takes the next one, before the older menu, which stays quiet
   EXPECT_EQ(added, 1);
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(MenuTest, AMenuThatLeavesMidPressForgetsThePress) {

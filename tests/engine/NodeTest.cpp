@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Action.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/LayerColor.h"
 #include "support/EngineFixture.h"
 
 namespace vantorra {
@@ -98,7 +96,6 @@ TEST_F(NodeTest, RemovedNodeLivesToTheEndOfTheFrame) {
   std::weak_ptr<Node> weak = node;
   scene().addChild(node);
   node.reset();
-  scene().childByTag(kNoTag);
   scene().children().front()->removeFromParent();
   EXPECT_FALSE(weak.expired());
   frames(1);

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <limits>
+#include <string>
 
 #include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
+#include "support/TempDir.h"
 
 namespace vantorra {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string plist(const std::string& body) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + body +
@@ -150,10 +149,10 @@ TEST(PropertyListTest, WritesWhatItReads) {
   EXPECT_EQ(*back, root) << xml;
   EXPECT_EQ((*back)["when"].asString(), "1969-12-31T23:59:59Z");
 
-  fs::path path = fs::temp_directory_path() / "vantorra-written.plist";
-  ASSERT_TRUE(PropertyList::write(root, path.string()));
-  auto loaded = PropertyList::load(path.string());
-  fs::remove(path);
+  test::TempDir dir;
+  std::string path = dir.file("written.plist");
+  ASSERT_TRUE(PropertyList::write(root, path));
+  auto loaded = PropertyList::load(path);
   ASSERT_TRUE(loaded.has_value());
   EXPECT_EQ(*loaded, root);
 }

@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Actions.h"
+#include "engine/CallFunc.h"
+#include "engine/LayerColor.h"
+#include "engine/MoveBy.h"
+#include "engine/RepeatForever.h"
 #include "engine/Scene.h"
+#include "engine/Sequence.h"
+#include "engine/Touch.h"
 #include "support/EngineFixture.h"
 
 namespace vantorra {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Diagnostics.h"
+#include "engine/Layer.h"
+#include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/ScrollView.h"
+#include "engine/Touch.h"
 #include "support/EngineFixture.h"
 #include "support/FakeClock.h"
 #include "support/Pictures.h"

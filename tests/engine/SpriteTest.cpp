@@ -7,14 +7,18 @@
 #include <sstream>
 
 #include "engine/Diagnostics.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/LayerColor.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Texture.h"
+#include "engine/Texture2D.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace vantorra {
 namespace {
@@ -227,8 +231,8 @@ TEST_F(SpriteTest, MissingAndDamagedSheetsAreReported) {
   EXPECT_FALSE(cache.addSpriteFramesWithFile("Image/Test/none.plist"));
   EXPECT_EQ(takeMissing().size(), 1u);
 
-  fs::path folder = fs::temp_directory_path() / "vantorra-sheets";
-  fs::create_directories(folder);
+  test::TempDir dir;
+  fs::path folder = dir.path();
   std::ofstream(folder / "broken.plist") << "<plist><dict><key>frames</key><dict>";
   EXPECT_FALSE(cache.addSpriteFramesWithFile((folder / "broken.plist").string()));
   EXPECT_EQ(takeMissing().size(), 1u);
@@ -236,7 +240,6 @@ TEST_F(SpriteTest, MissingAndDamagedSheetsAreReported) {
   std::ofstream(folder / "lonely.plist") << "<plist><dict><key>frames</key><dict/></dict></plist>";
   EXPECT_FALSE(cache.addSpriteFramesWithFile((folder / "lonely.plist").string()));
   EXPECT_EQ(takeMissing().size(), 1u);
-  fs::remove_all(folder);
 
   auto sprite = Sprite::createWithSpriteFrameName("nowhere.png");
   EXPECT_EQ(sprite->contentSize(), Size());
@@ -330,10 +333,10 @@ TEST_F(SpriteTest, RenderTextureIsUprightInSpritesAndFiles) {
   EXPECT_TRUE(near(at(image, {568, 320 + 20}), kRed));
   EXPECT_TRUE(near(at(image, {568, 320 - 20}), kBlue));
 
-  std::string path = (fs::temp_directory_path() / "vantorra-rt.png").string();
+  test::TempDir dir;
+  std::string path = dir.file("rt.png");
   ASSERT_TRUE(rt->saveToFile(path));
   Image saved = Image::load(path);
-  fs::remove(path);
   ASSERT_EQ(saved.height(), 20);
   EXPECT_TRUE(near(saved.pixel(20, 2), kRed));
   EXPECT_TRUE(near(saved.pixel(20, 17), kBlue));
@@ -417,11 +420,11 @@ TEST_F(SpriteTest, DecodesPicturesFromMemoryAndRefusesDamagedOnes) {
                         Case{"jpeg header only", jpeg.substr(0, 4), 0}, Case{"garbage", garbage, 0},
                         Case{"nothing", "", 0}}) {
     SCOPED_TRACE(c.name);
-    Image image = Image::decode(c.bytes.data(), c.bytes.size());
+    Image image = Image::decode(c.bytes);
     EXPECT_EQ(image.width(), c.width);
     EXPECT_EQ(image.empty(), c.width == 0);
   }
-  Image photo = Image::decode(jpeg.data(), jpeg.size());
+  Image photo = Image::decode(jpeg);
   EXPECT_TRUE(near(photo.pixel(4, 4), kRed, 12));
   EXPECT_TRUE(near(photo.pixel(27, 4), kGreen, 12));
   EXPECT_TRUE(near(photo.pixel(4, 27), kBlue, 12));
@@ -452,9 +455,8 @@ TEST_F(SpriteTest, PurgingTheCacheKeepsShownPicturesDrawing) {
 }
 
 TEST_F(SpriteTest, RemovingOneFileReadsItAgainAndMissingFilesAreReported) {
-  fs::path folder = fs::temp_directory_path() / "vantorra-cache";
-  fs::create_directories(folder);
-  std::string path = (folder / "swatch.png").string();
+  test::TempDir dir;
+  std::string path = dir.file("swatch.png");
   auto swatch = [&](Color4B c) {
     std::vector<uint8_t> px;
     for (int i = 0; i < 4; ++i) px.insert(px.end(), {c.r, c.g, c.b, c.a});
@@ -471,7 +473,6 @@ TEST_F(SpriteTest, RemovingOneFileReadsItAgainAndMissingFilesAreReported) {
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(near(second->readPixels().pixel(0, 0), kGreen));
   EXPECT_TRUE(near(first->readPixels().pixel(0, 0), kRed));  // the old one lives on while held
-  fs::remove_all(folder);
 
   EXPECT_EQ(cache.addImage("Image/Test/absent.png"), nullptr);
   EXPECT_EQ(Sprite::create("Image/Test/absent.png")->contentSize(), Size());

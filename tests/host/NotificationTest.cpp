@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Director.h"
 #include "host/DesktopHost.h"
 #include "host/HostFixture.h"
 

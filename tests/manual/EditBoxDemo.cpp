@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
+#include "engine/LayerColor.h"
 #include "engine/Scene.h"
 
 namespace vantorra {

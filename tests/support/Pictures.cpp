@@ -1,6 +1,7 @@
 #include "support/Pictures.h"
 
 #include "engine/Director.h"
+#include "engine/Image.h"
 
 namespace vantorra::test {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Scene.h"
+#include "engine/Layer.h"
 
 namespace vantorra::test {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Texture.h"
+#include "engine/Image.h"
 
 namespace vantorra {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/DrawNode.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
+#include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/MenuItemToggle.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Director.h"
-#include "engine/Texture.h"
+#include "engine/Image.h"
 
 namespace vantorra::gallery {
 

@@ -3,6 +3,7 @@
 #include "ShotCatalogue.h"
 #include "engine/ControlSlider.h"
 #include "engine/Label.h"
+#include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Scene.h"

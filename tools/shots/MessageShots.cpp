@@ -8,6 +8,7 @@
 #include "core/ui/CVTLayer.h"
 #include "core/ui/Message.h"
 #include "engine/Label.h"
+#include "engine/LayerColor.h"
 #include "engine/Scene.h"
 
 namespace vantorra {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ShotCatalogue.h"
+#include "engine/Application.h"
 #include "engine/Diagnostics.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/protocol/Request.h"
-#include "engine/Texture.h"
+#include "engine/Image.h"
 
 namespace vantorra {
 

@@ -20,7 +20,7 @@ Completion completionFor(const Request& request, const HttpResponse& response) {
     return completion;
   }
   if (request.wantsPicture()) {
-    completion.picture = Image::decode(response.body.data(), response.body.size());
+    completion.picture = Image::decode(response.body);
   } else {
     // A zero byte ends the text, as it does for the server's C strings.
     completion.text = response.body.substr(0, response.body.find('\0'));

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/HttpClient.h"
-#include "engine/Texture.h"
+#include "engine/Image.h"
 
 namespace vantorra {
 

@@ -9,8 +9,9 @@
 #include "engine/MenuItemToggle.h"
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Texture.h"
+#include "engine/Texture2D.h"
 
 namespace vantorra {
 

@@ -1,7 +1,8 @@
 #include "core/ui/ConnectingVC.h"
 
 #include "core/state/Global.h"
-#include "engine/Actions.h"
+#include "engine/RepeatForever.h"
+#include "engine/RotateBy.h"
 #include "engine/Sprite.h"
 
 namespace vantorra {

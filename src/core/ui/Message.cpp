@@ -14,7 +14,6 @@
 #include "engine/EditBox.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
-#include "engine/Sprite.h"
 
 namespace vantorra {
 

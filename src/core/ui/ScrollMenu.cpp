@@ -1,4 +1,5 @@
 #include "core/ui/ScrollMenu.h"
+#include "engine/Touch.h"
 
 namespace vantorra {
 

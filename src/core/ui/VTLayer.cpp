@@ -1,8 +1,12 @@
 #include "core/ui/VTLayer.h"
 
 #include "core/state/Global.h"
-#include "engine/Actions.h"
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
 #include "engine/Director.h"
+#include "engine/FadeTo.h"
+#include "engine/Sequence.h"
+#include "engine/Touch.h"
 
 namespace vantorra {
 

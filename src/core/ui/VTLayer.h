@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Scene.h"
+#include "engine/LayerColor.h"
 
 namespace vantorra {
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/state/Global.h"
+#include "engine/Image.h"
 #include "support/TempDir.h"
 
 namespace vantorra {

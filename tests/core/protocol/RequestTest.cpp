@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/protocol/FormBody.h"
+#include "engine/Image.h"
 #include "support/LoopbackServer.h"
 
 namespace vantorra {
@@ -79,7 +80,7 @@ TEST_F(RequestTest, TagsAbove999AnswerWithAPicture) {
   for (const Completion& c : done) {
     EXPECT_TRUE(c.succeeded);
     if (c.tag == 1000) {
-      EXPECT_EQ(c.picture.width(), Image::decode(png.data(), png.size()).width());
+      EXPECT_EQ(c.picture.width(), Image::decode(png).width());
       EXPECT_FALSE(c.picture.empty());
     } else if (c.tag == 999) {
       // The text ends at the first zero byte, inside the PNG's header.

@@ -7,11 +7,10 @@
 #include "core/ui/ConnectingVC.h"
 #include "core/ui/Message.h"
 #include "core/ui/MessageBox.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 

@@ -1,6 +1,8 @@
-#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/Node.h"
 

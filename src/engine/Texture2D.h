@@ -1,41 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/Image.h"
 
 struct SDL_Texture;
-struct SDL_Surface;
 
 namespace vantorra {
-
-// Decoded pixels, 8-bit RGBA with straight alpha, rows from the top.
-class Image {
- public:
-  Image() = default;
-  Image(int width, int height, std::vector<uint8_t> rgba);
-  // PNG, JPEG and the other formats told by their content; an empty image when decoding fails.
-  static Image decode(const void* data, size_t size);
-  static Image load(const std::string& path);
-  bool empty() const { return width_ == 0 || height_ == 0; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  const std::vector<uint8_t>& pixels() const { return rgba_; }
-  std::vector<uint8_t>& pixels() { return rgba_; }
-  Color4B pixel(int x, int y) const;  // x, y from the top left
-  // Written beside the target and renamed over it. kRgb drops the alpha channel.
-  enum class PngChannels { kRgba, kRgb };
-  bool savePng(const std::string& path, PngChannels channels = PngChannels::kRgba) const;
-
- private:
-  int width_ = 0;
-  int height_ = 0;
-  std::vector<uint8_t> rgba_;
-};
 
 // Pixels on the graphics card. Its size in points may differ from its size in pixels: text is
 // drawn at the window's resolution so that it stays sharp however the window is stretched.
@@ -96,27 +69,6 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
   bool premultiplied_ = false;
   int generation_ = 0;
   std::string path_;
-};
-
-// Pictures by file name. Purging drops the cache's references only: sprites that show a texture
-// keep it until they go.
-class TextureCache {
- public:
-  // Resolves the name through the search paths; null when the file is missing or undecodable.
-  std::shared_ptr<Texture2D> addImage(const std::string& name);
-  std::shared_ptr<Texture2D> addImage(const std::string& key, const Image& image);
-  std::shared_ptr<Texture2D> find(const std::string& name) const;
-  // Forgets one file, so that a file that was overwritten is read again at its next use.
-  void remove(const std::string& name);
-  void removeAll();
-  // Forgets the textures that nothing else uses.
-  void removeUnused();
-  // Decodes every cached file again (after the drawing context was lost and re-created).
-  void reloadAll();
-  size_t size() const { return textures_.size(); }
-
- private:
-  std::map<std::string, std::shared_ptr<Texture2D>> textures_;
 };
 
 }  // namespace vantorra
