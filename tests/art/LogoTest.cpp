@@ -10,7 +10,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Texture.h"
+#include "engine/Image.h"
 #include "support/EngineFixture.h"
 
 namespace vantorra {

@@ -4,6 +4,7 @@
 
 #include "ShotCatalogue.h"
 #include "engine/Label.h"
+#include "engine/LayerColor.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

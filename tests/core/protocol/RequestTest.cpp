@@ -59,7 +59,9 @@ TEST_F(RequestTest, OverlappingRequestsEachAnswerUnderTheirOwnTag) {
 }
 
 TEST_F(RequestTest, NoBodyIsNotAnEmptyBody) {
+  // One after the other: the server's record must not depend on which connection wins.
   send({.path = "echo", .body = std::nullopt, .tag = 500});
+  drain();
   send({.path = "echo", .body = std::string(), .tag = 95});
   drain();
   auto seen = server.seen();
