@@ -238,7 +238,7 @@ TEST(WorldDataTest, DemandFileFollowsTheCities) {
 constexpr std::array kFamiliesOfMaker{9, 6, 8, 3, 6, 1, 1, 2, 1, 1, 1};
 
 TEST(WorldDataTest, ModelLinesHoldTheirColumns) {
-  ASSERT_GE(models().size(), 138u);
+  ASSERT_EQ(models().size(), 138u);
   std::set<std::string> names;
   const std::regex fileName("[A-Za-z0-9][A-Za-z0-9._-]*");
   for (size_t i = 0; i < 138; i++) {
@@ -255,8 +255,13 @@ TEST(WorldDataTest, ModelLinesHoldTheirColumns) {
     EXPECT_GT(seats, 0);
     EXPECT_TRUE(classes >= 0 && classes <= 3);
     EXPECT_GE(toInt(row[kPrice]), 100 * seats) << "under 100 K$ a seat";
-    EXPECT_GT(toInt(row[kRange]), 0);
-    for (int column : {kMach, kSpan, kLength, kHeight}) EXPECT_GT(toReal(row[column]), 0);
+    // Believable airliners: a payload a wide-body could carry, ranges and speeds of real ones.
+    EXPECT_LE(seats, classes == 0 ? 260 : 900);
+    EXPECT_TRUE(toInt(row[kRange]) >= 500 && toInt(row[kRange]) <= 20000) << toInt(row[kRange]);
+    EXPECT_TRUE(toReal(row[kMach]) >= 0.3 && toReal(row[kMach]) <= 2.5) << toReal(row[kMach]);
+    EXPECT_TRUE(toReal(row[kSpan]) >= 15 && toReal(row[kSpan]) <= 90);
+    EXPECT_TRUE(toReal(row[kLength]) >= 15 && toReal(row[kLength]) <= 85);
+    EXPECT_TRUE(toReal(row[kHeight]) >= 4 && toReal(row[kHeight]) <= 25);
     // The livery layout on a picture of 284 x 84 units: the logo square inside it, the third
     // colour above the second.
     std::array<int, 5> l{};
