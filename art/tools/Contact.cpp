@@ -12,6 +12,9 @@ namespace vantorra::art {
 namespace {
 constexpr double kSheetWidth = 1800, kMargin = 24, kTilePad = 12, kLabel = 52;
 constexpr double kMaxWidth = 700, kMaxHeight = 420, kTiny = 16;
+// A large family (the aircraft, say) is shown smaller, to keep its sheet to a few screens.
+constexpr size_t kLargeFamily = 40;
+constexpr double kLargeWidth = 340, kLargeHeight = 200;
 }  // namespace
 
 std::string contactSheet(const std::string& title,
@@ -23,7 +26,9 @@ std::string contactSheet(const std::string& title,
   for (const auto& [name, path] : entries) {
     PixelSize size = pictureSize(path);
     // Shown at its own size, smaller if huge, larger if tiny (with an outline to find it by).
-    double scale = std::min({1.0, kMaxWidth / size.width, kMaxHeight / size.height});
+    bool large = entries.size() > kLargeFamily;
+    double scale = std::min({1.0, (large ? kLargeWidth : kMaxWidth) / size.width,
+                             (large ? kLargeHeight : kMaxHeight) / size.height});
     bool tiny = std::max(size.width, size.height) < kTiny;
     if (tiny) scale = 32.0 / std::max(size.width, size.height);
     double w = size.width * scale, h = size.height * scale;

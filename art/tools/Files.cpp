@@ -48,8 +48,11 @@ PixelSize pictureSize(const std::string& path) {
 }
 
 std::string dataUri(const std::string& path) {
+  return dataUriOfBytes(readFile(path));
+}
+
+std::string dataUriOfBytes(const std::string& bytes) {
   static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string bytes = readFile(path);
   bool jpeg = bytes.size() > 2 && static_cast<unsigned char>(bytes[0]) == 0xFF;
   std::string out = jpeg ? "data:image/jpeg;base64," : "data:image/png;base64,";
   for (size_t i = 0; i < bytes.size(); i += 3) {

@@ -14,6 +14,8 @@ void writeFile(const std::string& path, const std::string& bytes);
 PixelSize pictureSize(const std::string& path);
 // The picture file as a data address (base64), for pictures placed inside an SVG.
 std::string dataUri(const std::string& path);
+// The same for a picture's bytes in memory (PNG or JPEG).
+std::string dataUriOfBytes(const std::string& bytes);
 // Text escaped for XML content and attribute values.
 std::string xmlEscaped(const std::string& text);
 

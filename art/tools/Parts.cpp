@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "Logos.h"
+#include "Aircraft.h"
 
 namespace vantorra::art {
 
@@ -293,6 +294,8 @@ const std::map<std::string, std::function<void(Kit&, const Params&)>>& parts() {
       {"swatches", swatches},
       {"logo", companyLogo},
       {"alliance-logo", allianceLogo},
+      {"aircraft-side", aircraftSide},
+      {"aircraft-portrait", aircraftPortrait},
   };
   return table;
 }

@@ -31,24 +31,35 @@ std::string trimmed(const std::string& s) {
   return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
 
+// The manifest's entries; "include FILE" stands for the entries of FILE beside it.
+void readManifest(const std::string& path, std::vector<Entry>& out) {
+  std::ifstream in(path);
+  EXPECT_TRUE(in) << path;
+  std::string line;
+  while (std::getline(in, line)) {
+    line = trimmed(line);
+    if (line.empty() || line[0] == '#') continue;
+    if (line.rfind("include ", 0) == 0) {
+      std::string folder = path.substr(0, path.rfind('/') + 1);
+      readManifest(folder + trimmed(line.substr(8)), out);
+      continue;
+    }
+    std::vector<std::string> fields;
+    std::stringstream parts(line);
+    for (std::string field; std::getline(parts, field, '|');) fields.push_back(trimmed(field));
+    Entry e;
+    e.name = fields.at(0);
+    e.source = fields.at(1);
+    std::sscanf(fields.at(2).c_str(), "%dx%d", &e.width, &e.height);
+    if (fields.size() > 3) e.params = fields[3];
+    out.push_back(e);
+  }
+}
+
 const std::vector<Entry>& manifest() {
   static const std::vector<Entry> entries = [] {
     std::vector<Entry> out;
-    std::ifstream in(VANTORRA_ART_MANIFEST);
-    std::string line;
-    while (std::getline(in, line)) {
-      line = trimmed(line);
-      if (line.empty() || line[0] == '#') continue;
-      std::vector<std::string> fields;
-      std::stringstream parts(line);
-      for (std::string field; std::getline(parts, field, '|');) fields.push_back(trimmed(field));
-      Entry e;
-      e.name = fields.at(0);
-      e.source = fields.at(1);
-      std::sscanf(fields.at(2).c_str(), "%dx%d", &e.width, &e.height);
-      if (fields.size() > 3) e.params = fields[3];
-      out.push_back(e);
-    }
+    readManifest(VANTORRA_ART_MANIFEST, out);
     return out;
   }();
   return entries;
