@@ -10,8 +10,8 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "Logos.h"
 #include "Aircraft.h"
+#include "Logos.h"
 
 namespace vantorra::art {
 

@@ -17,7 +17,7 @@
 #include "core/state/BuiltInTables.h"
 #include "core/state/Global.h"
 #include "core/state/WorldData.h"
-#include "engine/Texture.h"
+#include "engine/Image.h"
 
 namespace vantorra {
 namespace {
