@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/FileUtils.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Image.h"
+#include "engine/SpriteFrameCache.h"
 #include "support/EngineFixture.h"
 
 namespace vantorra {
