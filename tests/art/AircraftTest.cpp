@@ -1,7 +1,7 @@
 // The aircraft pictures as the game finds and uses them: every model of the shipped model table
 // has its portrait and its side view under the names the screens build, and the side view lets
-// the livery's colour bands show through the hull exactly where the model's layout numbers put
-// the bands and the logo.
+// the livery's colour bands show through the hull along the rows where the model's layout
+// numbers put the bands, and the logo square on the fin.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,7 +107,7 @@ TEST(Aircraft, EveryModelHasItsPortraitAndItsSideViewWhereTheScreensLook) {
   }
 }
 
-TEST(Aircraft, TheBandsShowThroughTheHullAndNowhereElse) {
+TEST(Aircraft, TheBandRowsCrossTheSeeThroughHullInsideAnOpaqueFrame) {
   for (const Model& m : models()) {
     SCOPED_TRACE(m.name);
     const Image& s = side(m);
@@ -172,7 +172,7 @@ TEST(Aircraft, TheLogoSquareLiesOnTheFin) {
   }
 }
 
-TEST(Aircraft, NoTwoModelsLookAlike) {
+TEST(Aircraft, NoTwoModelsShareAPicture) {
   std::map<size_t, std::string> seen;
   for (const Model& m : models()) {
     for (const std::string& name : {sideName(m), portraitName(m)}) {
