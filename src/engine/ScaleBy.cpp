@@ -2,9 +2,6 @@
 
 #include <memory>
 
-#include "engine/Geometry.h"
-#include "engine/Node.h"
-
 namespace vantorra {
 
 std::shared_ptr<ScaleBy> ScaleBy::create(float duration, float factor) {
@@ -16,18 +13,9 @@ std::shared_ptr<ScaleBy> ScaleBy::create(float duration, float fx, float fy) {
 }
 
 void ScaleBy::startWithTarget(Node* target) {
-  IntervalAction::startWithTarget(target);
-  fromX_ = target->scaleX();
-  fromY_ = target->scaleY();
-}
-
-void ScaleBy::update(float t) {
-  if (!target_) return;
-  float toX = fromX_ * byX_, toY = fromY_ * byY_;
-  if (t >= 1)
-    target_->setScale(toX, toY);
-  else
-    target_->setScale(lerp(fromX_, toX, t), lerp(fromY_, toY, t));
+  ScaleTo::startWithTarget(target);
+  toX_ = fromX_ * byX_;
+  toY_ = fromY_ * byY_;
 }
 
 std::shared_ptr<Action> ScaleBy::clone() const {

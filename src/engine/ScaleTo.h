@@ -17,7 +17,7 @@ class ScaleTo : public IntervalAction {
   void update(float t) override;
   std::shared_ptr<Action> clone() const override;
 
- private:
+ protected:
   float toX_, toY_;
   float fromX_ = 1, fromY_ = 1;
 };
