@@ -5,37 +5,25 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/Application.h"
+#include "app/AppDelegate.h"
+#include "app/HostBridge.h"
+#include "core/state/ServerAddress.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Scene.h"
+#include "engine/HttpClient.h"
+#include "host/DesktopHost.h"
 
 namespace vantorra {
 namespace {
 
-class DesktopApplication : public Application {
- public:
-  bool applicationDidFinishLaunching() override {
-    Director& director = Director::instance();
-    director.setDesignSize(Size(1136, 640));
-    director.setAnimationInterval(1.0f / 30);
-    director.runWithScene(Scene::create());
-    return true;
-  }
-  void applicationDidEnterBackground() override {
-    Director::instance().stopAnimation();
-    Director::instance().pause();
-  }
-  void applicationWillEnterForeground() override {
-    Director::instance().resume();
-    Director::instance().startAnimation();
-  }
-};
-
 int run(int argc, char** argv) {
   CLI::App cli{"Vantorra Online"};
   std::string resources = FileUtils::defaultResourceFolder();
+  std::string server;
   cli.add_option("--resources", resources, "folder of the game's pictures, sounds and data");
+  cli.add_option("--server", server,
+                 "the game server's host for this run, with http:// or https:// if wanted "
+                 "(else the SERVER_HOST setting, else 127.0.0.1)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -45,13 +33,21 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "vantorra: %s\n", error->c_str());
     return 2;
   }
+  setServerHostOverride(server);
   Director& director = Director::instance();
   if (auto error = director.open(WindowOptions{})) {
     std::fprintf(stderr, "vantorra: %s\n", error->c_str());
     return 3;
   }
-  DesktopApplication app;
-  int code = director.run(app);
+  int code = 0;
+  {
+    DesktopHost host;
+    installHost(&host);
+    AppDelegate app;
+    code = director.run(app);
+    HttpClient::instance().cancelAll();
+    installHost(nullptr);
+  }
   director.close();
   return code;
 }

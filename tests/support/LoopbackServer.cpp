@@ -66,7 +66,16 @@ std::optional<std::string> SeenRequest::header(const std::string& name) const {
 }
 
 LoopbackServer::LoopbackServer(bool tls) : tls_(tls) {
-  if (tls) {
+  start("127.0.0.1", 0);
+}
+
+LoopbackServer::LoopbackServer(const std::string& address, int port) {
+  start(address, port);
+}
+
+void LoopbackServer::start(const std::string& address, int port) {
+  address_ = address;
+  if (tls_) {
     std::string cert = dir_.file("cert.pem"), key = dir_.file("key.pem");
     if (!writeSelfSigned(cert, key)) return;
     server_ = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
@@ -139,7 +148,26 @@ LoopbackServer::LoopbackServer(bool tls) : tls_(tls) {
     }
   });
 
-  int port = server_->bind_to_any_port("127.0.0.1");
+  route(R"(/RU_Dodove/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+    Script script;
+    {
+      std::lock_guard lock(mutex_);
+      auto found = scripts_.find(req.path.substr(1));
+      if (found != scripts_.end()) script = found->second;
+    }
+    if (!script) {
+      res.status = 404;
+      return;
+    }
+    SeenRequest seen{req.method, req.path, {}, req.body};
+    res.set_content(script(seen), "application/octet-stream");
+  });
+
+  if (port == 0) {
+    port = server_->bind_to_any_port(address);
+  } else if (!server_->bind_to_port(address, port)) {
+    port = 0;
+  }
   if (port <= 0) return;
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   for (int i = 0; i < 2000 && !server_->is_running(); ++i)
@@ -158,7 +186,23 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::url(const std::string& path) const {
-  return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_) + path;
+  return (tls_ ? "https://" : "http://") + address_ + ":" + std::to_string(port_) + path;
+}
+
+std::vector<std::string> LoopbackServer::seenPaths() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> paths;
+  for (const SeenRequest& request : seen_) paths.push_back(request.path.substr(1));
+  return paths;
+}
+
+void LoopbackServer::answer(const std::string& path, Script script) {
+  std::lock_guard lock(mutex_);
+  scripts_[path] = std::move(script);
+}
+
+void LoopbackServer::answer(const std::string& path, std::string body) {
+  answer(path, [body = std::move(body)](const SeenRequest&) { return body; });
 }
 
 std::vector<SeenRequest> LoopbackServer::seen() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -37,10 +39,16 @@ struct SeenRequest {
 //   /together?n=N        "together" once N requests are inside at the same time, "alone" when
 //                        they do not all arrive within 3 seconds
 //   /big?bytes=N         N bytes of 'x'; with &chunked=1 sent without a length
+// and the paths under /RU_Dodove/ as scripted with answer(), 404 while unscripted.
 class LoopbackServer {
  public:
+  // The body a scripted path answers with, given the request.
+  using Script = std::function<std::string(const SeenRequest& request)>;
+
   // With `tls`, https with a freshly made self-signed certificate, which no client trusts.
   explicit LoopbackServer(bool tls = false);
+  // Plain http at a fixed address and port of the loopback network (a game server's own port).
+  LoopbackServer(const std::string& address, int port);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -49,8 +57,15 @@ class LoopbackServer {
   int port() const { return port_; }
   std::string url(const std::string& path) const;
   std::vector<SeenRequest> seen() const;
+  // The paths of the requests seen so far, without their leading "/".
+  std::vector<std::string> seenPaths() const;
+
+  // Scripts a path such as "RU_Dodove/login/check_version_2.php" (replacing an earlier script).
+  void answer(const std::string& path, Script script);
+  void answer(const std::string& path, std::string body);
 
  private:
+  void start(const std::string& address, int port);
   void record(SeenRequest request);
   // Sleeps, but wakes at once when the server stops.
   void pause(int ms);
@@ -66,6 +81,8 @@ class LoopbackServer {
   bool stopping_ = false;
   int inside_ = 0;
   std::vector<SeenRequest> seen_;
+  std::map<std::string, Script> scripts_;
+  std::string address_ = "127.0.0.1";
 };
 
 }  // namespace vantorra::test

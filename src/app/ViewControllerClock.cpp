@@ -1,0 +1,99 @@
+// The server clock: a copy of the server's date-time advanced once a second, the turn request
+// after the announced turn time, and the resume chain after the game was in the background.
+#include "app/ViewController.h"
+#include "core/protocol/FormBody.h"
+#include "core/protocol/LoginReplies.h"
+#include "core/rules/Calendar.h"
+#include "core/state/Global.h"
+#include "core/state/MessageIds.h"
+#include "core/ui/MessageBox.h"
+
+namespace vantorra {
+namespace {
+
+constexpr char kDateTimer[] = "firedDateTimer";
+constexpr int kSecondsPerMinute = 60;
+
+}  // namespace
+
+void ViewController::startDateTimer() {
+  schedule(
+      kDateTimer, [this](float) { firedDateTimer(); }, 1.0f);
+}
+
+void ViewController::offDateTimer() {
+  unschedule(kDateTimer);
+}
+
+bool ViewController::dateTimerRunning() const {
+  return isScheduled(kDateTimer);
+}
+
+void ViewController::firedDateTimer() {
+  global->serverNow = getTimeSince(global->serverNow, 1);
+  std::int64_t t = getTimeInterval(global->serverNow, global->nextTurnTime) + turnRequestOffset;
+  if (t == 0 || (t < 0 && -t % kSecondsPerMinute == 0)) getTurnNum();
+}
+
+void ViewController::getServerTime() {
+  requestToServer(kServerTimeTag, kServerTimePath, FormBody::login(*global));
+}
+
+void ViewController::getTurnNum() {
+  requestToServer(kTurnTag, kTurnPath, FormBody::login(*global));
+}
+
+void ViewController::getVersion() {
+  requestToServer(kResumeVersionTag, kVersionPath, std::string());
+}
+
+void ViewController::syncWithServerTime(const std::string& reply) {
+  std::optional<DateTime> now = readServerTime(reply);
+  if (!now) {
+    // The clock cannot run without the server's time: ask until it comes.
+    replyFailed(reply);
+    getServerTime();
+    return;
+  }
+  global->serverNow = *now;
+  startDateTimer();
+}
+
+void ViewController::checkTurnNumber(const std::string& reply) {
+  std::optional<TurnReply> turn = readTurnReply(reply);
+  if (!turn) {
+    replyFailed(reply);
+    return;
+  }
+  global->nextTurnTime = turn->nextTurnTime;
+  if (turn->turn > global->currentTurn) {
+    redownloadAllData();
+  } else if (global->timeResyncNeeded) {
+    global->timeResyncNeeded = false;
+    getServerTime();
+  }
+}
+
+void ViewController::checkVersionOnResume(const std::string& reply) {
+  std::string version = firstToken(reply);
+  switch (judgeVersion(clientVersion(), version)) {
+    case VersionVerdict::kUpdate:
+      global->logoutReason = 0;
+      global->messageExtraText = version;
+      logOut();
+      return;
+    case VersionVerdict::kMaintenance:
+      // Only "0.0.0" means maintenance here; a version of another length is let through.
+      if (version == "0.0.0") {
+        global->logoutReason = 1;
+        logOut();
+        return;
+      }
+      break;
+    case VersionVerdict::kCurrent:
+      break;
+  }
+  getTurnNum();
+}
+
+}  // namespace vantorra

@@ -1,0 +1,151 @@
+// The download of the player's data: seven requests with a progress bar, and the custom logos
+// fetched between them.
+#include <fmt/format.h>
+
+#include "app/ViewController.h"
+#include "core/protocol/LogoCache.h"
+#include "core/protocol/UserData.h"
+#include "core/state/Global.h"
+#include "core/state/MessageIds.h"
+#include "core/ui/CProgressView.h"
+#include "core/ui/MessageBox.h"
+#include "core/ui/Sound.h"
+#include "engine/Texture2D.h"
+
+namespace vantorra {
+namespace {
+
+constexpr Color3B kProgressInner{0, 255, 255};
+constexpr Color3B kProgressBorder{255, 255, 255};
+constexpr Color3B kProgressBackground{85, 85, 85};
+constexpr int kProgressLineWidth = 4;
+constexpr int kLists = static_cast<int>(kRankingLists);
+
+}  // namespace
+
+void ViewController::requestUserData(std::int32_t tag) {
+  if (tag == kFirstUserDataTag) {
+    closeDownloadProgress();
+    downloadProgress_ = CProgressView::create(kProgressSize);
+    downloadProgress_->setPosition(kProgressAt);
+    downloadProgress_->setLineWidth(kProgressLineWidth);
+    downloadProgress_->setInnerColor(kProgressInner);
+    downloadProgress_->setBorderColor(kProgressBorder);
+    downloadProgress_->setBackgroundColor(kProgressBackground);
+    addChild(downloadProgress_, kProgressZ);
+  }
+  if (downloadProgress_) downloadProgress_->setProgress(userDataProgress(tag));
+  requestToServer(userDataRequest(*global, tag));
+}
+
+void ViewController::redownloadAllData() {
+  global->reloadingData = true;
+  requestUserData(kFirstUserDataTag);
+}
+
+void ViewController::userDataArrived(std::int32_t tag, const std::string& reply) {
+  UserDataOutcome outcome = applyUserData(*global, tag, reply);
+  if (!outcome.applied) {
+    global->messageExtraText = fmt::format("[{}:{}]", reply, tag);
+    showMessageBox(BOX_ALERT, MSG_COMMUNICATION_ERROR);
+    closeDownloadProgress();
+    return;
+  }
+  if (outcome.playAlarmSound) PlaySound_message_alarm();
+  switch (tag) {
+    case kFirstUserDataTag:
+      lookForOwnLogo();
+      break;
+    case kLastUserDataTag - 1:
+      lookForRankedLogos();
+      break;
+    case kLastUserDataTag:
+      downloadFinished();
+      break;
+    default:
+      requestUserData(tag + 1);
+      break;
+  }
+}
+
+void ViewController::downloadFinished() {
+  if (!global->reloadingData && downloadProgress_) downloadProgress_->setProgress(1);
+  closeDownloadProgress();
+  global->timeResyncNeeded = false;
+  getServerTime();
+}
+
+void ViewController::closeDownloadProgress() {
+  if (!downloadProgress_) return;
+  downloadProgress_->removeFromParent(true);
+  downloadProgress_.reset();
+}
+
+// --- custom logos ----------------------------------------------------------------------
+
+void ViewController::requestUserLogo() {
+  requestToServer(ownLogoRequest(*global));
+}
+
+void ViewController::requestOtherCompanyLogo(const std::string& companyName) {
+  requestToServer(otherCompanyLogoRequest(*global, companyName));
+}
+
+void ViewController::lookForOwnLogo() {
+  if (global->logoIds[0] >= 0) {
+    requestUserData(kFirstUserDataTag + 1);
+    return;
+  }
+  global->logoImages[0].reset();
+  Image cached = LogoCache::inWritableFolder().load(global->channel, global->companyNames[0]);
+  if (cached.empty()) {
+    requestUserLogo();
+    return;
+  }
+  global->logoImages[0] = Texture2D::fromImage(cached);
+  requestUserData(kFirstUserDataTag + 1);
+}
+
+void ViewController::ownLogoArrived(const Image& picture) {
+  global->logoImages[0] = picture.empty() ? nullptr : Texture2D::fromImage(picture);
+  LogoCache::inWritableFolder().store(global->channel, global->companyNames[0], picture);
+  requestUserData(kFirstUserDataTag + 1);
+}
+
+void ViewController::lookForRankedLogos() {
+  logoScanList = 0;
+  logoScanEntry = -1;
+  nextRankedLogo();
+}
+
+// One ranked company at a time, in ranking order; a company ranked in several lists finds the
+// file written for its first entry.
+void ViewController::nextRankedLogo() {
+  LogoCache cache = LogoCache::inWritableFolder();
+  for (;;) {
+    ++logoScanEntry;
+    while (logoScanList < kLists && logoScanEntry >= global->rankingCounts[logoScanList]) {
+      ++logoScanList;
+      logoScanEntry = 0;
+    }
+    if (logoScanList >= kLists) {
+      requestUserData(kLastUserDataTag);
+      return;
+    }
+    if (global->rankings[logoScanList][logoScanEntry].logoIndex >= 0) continue;
+    const std::string& name = global->rankingCompanyNames[logoScanList][logoScanEntry];
+    if (cache.contains(global->channel, name)) continue;
+    requestOtherCompanyLogo(name);
+    return;
+  }
+}
+
+void ViewController::otherLogoArrived(const Image& picture) {
+  if (logoScanList < kLists) {
+    LogoCache::inWritableFolder().store(
+        global->channel, global->rankingCompanyNames[logoScanList][logoScanEntry], picture);
+  }
+  nextRankedLogo();
+}
+
+}  // namespace vantorra

@@ -1,0 +1,96 @@
+#include "core/ui/ServerRequester.h"
+
+#include "core/state/Global.h"
+#include "core/ui/ConnectingVC.h"
+#include "core/ui/MessageBox.h"
+#include "engine/HttpClient.h"
+#include "engine/Node.h"
+
+namespace vantorra {
+
+ServerRequester::ServerRequester(Node& owner, int overlayTag)
+    : owner_(owner), overlayTag_(overlayTag) {}
+ServerRequester::~ServerRequester() = default;
+
+void ServerRequester::requestToServer(const std::string& path, std::optional<std::string> body) {
+  requestToServer(requestTag, path, std::move(body));
+}
+
+void ServerRequester::requestToServer(int tag, const std::string& path,
+                                      std::optional<std::string> body) {
+  requestToServer(Request{.path = path, .body = std::move(body), .tag = tag});
+}
+
+void ServerRequester::requestToServer(Request request) {
+  requestTag = request.tag;
+  // The closure holds the node until its answer has been handled, even once it left the screen.
+  std::shared_ptr<Node> keep = owner_.self();
+  ++pending_;
+  HttpClient::instance().send(toHttpRequest(
+      request, Global::sharedGlobal().serverUrlFormat,
+      [this, keep](const Completion& completion) { onHttpRequestCompleted(completion); }));
+  loadConnectingVC();
+}
+
+void ServerRequester::onHttpRequestCompleted(const Completion& completion) {
+  if (--pending_ == 0) showConnectingVC(0);
+  int tag = completion.tag;
+  int previous = requestTag;
+  requestTag = tag;
+  if (!completion.succeeded) {
+    Global::sharedGlobal().messageExtraText = bracketed(completion.error);
+    showDelayMessageBox(BOX_ALERT, MSG_CONNECTION_FAILED);
+    requestFailed(completion);
+  } else if (tag > kLastTextTag) {
+    responseFromServerImage(completion.picture);
+  } else {
+    responseFromServer(completion.text);
+  }
+  // The handler may have sent the next request under a tag of its own.
+  if (requestTag == tag) requestTag = previous;
+}
+
+void ServerRequester::split(std::vector<std::string>& out, std::string_view text,
+                            std::string_view sep) {
+  size_t from = 0;
+  for (size_t at = text.find(sep); at != std::string_view::npos; at = text.find(sep, from)) {
+    out.emplace_back(text.substr(from, at - from));
+    from = at + sep.size();
+  }
+  out.emplace_back(text.substr(from));
+}
+
+bool ServerRequester::checkReply(const std::string& reply, std::string_view successWord) {
+  ReplyStatus status = classifyReply(reply, successWord);
+  if (status == ReplyStatus::kSuccess) return true;
+  alertFor(status, reply);
+  return false;
+}
+
+void ServerRequester::replyFailed(const std::string& reply) {
+  // No token holds the separator, so it never matches as a success word.
+  alertFor(classifyReply(reply, kReplySeparator), reply);
+}
+
+void ServerRequester::alertFor(ReplyStatus status, const std::string& reply) {
+  if (status == ReplyStatus::kTurnoverRunning) {
+    showMessageBox(BOX_ALERT, MSG_TURNOVER_RUNNING);
+    return;
+  }
+  Global::sharedGlobal().messageExtraText = bracketed(reply);
+  showMessageBox(BOX_ALERT, MSG_COMMUNICATION_ERROR);
+}
+
+void ServerRequester::loadConnectingVC() {
+  if (connecting_) return;
+  connecting_ = ConnectingVC::create();
+  owner_.addChild(connecting_, kConnectingZ, overlayTag_);
+}
+
+void ServerRequester::showConnectingVC(int flag) {
+  if (flag != 0 || !connecting_) return;
+  connecting_->removeFromParent(true);
+  connecting_.reset();
+}
+
+}  // namespace vantorra

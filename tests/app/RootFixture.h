@@ -1,0 +1,145 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <SDL2/SDL.h>
+
+#include "app/AppDelegate.h"
+#include "app/HostBridge.h"
+#include "app/ViewController.h"
+#include "core/state/Global.h"
+#include "core/state/ServerAddress.h"
+#include "core/ui/Message.h"
+#include "core/ui/MessageBox.h"
+#include "engine/Diagnostics.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/Random.h"
+#include "engine/UserDefault.h"
+#include "support/EngineFixture.h"
+#include "support/FakeHost.h"
+#include "support/LoopbackServer.h"
+#include "support/TempDir.h"
+
+namespace vantorra::test {
+
+// The game's first server answers at this port of a loopback address of the test's own.
+inline constexpr int kFirstServerPort = 8084;
+
+// A loopback address for the running test, from its name, so that tests running side by side
+// each have their own game server at the game's fixed port.
+inline std::string testAddress() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  std::uint32_t hash = 2166136261u;
+  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+  return "127.1." + std::to_string(1 + hash % 250) + "." + std::to_string(1 + (hash >> 8) % 250);
+}
+
+// The root scene over the built resources, with a fake host, settings and writable files in a
+// folder of the test's own, and a scripted game server. Anything missing fails the test.
+class RootFixture : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    ASSERT_FALSE(FileUtils::instance().useResourceFolder(VANTORRA_BUILT_RESOURCES));
+    FileUtils::instance().setWritablePath(files.path() + "/");
+    FileUtils::instance().setConfigPath(files.path() + "/");
+    UserDefault::instance().setPath(files.file("settings.json"));
+    previous_ = setMissingReporter([](Missing kind, const std::string& what) {
+      ADD_FAILURE() << "missing " << missingKindName(kind) << ": " << what;
+    });
+    installHost(&host);
+    address = testAddress();
+    setServerHostOverride(address);
+    server = std::make_unique<LoopbackServer>(address, kFirstServerPort);
+    ASSERT_TRUE(server->ok()) << "no server at " << address;
+    // A turn offset of 30 s.
+    setRandomSource([] { return 0; });
+    Global& g = global();
+    g.language = 0;
+    g.soundOn = false;
+    g.musicOn = false;
+    g.messageYesHandler = nullptr;
+    g.messageExtraText.clear();
+  }
+
+  void TearDown() override {
+    director().setApplication(nullptr);
+    HttpClient::instance().cancelAll();
+    root.reset();
+    EngineFixture::TearDown();
+    setRandomSource({});
+    setServerHostOverride({});
+    installHost(nullptr);
+    setMissingReporter(previous_);
+  }
+
+  // Makes a new root scene the running scene, as the language choice does.
+  ViewController& startRoot() {
+    root = ViewController::scene();
+    director().replaceScene(root);
+    frames(1);
+    return *root;
+  }
+
+  // The window is minimised and restored, as the desktop tells the game.
+  void goToBackground() { appEvent(SDL_APP_WILLENTERBACKGROUND); }
+  void comeBack() { appEvent(SDL_APP_WILLENTERFOREGROUND); }
+  void appEvent(std::uint32_t type) {
+    director().setApplication(&app);
+    SDL_Event event{};
+    event.type = type;
+    director().handleEvent(event);
+  }
+
+  // Runs frames of game time and polls the network until the condition holds, at most 10 s of
+  // real time.
+  bool waitFor(const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      HttpClient::instance().poll(std::chrono::milliseconds(2));
+      frames(1);
+    }
+    return true;
+  }
+  // Runs that many seconds of game time, polling the network between frames.
+  void runFor(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5f); ++i) {
+      HttpClient::instance().poll(std::chrono::milliseconds(1));
+      frames(1);
+    }
+  }
+  // Waits until the scene shows a box; its id, or 0 when none came.
+  int shownBox() {
+    if (!waitFor([] { return sceneMessageBox() != nullptr; })) return 0;
+    return sceneMessageBox()->id();
+  }
+
+  std::size_t requestsTo(const std::string& path) const {
+    std::size_t count = 0;
+    for (const std::string& seen : server->seenPaths()) count += seen == path;
+    return count;
+  }
+
+  Global& global() { return Global::sharedGlobal(); }
+
+  TempDir files;
+  AppDelegate app;
+  FakeHost host;
+  std::string address;
+  std::unique_ptr<LoopbackServer> server;
+  std::shared_ptr<ViewController> root;
+
+ private:
+  std::function<void(Missing, const std::string&)> previous_;
+};
+
+}  // namespace vantorra::test
