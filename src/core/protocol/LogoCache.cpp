@@ -34,6 +34,14 @@ bool LogoCache::store(std::int32_t channel, std::string_view companyName,
   return picture.savePng(pathFor(channel, companyName), Image::PngChannels::kRgb);
 }
 
+Image LogoCache::loadOwn(const Global& global) const {
+  return load(global.channel, global.companyNames[0]);
+}
+
+bool LogoCache::storeOwn(const Global& global, const Image& picture) const {
+  return store(global.channel, global.companyNames[0], picture);
+}
+
 Request ownLogoRequest(const Global& global) {
   return {.path = "RU_Dodove/login/logo_download.php",
           .body = FormBody::login(global),

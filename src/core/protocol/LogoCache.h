@@ -34,6 +34,9 @@ class LogoCache {
   // picture writes nothing. False when nothing was written, which nobody is told: the next
   // download finds the file missing and fetches the logo again.
   bool store(std::int32_t channel, std::string_view companyName, const Image& picture) const;
+  // The player's own custom logo: the file of companyNames[0] on the current channel.
+  Image loadOwn(const Global& global) const;
+  bool storeOwn(const Global& global, const Image& picture) const;
 
  private:
   std::string folder_;

@@ -58,6 +58,18 @@ TEST_F(LogoCacheTest, StoredWithoutAlphaAndReadBack) {
   EXPECT_EQ(entries, 1);
 }
 
+TEST_F(LogoCacheTest, OwnLogoUnderTheCompanysNameOnItsChannel) {
+  auto global = std::make_unique<Global>();
+  global->channel = 7;
+  global->companyNames[0] = "Sky/Sea";
+  EXPECT_TRUE(cache.loadOwn(*global).empty());
+  ASSERT_TRUE(cache.storeOwn(*global, logo(255)));
+  EXPECT_TRUE(cache.contains(7, "Sky/Sea"));
+  EXPECT_EQ(cache.loadOwn(*global).width(), 8);
+  global->channel = 8;
+  EXPECT_TRUE(cache.loadOwn(*global).empty());
+}
+
 TEST_F(LogoCacheTest, AnEmptyPictureWritesNothing) {
   EXPECT_FALSE(cache.store(12, "Nordic Jet", Image()));
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
