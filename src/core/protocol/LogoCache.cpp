@@ -34,6 +34,14 @@ bool LogoCache::store(std::int32_t channel, std::string_view companyName,
   return picture.savePng(pathFor(channel, companyName), Image::PngChannels::kRgb);
 }
 
+Image LogoCache::loadOwn(const Global& global) const {
+  return load(global.channel, global.companyNames[0]);
+}
+
+bool LogoCache::storeOwn(const Global& global, const Image& picture) const {
+  return store(global.channel, global.companyNames[0], picture);
+}
+
 Request ownLogoRequest(const Global& global) {
   return {.path = "RU_Dodove/login/logo_download.php",
           .body = FormBody::login(global),
@@ -46,20 +54,24 @@ Request otherCompanyLogoRequest(const Global& global, std::string_view companyNa
           .tag = kOtherLogoTag};
 }
 
-std::vector<std::string> missingRankedLogos(const Global& global, const LogoCache& cache) {
-  std::vector<std::string> missing;
-  std::vector<std::string_view> seen;
-  for (std::size_t list = 0; list < kRankingLists; ++list) {
-    auto count = std::clamp<std::int32_t>(global.rankingCounts[list], 0, kRankingEntries);
-    for (std::int32_t entry = 0; entry < count; ++entry) {
-      if (global.rankings[list][entry].logoIndex >= 0) continue;
-      const std::string& name = global.rankingCompanyNames[list][entry];
-      if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
-      seen.push_back(name);
-      if (!cache.contains(global.channel, name)) missing.push_back(name);
+std::optional<RankingPosition> nextMissingRankedLogo(const Global& global, const LogoCache& cache,
+                                                     RankingPosition from) {
+  constexpr auto kLists = static_cast<std::int32_t>(kRankingLists);
+  RankingPosition at{from.list, std::max(from.entry + 1, 0)};
+  for (; at.list >= 0 && at.list < kLists; ++at.list, at.entry = 0) {
+    const auto entries =
+        std::clamp<std::int32_t>(global.rankingCounts[at.list], 0, kRankingEntries);
+    for (; at.entry < entries; ++at.entry) {
+      if (global.rankings[at.list][at.entry].logoIndex >= 0) continue;  // a built-in logo
+      if (!cache.contains(global.channel, rankedCompanyName(global, at))) return at;
     }
   }
-  return missing;
+  return std::nullopt;
+}
+
+const std::string& rankedCompanyName(const Global& global, RankingPosition at) {
+  return global.rankingCompanyNames.at(static_cast<std::size_t>(at.list))
+      .at(static_cast<std::size_t>(at.entry));
 }
 
 }  // namespace vantorra

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/protocol/Request.h"
 #include "engine/Image.h"
@@ -34,6 +34,9 @@ class LogoCache {
   // picture writes nothing. False when nothing was written, which nobody is told: the next
   // download finds the file missing and fetches the logo again.
   bool store(std::int32_t channel, std::string_view companyName, const Image& picture) const;
+  // The player's own custom logo: the file of companyNames[0] on the current channel.
+  Image loadOwn(const Global& global) const;
+  bool storeOwn(const Global& global, const Image& picture) const;
 
  private:
   std::string folder_;
@@ -47,9 +50,26 @@ Request ownLogoRequest(const Global& global);
 // Another company's custom logo, by its name.
 Request otherCompanyLogoRequest(const Global& global, std::string_view companyName);
 
-// After the rankings have arrived: the companies whose custom logo the cache lacks, in ranking
-// order (list 0, 1, 2, each from its first entry), each company once. They are fetched one at a
-// time and stored under the name asked for.
-std::vector<std::string> missingRankedLogos(const Global& global, const LogoCache& cache);
+// A place in the rankings: list 0, 1 or 2 and an entry within it.
+struct RankingPosition {
+  std::int32_t list = 0;
+  std::int32_t entry = 0;
+  bool operator==(const RankingPosition&) const = default;
+};
+
+// Where the walk over the ranked logos starts once the rankings have arrived: list 0, before its
+// first entry.
+inline constexpr RankingPosition kLogoWalkStart{0, -1};
+
+// The walk over the ranked logos, one step: the first entry after `from`, in ranking order (list
+// 0, 1, 2, each from its first entry, empty lists skipped), whose company has a custom logo that
+// the cache lacks; nothing once the walk has passed the last entry of list 2. The cache is looked
+// at as the walk goes, so a company ranked in several lists is fetched once: its later entries
+// find the file written for the first.
+std::optional<RankingPosition> nextMissingRankedLogo(const Global& global, const LogoCache& cache,
+                                                     RankingPosition from);
+
+// The company at that place, whose logo a reply to otherCompanyLogoRequest is stored under.
+const std::string& rankedCompanyName(const Global& global, RankingPosition at);
 
 }  // namespace vantorra

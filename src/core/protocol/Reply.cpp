@@ -1,5 +1,7 @@
 #include "core/protocol/Reply.h"
 
+#include <string>
+
 namespace vantorra {
 
 namespace {
@@ -46,6 +48,12 @@ std::string bracketed(std::string_view reply) {
   text += '[';
   text += reply;
   text += ']';
+  return text;
+}
+
+std::string bracketed(std::string_view reply, std::int32_t tag) {
+  std::string text = bracketed(reply);
+  text.insert(text.size() - 1, ":" + std::to_string(tag));
   return text;
 }
 

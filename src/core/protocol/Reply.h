@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,5 +35,7 @@ ReplyStatus classifyReply(std::string_view reply, std::string_view successWord);
 
 // The reply as the message box shows it under alert 15: "[reply]".
 std::string bracketed(std::string_view reply);
+// A download reply that was refused, with the tag of its request: "[reply:tag]".
+std::string bracketed(std::string_view reply, std::int32_t tag);
 
 }  // namespace vantorra

@@ -47,6 +47,64 @@ struct WorldNews {
   std::vector<AllianceStage> alliances;
 };
 
+// What the subject and the detail of a news item or an alarm point at, by its kind. The news and
+// notice screens look names up with them, so each must lie in its table.
+enum class Ref {
+  kNone,
+  kModel,
+  kCity,
+  kPlace,  // the airport place within the subject's city
+  kTurn,   // a month name is picked by it
+};
+
+struct KindRefs {
+  Ref subject = Ref::kNone;
+  Ref detail = Ref::kNone;
+};
+
+KindRefs newsRefs(std::int32_t kind) {
+  switch (kind) {
+    case 0:
+    case 1:
+    case 2:
+      return {Ref::kModel, Ref::kNone};
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      return {Ref::kCity, Ref::kTurn};
+    case 12:
+      return {Ref::kCity, Ref::kNone};
+    case 13:
+    case 14:
+      return {Ref::kCity, Ref::kPlace};
+    default:
+      return {};
+  }
+}
+
+KindRefs alarmRefs(std::int32_t kind) {
+  if (kind >= 0 && kind <= 5) return {Ref::kModel, Ref::kNone};
+  if (kind == 7 || kind == 8) return {Ref::kCity, Ref::kPlace};
+  return {};
+}
+
+std::int32_t readRef(ReplyReader& r, Ref ref) {
+  switch (ref) {
+    case Ref::kModel:
+      return r.index(kModelCount);
+    case Ref::kCity:
+      return r.index(kCityCount);
+    case Ref::kPlace:
+      return r.index(kPlacesPerCity);
+    case Ref::kTurn:
+      return r.int32Within(0, std::numeric_limits<std::int32_t>::max());
+    case Ref::kNone:
+      break;
+  }
+  return r.int32();
+}
+
 // The level is a product of two reals in single precision, truncated.
 std::int32_t level(float factor, float multiplier) {
   return truncateToInt(factor * multiplier);
@@ -70,8 +128,9 @@ void readWorldNews(ReplyReader& r, WorldNews& w) {
   w.news.resize(static_cast<std::size_t>(r.countCutTo(kMaxNews, 5, surplus)));
   for (NewsItem& n : w.news) {
     n.kind = r.index(kNewsKinds);
-    n.subject = r.int32();
-    n.detail = r.int32();
+    const KindRefs refs = newsRefs(n.kind);
+    n.subject = readRef(r, refs.subject);
+    n.detail = readRef(r, refs.detail);
     n.extra = r.int32();
     n.turn = r.int32();
   }
@@ -89,8 +148,9 @@ void readWorldNews(ReplyReader& r, WorldNews& w) {
   for (AlarmItem& a : w.alarms) {
     a.dbIndex = r.int32();
     a.kind = r.index(kAlarmKinds);
-    a.subject = r.int32();
-    a.detail = r.int32();
+    const KindRefs refs = alarmRefs(a.kind);
+    a.subject = readRef(r, refs.subject);
+    a.detail = readRef(r, refs.detail);
     a.extra = r.int32();
     a.turn = r.int32();
   }

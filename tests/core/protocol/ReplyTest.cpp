@@ -61,6 +61,8 @@ TEST(ReplyRule, StatusWordThenTurnChangeThenUnexpected) {
     EXPECT_EQ(classifyReply(c.reply, "add_route_ok"), c.status) << '"' << c.reply << '"';
   }
   EXPECT_EQ(bracketed("Sorry. No"), "[Sorry. No]");
+  EXPECT_EQ(bracketed("5` 7` load_ok` ", 104), "[5` 7` load_ok` :104]");
+  EXPECT_EQ(bracketed("", 101), "[:101]");
 }
 
 TEST(ReplyReader, NumbersReadAsTheCLibraryReadsThem) {

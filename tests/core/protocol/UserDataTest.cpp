@@ -261,6 +261,7 @@ TEST_F(UserDataTest, CityValuesNewsNoticesAlarmsAlliances) {
 constexpr std::size_t kNewsCountAt = 3221;
 constexpr std::size_t kNoticeTimeAt = 3239;
 constexpr std::size_t kBonusAt = 3242;
+constexpr std::size_t kAlarmCountAt = 3243;
 constexpr std::size_t kFirstAlarmTurnAt = 3249;
 
 TEST_F(UserDataTest, NewAlarmFromTheFirstNoticeOrLastTurnsAlarms) {
@@ -294,22 +295,50 @@ TEST_F(UserDataTest, NewAlarmFromTheFirstNoticeOrLastTurnsAlarms) {
   }
 }
 
-TEST_F(UserDataTest, NewsBeyondThirtyAreSkipped) {
-  Tokens tokens = replyTokens(userDataFixture(105));
-  tokens[kNewsCountAt] = "33";
-  Tokens more;
-  for (int j = 0; j < 30; ++j) {
-    for (const char* t : {"4", "100", "0", "0", "170"}) more.push_back(t);
+TEST_F(UserDataTest, NewsAndAlarmsBeyondTheirTablesAreSkipped) {
+  struct Case {
+    const char* name;
+    std::size_t countAt;
+    std::size_t held;  // records in the fixture
+    Tokens added;      // one record, added until the count is 3 over the table
+    std::size_t table;
+    std::function<std::int32_t(const Global&)> kept;
+    std::function<std::int32_t(const Global&)> lastKeptTurn;
+  };
+  const Case cases[] = {
+      {"news",
+       kNewsCountAt,
+       3,
+       {"4", "100", "0", "0", "170"},
+       kMaxNews,
+       [](const Global& g) { return g.newsCount; },
+       [](const Global& g) { return g.newsItems[kMaxNews - 1].turn; }},
+      {"alarms",
+       kAlarmCountAt,
+       2,
+       {"1", "8", "100", "2", "0", "170"},
+       kMaxAlarms,
+       [](const Global& g) { return g.alarmCount; },
+       [](const Global& g) { return g.alarms[kMaxAlarms - 1].turn; }},
+  };
+  for (const Case& c : cases) {
+    global = std::make_unique<Global>();
+    Tokens tokens = replyTokens(userDataFixture(105));
+    const std::size_t sent = c.table + 3;
+    tokens[c.countAt] = std::to_string(sent);
+    auto end =
+        tokens.begin() + static_cast<std::ptrdiff_t>(c.countAt + 1 + c.held * c.added.size());
+    for (std::size_t j = c.held; j < sent; ++j)
+      end = tokens.insert(end, c.added.begin(), c.added.end());
+    ASSERT_TRUE(apply(105, tokens).applied) << c.name;
+    EXPECT_EQ(c.kept(*global), static_cast<std::int32_t>(c.table)) << c.name;
+    EXPECT_EQ(c.lastKeptTurn(*global), 170) << c.name;
+    // What follows the surplus records is read where it is.
+    EXPECT_EQ(global->noticeCount, 2) << c.name;
+    EXPECT_EQ(global->turnBonusCash, 1) << c.name;
+    EXPECT_EQ(global->allianceCount, 2) << c.name;
+    EXPECT_EQ(global->allianceNames[1], "Ocean Alliance") << c.name;
   }
-  tokens.insert(tokens.begin() + kNewsCountAt + 1 + 15, more.begin(), more.end());
-  ASSERT_TRUE(apply(105, tokens).applied);
-  EXPECT_EQ(global->newsCount, 30);
-  EXPECT_EQ(global->newsItems[0].kind, 2);
-  EXPECT_EQ(global->newsItems[29].turn, 170);
-  // What follows the surplus items is read where it is.
-  EXPECT_EQ(global->noticeCount, 2);
-  EXPECT_EQ(global->turnBonusCash, 1);
-  EXPECT_EQ(global->allianceCount, 2);
 }
 
 TEST_F(UserDataTest, BonusValues) {
@@ -497,6 +526,11 @@ const Hostile kHostile[] = {
     {"105 six notices", 105, set(kNewsCountAt + 16, "6"), 3237},
     {"105 impossible notice date", 105, set(kNoticeTimeAt, "20240612250000"), 3239},
     {"105 alarm kind outside its table", 105, set(3245, "15"), 3245},
+    {"105 news of a model outside the models", 105, set(kNewsCountAt + 2, "138"), 3223},
+    {"105 news of a city outside the cities", 105, set(kNewsCountAt + 7, "460"), 3228},
+    {"105 news of a negative turn", 105, set(kNewsCountAt + 8, "-1"), 3229},
+    {"105 alarm of a model outside the models", 105, set(3246, "138"), 3246},
+    {"105 alarm at airport place 3", 105, set(3253, "3"), 3253},
     {"105 31 alliances", 105, set(3256, "31"), 3256},
     {"105 one token too many", 105, extraToken, 3273},
     {"106 cut in the airports", 106, cut(40), 0},
