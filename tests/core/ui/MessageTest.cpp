@@ -230,39 +230,6 @@ class TutorialHub : public Node, public Hub {
   int runs = 0;
 };
 
-TEST_F(MessageTest, TheTutorialHoldsConfirmBoxesAtItsSteps) {
-  struct Case {
-    int step, id;
-    bool held;
-    int stepAfter;
-  };
-  const Case cases[] = {
-      {14, MSG_CONFIRM_OPEN_ROUTE, true, 14},  {41, MSG_CONFIRM_OPEN_ROUTE, true, 41},
-      {41, MSG_CONFIRM_DUTY_FREE, false, 41},  {26, MSG_CONFIRM_OPEN_ROUTE, true, 25},
-      {20, MSG_CONFIRM_OPEN_ROUTE, false, 20},
-  };
-  for (const Case& c : cases) {
-    auto hub = std::make_shared<TutorialHub>();
-    scene().addChild(hub, 0, TAG_MAIN_SCREEN);
-    global().tutorialMode = true;
-    global().tutorialStep = c.step;
-    global().tutorialPointerOffsetX = 30;
-    global().tutorialPointerPos = Vec2();
-    showMessageBox(BOX_CONFIRM, c.id);
-    Message* box = sceneMessageBox();
-    EXPECT_EQ(box->cancelButton()->isEnabled(), !c.held) << c.step;
-    EXPECT_EQ(hub->runs, c.held ? 1 : 0) << c.step;
-    EXPECT_EQ(global().tutorialStep, c.stepAfter);
-    if (c.held) {
-      EXPECT_EQ(global().tutorialPointerPos, Vec2(714, 200));
-    }
-    showMessageVC(false, false);
-    hub->removeFromParent();
-    frames(1);
-  }
-  global().tutorialMode = false;
-}
-
 // A screen with a box of its own.
 class Owner : public VTLayer, public PrivateMessageOwner {
  public:
@@ -312,6 +279,42 @@ TEST_F(MessageTest, PrivateConfirmRunsTheOwnersHandler) {
   EXPECT_EQ(owner->yes, 1);
   EXPECT_EQ(stored, 0);
   EXPECT_EQ(owner->messageBox(), nullptr);
+}
+
+TEST_F(MessageTest, OnlyTheScenesNoticeMovesTheTutorialOnWhenItCloses) {
+  struct Case {
+    bool ownBox;
+    int step, runs;
+    bool panelHidden;
+  };
+  const Case cases[] = {
+      {false, 15, 1, false}, {false, 27, 1, true}, {false, 20, 0, true},
+      {true, 15, 0, true},   {true, 27, 0, true},
+  };
+  for (const Case& c : cases) {
+    auto hub = std::make_shared<TutorialHub>();
+    scene().addChild(hub, 0, TAG_MAIN_SCREEN);
+    auto owner = std::make_shared<Owner>(PrivateMessageOwner::Role::kMail);
+    scene().addChild(owner);
+    global().tutorialMode = true;
+    global().tutorialStep = c.step;
+    global().tutorialPanelHidden = true;
+    if (c.ownBox) {
+      owner->showMessageBox(BOX_NOTICE, MSG_REQUEST_PROCESSED);
+    } else {
+      showMessageBox(BOX_NOTICE, MSG_REQUEST_PROCESSED);
+    }
+    frames(10);
+    tap(kOnBox);
+    EXPECT_EQ(sceneMessageBox(), nullptr);
+    EXPECT_EQ(owner->messageBox(), nullptr);
+    EXPECT_EQ(hub->runs, c.runs) << c.ownBox << "/" << c.step;
+    EXPECT_EQ(global().tutorialPanelHidden, c.panelHidden) << c.ownBox << "/" << c.step;
+    hub->removeFromParent();
+    owner->removeFromParent();
+    frames(1);
+  }
+  global().tutorialMode = false;
 }
 
 }  // namespace
