@@ -224,11 +224,60 @@ TEST_F(MessageTest, PictureBoxesAndThePasswordBox) {
 // A main screen that counts the tutorial's steps.
 class TutorialHub : public Node, public Hub {
  public:
-  void changeView() override {}
+  void changeView() override { ++views; }
   void tutorialRun() override { ++runs; }
   void updateMoneyView() override {}
   int runs = 0;
+  int views = 0;
 };
+
+TEST_F(CloseRouteTest, APassengerRoutesNoticeOpensTheServiceStepACargoRoutesDoesNot) {
+  useRoot();
+  auto hub = std::make_shared<TutorialHub>();
+  root_->addChild(hub, 0, TAG_MAIN_SCREEN);
+  global().viewId = VIEW_PLANE_DETAIL;
+  global().classifyMode = 1;
+  closeNotice(MSG_MORE_FLIGHTS_POSSIBLE);
+  EXPECT_EQ(hub->views, 0);
+  EXPECT_EQ(global().viewId, VIEW_PLANE_DETAIL);
+  global().classifyMode = 0;
+  closeNotice(MSG_MORE_FLIGHTS_POSSIBLE);
+  EXPECT_EQ(hub->views, 1);
+  EXPECT_EQ(global().viewId, VIEW_SELECT_SERVICE);
+}
+
+TEST_F(MessageTest, TheTutorialHoldsConfirmBoxesAtItsSteps) {
+  struct Case {
+    int step, id;
+    bool held;
+    int stepAfter;
+  };
+  const Case cases[] = {
+      {14, MSG_CONFIRM_OPEN_ROUTE, true, 14},  {41, MSG_CONFIRM_OPEN_ROUTE, true, 41},
+      {41, MSG_CONFIRM_DUTY_FREE, false, 41},  {26, MSG_CONFIRM_OPEN_ROUTE, true, 25},
+      {20, MSG_CONFIRM_OPEN_ROUTE, false, 20},
+  };
+  for (const Case& c : cases) {
+    auto hub = std::make_shared<TutorialHub>();
+    scene().addChild(hub, 0, TAG_MAIN_SCREEN);
+    global().tutorialMode = true;
+    global().tutorialStep = c.step;
+    global().tutorialPointerOffsetX = 30;
+    global().tutorialPointerPos = Vec2();
+    showMessageBox(BOX_CONFIRM, c.id);
+    Message* box = sceneMessageBox();
+    EXPECT_EQ(box->cancelButton()->isEnabled(), !c.held) << c.step;
+    EXPECT_EQ(hub->runs, c.held ? 1 : 0) << c.step;
+    EXPECT_EQ(global().tutorialStep, c.stepAfter);
+    if (c.held) {
+      EXPECT_EQ(global().tutorialPointerPos, Vec2(714, 200));
+    }
+    showMessageVC(false, false);
+    hub->removeFromParent();
+    frames(1);
+  }
+  global().tutorialMode = false;
+}
 
 // A screen with a box of its own.
 class Owner : public VTLayer, public PrivateMessageOwner {
