@@ -366,5 +366,25 @@ TEST_F(MessageTest, OnlyTheScenesNoticeMovesTheTutorialOnWhenItCloses) {
   global().tutorialMode = false;
 }
 
+TEST_F(MessageTest, AnExtraTextServesOnlyTheRequestItWasSetFor) {
+  showMessageBox(BOX_NOTICE, MSG_REQUEST_PROCESSED);
+  // Asked for while another box is up: shown nowhere, and not left for the next box.
+  global().messageExtraText = "[timed out]";
+  showDelayMessageBox(BOX_ALERT, MSG_CONNECTION_FAILED);
+  EXPECT_EQ(sceneMessageBox()->id(), MSG_REQUEST_PROCESSED);
+  showMessageVC(false, false);
+  frames(1);
+  showMessageBox(BOX_NOTICE, MSG_PLANE_DELIVERED);
+  EXPECT_EQ(sceneMessageBox()->textLabel()->string(), "Some text.\n");
+  showMessageVC(false, false);
+
+  auto owner = std::make_shared<Owner>(PrivateMessageOwner::Role::kMail);
+  scene().addChild(owner);
+  global().messageExtraText = "[odd]";
+  owner->showMessageBox(BOX_ALERT, MSG_COMMUNICATION_ERROR);
+  EXPECT_EQ(owner->messageBox()->textLabel()->string(), "Communication Error!\n[odd]");
+  EXPECT_EQ(global().messageExtraText, "");
+}
+
 }  // namespace
 }  // namespace vantorra
