@@ -247,17 +247,18 @@ void Message::Quit(Node*) {
   if (closing_) return;
   // The screens told may take the box down with them; it lives to the end of this call.
   auto keep = self();
+  quitRouting();
+  closeBox();
+}
+
+void Message::quitRouting() {
+  // The tutorial waits on the scene's notices at two of its steps; private boxes never hold it.
   Global& g = *global;
   if (g.tutorialMode &&
       (g.tutorialStep == kTutorialCloseStep || g.tutorialStep == kTutorialCloseStepLater)) {
     if (g.tutorialStep == kTutorialCloseStep) g.tutorialPanelHidden = false;
     if (Hub* hub = runningHub()) hub->tutorialRun();
   }
-  quitRouting();
-  closeBox();
-}
-
-void Message::quitRouting() {
   if (Node* root = parent()) MessageCloseRoutes::instance().close(id_, *root);
 }
 

@@ -62,6 +62,7 @@ class Message : public VTLayer {
  protected:
   // Hides the box the way its owner shows it: the scene's box, or a screen's private one.
   virtual void closeBox();
+  // Who hears that a notice or alert closed: the tutorial and the screen of the id.
   virtual void quitRouting();
   virtual void runConfirm();
   virtual void cancelRouting();

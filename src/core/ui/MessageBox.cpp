@@ -19,6 +19,10 @@ Message* sceneMessageBox() {
   return nullptr;
 }
 
+void forgetMessageExtraText() {
+  Global::sharedGlobal().messageExtraText.clear();
+}
+
 void showMessageBox(BoxKind kind, int messageId) {
   Global& g = Global::sharedGlobal();
   g.messageKind = kind;
@@ -35,12 +39,12 @@ void showDelayMessageBox(BoxKind kind, int messageId) {
 
 void loadMessageVC(bool delayed) {
   Scene* scene = Director::instance().runningScene();
-  if (!scene) return;
-  if (!sceneMessageBox()) {
+  if (scene && !sceneMessageBox()) {
     auto box = Message::create();
     scene->addChild(box, Message::kZOrder, TAG_MESSAGE_BOX);
     if (Root* root = runningRoot()) root->messageBoxChanged(box.get());
   }
+  forgetMessageExtraText();
   showMessageVC(true, delayed);
 }
 

@@ -1,7 +1,9 @@
 #include "core/ui/MessageCloseRoutes.h"
 
+#include "core/state/Global.h"
 #include "core/state/Ids.h"
 #include "core/state/MessageIds.h"
+#include "core/ui/Hub.h"
 #include "core/ui/Root.h"
 #include "engine/Node.h"
 
@@ -19,6 +21,14 @@ MessageCloseRoutes::MessageCloseRoutes() {
                  MSG_CHANNEL_DATA_REMOVED, MSG_ENTERING_CHANNEL, MSG_GOODBYE}) {
     add(id, [](Node& root) -> MessageCloseTarget* { return dynamic_cast<Root*>(&root); });
   }
+  // The new passenger route can fly more often: the hub opens its service step. The route
+  // screens add the cargo route's step after this one.
+  addAfterClose(MSG_MORE_FLIGHTS_POSSIBLE, [] {
+    Global& g = Global::sharedGlobal();
+    if (g.classifyMode != 0) return;
+    g.viewId = VIEW_SELECT_SERVICE;
+    if (Hub* hub = runningHub()) hub->changeView();
+  });
 }
 
 void MessageCloseRoutes::add(int messageId, Finder finder) {

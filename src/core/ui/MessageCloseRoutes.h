@@ -14,7 +14,8 @@ class Node;
 // Who is told when a message box closes, by the box's message id. Each id holds finders, tried
 // in the order they were added; the first that finds its screen (of the right class, at its
 // tag) is called and the rest are skipped. A screen that is missing or of another class is
-// skipped silently. The root scene's ids are in from the start; every other screen adds its own.
+// skipped silently. The root scene's ids and the hub's step after a passenger route's notice are
+// in from the start; every other screen adds its own.
 class MessageCloseRoutes {
  public:
   // Given the box's root (the running scene); null when the screen is not there.

@@ -1,6 +1,7 @@
 #include "core/ui/PrivateMessageOwner.h"
 
 #include "core/state/Global.h"
+#include "core/ui/MessageBox.h"
 #include "core/ui/MessageInMail.h"
 
 namespace vantorra {
@@ -22,12 +23,12 @@ void PrivateMessageOwner::showDelayMessageBox(BoxKind kind, int messageId) {
 }
 
 void PrivateMessageOwner::loadMessageVC(bool delayed) {
-  if (!box_) {
-    auto* host = dynamic_cast<Node*>(this);
-    if (!host) return;
+  auto* host = dynamic_cast<Node*>(this);
+  if (!box_ && host) {
     box_ = MessageInMail::create();
     host->addChild(box_, Message::kZOrder);
   }
+  forgetMessageExtraText();
   showMessageVC(true, delayed);
 }
 

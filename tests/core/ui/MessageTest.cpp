@@ -224,11 +224,27 @@ TEST_F(MessageTest, PictureBoxesAndThePasswordBox) {
 // A main screen that counts the tutorial's steps.
 class TutorialHub : public Node, public Hub {
  public:
-  void changeView() override {}
+  void changeView() override { ++views; }
   void tutorialRun() override { ++runs; }
   void updateMoneyView() override {}
   int runs = 0;
+  int views = 0;
 };
+
+TEST_F(CloseRouteTest, APassengerRoutesNoticeOpensTheServiceStepACargoRoutesDoesNot) {
+  useRoot();
+  auto hub = std::make_shared<TutorialHub>();
+  root_->addChild(hub, 0, TAG_MAIN_SCREEN);
+  global().viewId = VIEW_PLANE_DETAIL;
+  global().classifyMode = 1;
+  closeNotice(MSG_MORE_FLIGHTS_POSSIBLE);
+  EXPECT_EQ(hub->views, 0);
+  EXPECT_EQ(global().viewId, VIEW_PLANE_DETAIL);
+  global().classifyMode = 0;
+  closeNotice(MSG_MORE_FLIGHTS_POSSIBLE);
+  EXPECT_EQ(hub->views, 1);
+  EXPECT_EQ(global().viewId, VIEW_SELECT_SERVICE);
+}
 
 TEST_F(MessageTest, TheTutorialHoldsConfirmBoxesAtItsSteps) {
   struct Case {
@@ -312,6 +328,62 @@ TEST_F(MessageTest, PrivateConfirmRunsTheOwnersHandler) {
   EXPECT_EQ(owner->yes, 1);
   EXPECT_EQ(stored, 0);
   EXPECT_EQ(owner->messageBox(), nullptr);
+}
+
+TEST_F(MessageTest, OnlyTheScenesNoticeMovesTheTutorialOnWhenItCloses) {
+  struct Case {
+    bool ownBox;
+    int step, runs;
+    bool panelHidden;
+  };
+  const Case cases[] = {
+      {false, 15, 1, false}, {false, 27, 1, true}, {false, 20, 0, true},
+      {true, 15, 0, true},   {true, 27, 0, true},
+  };
+  for (const Case& c : cases) {
+    auto hub = std::make_shared<TutorialHub>();
+    scene().addChild(hub, 0, TAG_MAIN_SCREEN);
+    auto owner = std::make_shared<Owner>(PrivateMessageOwner::Role::kMail);
+    scene().addChild(owner);
+    global().tutorialMode = true;
+    global().tutorialStep = c.step;
+    global().tutorialPanelHidden = true;
+    if (c.ownBox) {
+      owner->showMessageBox(BOX_NOTICE, MSG_REQUEST_PROCESSED);
+    } else {
+      showMessageBox(BOX_NOTICE, MSG_REQUEST_PROCESSED);
+    }
+    frames(10);
+    tap(kOnBox);
+    EXPECT_EQ(sceneMessageBox(), nullptr);
+    EXPECT_EQ(owner->messageBox(), nullptr);
+    EXPECT_EQ(hub->runs, c.runs) << c.ownBox << "/" << c.step;
+    EXPECT_EQ(global().tutorialPanelHidden, c.panelHidden) << c.ownBox << "/" << c.step;
+    hub->removeFromParent();
+    owner->removeFromParent();
+    frames(1);
+  }
+  global().tutorialMode = false;
+}
+
+TEST_F(MessageTest, AnExtraTextServesOnlyTheRequestItWasSetFor) {
+  showMessageBox(BOX_NOTICE, MSG_REQUEST_PROCESSED);
+  // Asked for while another box is up: shown nowhere, and not left for the next box.
+  global().messageExtraText = "[timed out]";
+  showDelayMessageBox(BOX_ALERT, MSG_CONNECTION_FAILED);
+  EXPECT_EQ(sceneMessageBox()->id(), MSG_REQUEST_PROCESSED);
+  showMessageVC(false, false);
+  frames(1);
+  showMessageBox(BOX_NOTICE, MSG_PLANE_DELIVERED);
+  EXPECT_EQ(sceneMessageBox()->textLabel()->string(), "Some text.\n");
+  showMessageVC(false, false);
+
+  auto owner = std::make_shared<Owner>(PrivateMessageOwner::Role::kMail);
+  scene().addChild(owner);
+  global().messageExtraText = "[odd]";
+  owner->showMessageBox(BOX_ALERT, MSG_COMMUNICATION_ERROR);
+  EXPECT_EQ(owner->messageBox()->textLabel()->string(), "Communication Error!\n[odd]");
+  EXPECT_EQ(global().messageExtraText, "");
 }
 
 }  // namespace
