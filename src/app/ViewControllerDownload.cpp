@@ -1,7 +1,5 @@
 // The download of the player's data: seven requests with a progress bar, and the custom logos
 // fetched between them.
-#include <fmt/format.h>
-
 #include "app/ViewController.h"
 #include "core/protocol/LogoCache.h"
 #include "core/protocol/UserData.h"
@@ -19,7 +17,6 @@ constexpr Color3B kProgressInner{0, 255, 255};
 constexpr Color3B kProgressBorder{255, 255, 255};
 constexpr Color3B kProgressBackground{85, 85, 85};
 constexpr int kProgressLineWidth = 4;
-constexpr int kLists = static_cast<int>(kRankingLists);
 
 }  // namespace
 
@@ -46,7 +43,7 @@ void ViewController::redownloadAllData() {
 void ViewController::userDataArrived(std::int32_t tag, const std::string& reply) {
   UserDataOutcome outcome = applyUserData(*global, tag, reply);
   if (!outcome.applied) {
-    global->messageExtraText = fmt::format("[{}:{}]", reply, tag);
+    global->messageExtraText = bracketed(reply, tag);
     showMessageBox(BOX_ALERT, MSG_COMMUNICATION_ERROR);
     closeDownloadProgress();
     return;
@@ -97,7 +94,7 @@ void ViewController::lookForOwnLogo() {
     return;
   }
   global->logoImages[0].reset();
-  Image cached = LogoCache::inWritableFolder().load(global->channel, global->companyNames[0]);
+  Image cached = LogoCache::inWritableFolder().loadOwn(*global);
   if (cached.empty()) {
     requestUserLogo();
     return;
@@ -108,43 +105,33 @@ void ViewController::lookForOwnLogo() {
 
 void ViewController::ownLogoArrived(const Image& picture) {
   global->logoImages[0] = picture.empty() ? nullptr : Texture2D::fromImage(picture);
-  LogoCache::inWritableFolder().store(global->channel, global->companyNames[0], picture);
+  LogoCache::inWritableFolder().storeOwn(*global, picture);
   requestUserData(kFirstUserDataTag + 1);
 }
 
 void ViewController::lookForRankedLogos() {
-  logoScanList = 0;
-  logoScanEntry = -1;
+  logoScanList = kLogoWalkStart.list;
+  logoScanEntry = kLogoWalkStart.entry;
   nextRankedLogo();
 }
 
 // One ranked company at a time, in ranking order; a company ranked in several lists finds the
 // file written for its first entry.
 void ViewController::nextRankedLogo() {
-  LogoCache cache = LogoCache::inWritableFolder();
-  for (;;) {
-    ++logoScanEntry;
-    while (logoScanList < kLists && logoScanEntry >= global->rankingCounts[logoScanList]) {
-      ++logoScanList;
-      logoScanEntry = 0;
-    }
-    if (logoScanList >= kLists) {
-      requestUserData(kLastUserDataTag);
-      return;
-    }
-    if (global->rankings[logoScanList][logoScanEntry].logoIndex >= 0) continue;
-    const std::string& name = global->rankingCompanyNames[logoScanList][logoScanEntry];
-    if (cache.contains(global->channel, name)) continue;
-    requestOtherCompanyLogo(name);
+  std::optional<RankingPosition> next = nextMissingRankedLogo(
+      *global, LogoCache::inWritableFolder(), RankingPosition{logoScanList, logoScanEntry});
+  if (!next) {
+    requestUserData(kLastUserDataTag);
     return;
   }
+  logoScanList = next->list;
+  logoScanEntry = next->entry;
+  requestOtherCompanyLogo(rankedCompanyName(*global, *next));
 }
 
 void ViewController::otherLogoArrived(const Image& picture) {
-  if (logoScanList < kLists) {
-    LogoCache::inWritableFolder().store(
-        global->channel, global->rankingCompanyNames[logoScanList][logoScanEntry], picture);
-  }
+  RankingPosition at{logoScanList, logoScanEntry};
+  LogoCache::inWritableFolder().store(global->channel, rankedCompanyName(*global, at), picture);
   nextRankedLogo();
 }
 

@@ -10,14 +10,19 @@ constexpr std::string_view kTurnoverPrefix = "Sorry. Now";
 
 }  // namespace
 
-void splitReply(std::vector<std::string_view>& tokens, std::string_view reply) {
+void splitAt(std::vector<std::string_view>& pieces, std::string_view text,
+             std::string_view separator) {
   std::size_t from = 0;
-  for (std::size_t at = reply.find(kReplySeparator); at != std::string_view::npos;
-       at = reply.find(kReplySeparator, from)) {
-    tokens.push_back(reply.substr(from, at - from));
-    from = at + kReplySeparator.size();
+  for (std::size_t at = text.find(separator); at != std::string_view::npos;
+       at = text.find(separator, from)) {
+    pieces.push_back(text.substr(from, at - from));
+    from = at + separator.size();
   }
-  tokens.push_back(reply.substr(from));
+  pieces.push_back(text.substr(from));
+}
+
+void splitReply(std::vector<std::string_view>& tokens, std::string_view reply) {
+  splitAt(tokens, reply, kReplySeparator);
 }
 
 std::vector<std::string_view> splitReply(std::string_view reply) {

@@ -15,6 +15,9 @@ inline constexpr std::string_view kReplySeparator = "` ";
 // when it is empty: "a` b` " gives "a", "b" and "". An empty reply gives one empty token. The
 // tokens point into the reply, which must outlive them.
 void splitReply(std::vector<std::string_view>& tokens, std::string_view reply);
+// The same at any separator.
+void splitAt(std::vector<std::string_view>& pieces, std::string_view text,
+             std::string_view separator);
 std::vector<std::string_view> splitReply(std::string_view reply);
 
 // What the common reply rule makes of a reply.

@@ -52,12 +52,9 @@ void ServerRequester::onHttpRequestCompleted(const Completion& completion) {
 
 void ServerRequester::split(std::vector<std::string>& out, std::string_view text,
                             std::string_view sep) {
-  size_t from = 0;
-  for (size_t at = text.find(sep); at != std::string_view::npos; at = text.find(sep, from)) {
-    out.emplace_back(text.substr(from, at - from));
-    from = at + sep.size();
-  }
-  out.emplace_back(text.substr(from));
+  std::vector<std::string_view> pieces;
+  splitAt(pieces, text, sep);
+  out.insert(out.end(), pieces.begin(), pieces.end());
 }
 
 bool ServerRequester::checkReply(const std::string& reply, std::string_view successWord) {
