@@ -35,13 +35,6 @@ inline constexpr std::array<std::array<std::string_view, kFamiliesPerMaker>, kMa
         {"AN"},
     }};
 
-// Continents by countryAreas value, and months from January, in English; the other languages
-// come from the translator of WorldNames.h.
-inline constexpr std::array<std::string_view, kAreaCount> kAreaNamesEnglish{
-    "North America", "Europe", "Asia", "South America", "Africa", "Oceania"};
-inline constexpr std::array<std::string_view, kMonthCount> kMonthNamesEnglish{
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 // Cabin constants by travel class (economy, business, first).
 inline constexpr std::array<float, kClassCount> kClassSeatSpace{1.0f, 2.5f, 5.0f};  // economy seats
 inline constexpr std::array<std::int32_t, kClassCount> kClassBasePitch{28, 46, 62};  // inches

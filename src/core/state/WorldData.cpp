@@ -6,7 +6,6 @@
 #include "core/state/Global.h"
 #include "core/state/LeadingNumber.h"
 #include "core/state/ServerAddress.h"
-#include "core/state/WorldNames.h"
 #include "engine/Diagnostics.h"
 #include "engine/FileUtils.h"
 
@@ -158,8 +157,6 @@ void DataInit(Global& g) {
   DataReinit(g);
   g.spinnerRotation = 0;
   for (std::size_t m = 0; m < kMakerCount; ++m) g.makerImageFolders[m] = kMakerImageFolders[m];
-  for (std::size_t a = 0; a < kAreaCount; ++a) g.areaNames[a] = areaName(a, g.language);
-  for (std::size_t m = 0; m < kMonthCount; ++m) g.monthNames[m] = monthName(m, g.language);
   for (std::size_t m = 0; m < kMakerCount; ++m) {
     g.makerNames[m] = kMakerNames[m];
     for (std::size_t f = 0; f < kFamiliesPerMaker; ++f) g.familyNames[m][f] = kFamilyNames[m][f];

@@ -35,9 +35,10 @@ void readAircraftData(Global& global, std::string_view text);
 void DataReinit(Global& global);
 void DataReinit();
 
-// Once at start, after language and clientClass are set: DataReinit, then the built-in tables in
-// the chosen language, the aircraft models and the cabin constants. The text tables of the chosen
-// language are filled right after this, by their own step.
+// Once at start, after language and clientClass are set: DataReinit, then the built-in tables,
+// the aircraft models and the cabin constants. Everything that depends on the language (the
+// continent and month names among them) is filled right after this by the text step,
+// fillTextTables of core/text/TextTables.h.
 void DataInit(Global& global);
 void DataInit();
 

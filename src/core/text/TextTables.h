@@ -7,6 +7,16 @@
 
 namespace vantorra {
 
+class Global;
+
+// The text step of the start, run once right after DataInit, when global.language holds the
+// player's choice: makes that language current for every translated text (Translator) and fills
+// the shared state's text tables in it: the message texts, the news titles and formats, the alarm
+// and local notification formats, the help pages, the tutorial texts and the continent and month
+// names. Maker, family and cabin class names are the same in every language; DataInit fills them.
+// False, after a report, when the language has no catalogue: the tables are then in English.
+bool fillTextTables(Global& global);
+
 // The game's shared text tables, each given whole in the current language (Translator), with an
 // empty text wherever the table has no entry in any language; sized as the shared state holds
 // them. They are read once at start.
@@ -32,8 +42,7 @@ std::array<std::string, kHelpPages> helpTexts();
 std::array<std::string, kTutorialSteps> tutorialTexts();
 
 // Continents by area index (0 North America, 1 Europe, 2 Asia, 3 South America, 4 Africa,
-// 5 Oceania) and months from January. They are looked up with the contexts "continent" and
-// "month", which the shared state's name translator passes as well.
+// 5 Oceania) and months from January, looked up with the contexts "continent" and "month".
 std::array<std::string, kAreaCount> areaNames();
 std::array<std::string, kMonthCount> monthNames();
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/state/Global.h"
-#include "core/state/WorldNames.h"
 #include "engine/Diagnostics.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
@@ -47,7 +46,6 @@ class WorldDataTest : public ::testing::Test {
   }
   void TearDown() override {
     setMissingReporter(previousReporter);
-    setWorldNameTranslator({});
     FileUtils::instance().setSearchPaths({});
     FileUtils::instance().setConfigPath({});
   }
@@ -107,8 +105,6 @@ TEST_F(WorldDataTest, DataInitReadsTheShippedWorld) {
   EXPECT_EQ(g->makerNames[8], "Embraer");
   EXPECT_EQ(g->familyNames[2][7], "Concorde");
   EXPECT_TRUE(g->familyNames[2][8].empty());
-  EXPECT_EQ(g->areaNames[5], "Oceania");
-  EXPECT_EQ(g->monthNames[4], "May");
   EXPECT_EQ(g->classSeatSpace[1], 2.5f);
   EXPECT_EQ(g->classBasePitch[2], 62);
   EXPECT_EQ(g->classSeatCost[0], 2);
@@ -313,21 +309,6 @@ TEST_F(WorldDataTest, MissingFilesAreReportedAndLeaveTheTables) {
             (std::vector<std::string>{"Data/country.dat", "Data/city.dat", "Data/airplane.dat"}));
   EXPECT_EQ(g->cityNames[0], "Before");
   EXPECT_EQ(g->classBasePitch[0], 28);  // the built-in tables are filled all the same
-}
-
-TEST_F(WorldDataTest, ContinentAndMonthNamesComeFromTheTranslator) {
-  std::vector<std::string> asked;
-  setWorldNameTranslator([&](std::string_view context, std::string_view english, int language) {
-    asked.push_back(std::string(context) + ":" + std::string(english));
-    return std::to_string(language) + std::string(english);
-  });
-  g->language = 5;
-  DataInit(*g);
-  EXPECT_EQ(g->areaNames[0], "5North America");
-  EXPECT_EQ(g->monthNames[11], "5Dec");
-  EXPECT_EQ(asked.size(), kAreaCount + kMonthCount);
-  EXPECT_EQ(asked[0], "continent:North America");
-  EXPECT_EQ(asked[kAreaCount + 4], "month:May");
 }
 
 }  // namespace

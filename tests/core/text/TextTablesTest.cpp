@@ -3,16 +3,19 @@
 #include <fmt/printf.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "CatalogueCheck.h"
+#include "core/state/Global.h"
 #include "core/state/MessageIds.h"
 #include "core/text/Language.h"
 #include "core/text/Translator.h"
 #include "engine/Diagnostics.h"
 #include "engine/FileUtils.h"
+#include "support/TempDir.h"
 
 namespace vantorra {
 namespace {
@@ -153,6 +156,65 @@ TEST_F(TextTablesTest, TextsFitTheirBuffersAndRepeatWhereTheTutorialDoes) {
   EXPECT_EQ(messageTexts()[MSG_COMMUNICATION_ERROR], "Communication Error!");
   EXPECT_EQ(helpTexts()[4].rfind("The customers’ satisfaction towards your airplanes", 0), 0u);
   EXPECT_EQ(pushMessageFormats()[3], "Turnover has been completed.");
+}
+
+// The start's text step puts every table into the shared state in the language stored there, and
+// makes that language the one every later lookup uses.
+TEST_F(TextTablesTest, TextStepFillsTheSharedStateInTheChosenLanguage) {
+  struct Case {
+    int language;
+    const char* communicationError;
+    const char* oilPriceShock;
+    const char* march;
+    const char* oceania;
+  };
+  const Case cases[] = {
+      {kEnglish, "Communication Error!", "Oil Price Shock", "Mar", "Oceania"},
+      {kGerman, "Verbindungsfehler!", "Ölpreisschock", "Marz", "Ozeanien"},
+      {kJapanese, "通信エラーが発生しました！", "オイルショック", "3月", "オセアニア"},
+      {kRussian, "Ошибка связи!", "Нефтяной шок", "Мар", "Австралия и Океания"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(languageCode(c.language));
+    Translator::instance().setLanguage(kEnglish);
+    auto g = std::make_unique<Global>();
+    g->language = c.language;
+    ASSERT_TRUE(fillTextTables(*g));
+    EXPECT_EQ(Translator::instance().language(), c.language);
+
+    EXPECT_EQ(g->messageTexts[MSG_COMMUNICATION_ERROR], c.communicationError);
+    EXPECT_EQ(g->newsTitles[8], c.oilPriceShock);
+    EXPECT_EQ(g->monthNames[2], c.march);
+    EXPECT_EQ(g->areaNames[5], c.oceania);
+    // Every table whole, in that language.
+    EXPECT_EQ(g->messageTexts, messageTexts());
+    EXPECT_EQ(g->newsTitles, newsTitles());
+    EXPECT_EQ(g->newsFormats, newsFormats());
+    EXPECT_EQ(g->alarmFormats, alarmFormats());
+    EXPECT_EQ(g->pushMessageFormats, pushMessageFormats());
+    EXPECT_EQ(g->helpTexts, helpTexts());
+    EXPECT_EQ(g->tutorialTexts, tutorialTexts());
+    EXPECT_EQ(g->areaNames, areaNames());
+    EXPECT_EQ(g->monthNames, monthNames());
+    EXPECT_TRUE(g->messageTexts[28].empty() && g->newsFormats[3].empty());
+    EXPECT_TRUE(g->alarmFormats[6].empty() && g->helpTexts[15].empty());
+    EXPECT_FALSE(g->pushMessageFormats[3].empty());
+    for (std::size_t entry = 4; entry < kPushMessageCount; ++entry)
+      EXPECT_TRUE(g->pushMessageFormats[entry].empty()) << entry;
+  }
+}
+
+TEST_F(TextTablesTest, TextStepWithoutCataloguesFillsEnglish) {
+  test::TempDir empty;
+  FileUtils::instance().setSearchPaths({empty.path()});
+  std::vector<std::string> missing;
+  setMissingReporter([&](Missing, const std::string& what) { missing.push_back(what); });
+  auto g = std::make_unique<Global>();
+  g->language = kKorean;
+  EXPECT_FALSE(fillTextTables(*g));
+  EXPECT_FALSE(missing.empty());
+  EXPECT_EQ(g->messageTexts[MSG_COMMUNICATION_ERROR], "Communication Error!");
+  EXPECT_EQ(g->monthNames[4], "May");
 }
 
 }  // namespace
