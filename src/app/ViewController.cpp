@@ -78,18 +78,9 @@ bool ViewController::init() {
 // The static world and every text, in the language chosen before the root scene was made.
 void ViewController::loadStaticData() {
   if (global->language < 0 || global->language >= kLanguageCount) global->language = kEnglish;
-  Translator::instance().setLanguage(global->language);
   Label::setLanguage(languageTag(global->language));
   DataInit(*global);
-  global->messageTexts = messageTexts();
-  global->newsTitles = newsTitles();
-  global->newsFormats = newsFormats();
-  global->alarmFormats = alarmFormats();
-  global->pushMessageFormats = pushMessageFormats();
-  global->helpTexts = helpTexts();
-  global->tutorialTexts = tutorialTexts();
-  global->areaNames = areaNames();
-  global->monthNames = monthNames();
+  fillTextTables(*global);
 }
 
 // --- network check --------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "engine/Diagnostics.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/Label.h"
 #include "engine/Random.h"
 #include "engine/UserDefault.h"
 #include "support/EngineFixture.h"
@@ -121,6 +122,12 @@ class RootFixture : public EngineFixture {
   int shownBox() {
     if (!waitFor([] { return sceneMessageBox() != nullptr; })) return 0;
     return sceneMessageBox()->id();
+  }
+
+  // What the shown box says.
+  std::string boxText() const {
+    Message* box = sceneMessageBox();
+    return box && box->textLabel() ? box->textLabel()->string() : std::string();
   }
 
   std::size_t requestsTo(const std::string& path) const {

@@ -153,7 +153,7 @@ TEST_P(ChainFailureTest, ShowsItsBoxAndStaysOnTheTitle) {
   logIn();
   EXPECT_EQ(shownBox(), c.box);
   if (!c.extra.empty()) {
-    EXPECT_EQ(global().messageExtraText, c.extra);
+    EXPECT_NE(boxText().find(c.extra), std::string::npos) << boxText();
   }
   runFor(0.5f);
   EXPECT_EQ(requestsTo(userDataPath(101)), 0u);
@@ -254,7 +254,7 @@ TEST_F(RootTest, ARefusedDownloadReplyStopsTheDownloadAndChangesNothing) {
   global().planeCount[0] = 7;
   logIn();
   EXPECT_EQ(shownBox(), MSG_COMMUNICATION_ERROR);
-  EXPECT_EQ(global().messageExtraText, "[" + broken + ":103]");
+  EXPECT_NE(boxText().find("[" + broken + ":103]"), std::string::npos) << boxText();
   EXPECT_EQ(root->downloadProgress(), nullptr);
   EXPECT_EQ(global().planeCount[0], 7);
   runFor(0.5f);
@@ -286,6 +286,7 @@ class ClockTest : public RootTest {
     g.userPassword = "pw";
     g.currentTurn = 183;
     g.inGame = true;
+    g.hubCities[0] = 17;
     g.nextTurnTime = 20240612210000;
     g.serverNow = 20240612205959;
     root->startDateTimer();
@@ -377,7 +378,7 @@ TEST_P(ResumeTest, ChecksTheVersionThenTheTurnThenTheTime) {
   } else {
     EXPECT_EQ(shownBox(), c.box);
     EXPECT_FALSE(root->dateTimerRunning());
-    EXPECT_EQ(global().userId, "") << "the player has left the game";
+    EXPECT_EQ(global().hubCities[0], 403) << "the player has left the game";
   }
 }
 

@@ -1,0 +1,87 @@
+#include "RootFixture.h"
+#include "core/state/MessageIds.h"
+#include "core/text/Language.h"
+#include "engine/Director.h"
+
+namespace vantorra {
+namespace {
+
+class StartTest : public test::RootFixture {};
+
+TEST_F(StartTest, LoadsTheWorldAndTheTextsOfEachLanguage) {
+  std::string english;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(languageCode(language));
+    global().language = language;
+    startRoot();
+    const Global& g = global();
+    EXPECT_EQ(g.clientClass, 1);
+    EXPECT_FALSE(g.cityNames[0].empty());
+    EXPECT_FALSE(g.aircraftModelNames[0].empty());
+    EXPECT_GT(g.aircraftModels[0].range, 0);
+    const std::string& text = g.messageTexts[MSG_COMMUNICATION_ERROR];
+    ASSERT_FALSE(text.empty());
+    if (language == kEnglish) {
+      english = text;
+      EXPECT_EQ(text, "Communication Error!");
+    } else {
+      EXPECT_NE(text, english) << "not translated";
+    }
+    EXPECT_FALSE(g.pushMessageFormats[3].empty());
+    EXPECT_FALSE(g.helpTexts[0].empty());
+    EXPECT_FALSE(g.monthNames[0].empty());
+  }
+}
+
+TEST_F(StartTest, LaunchRunsTheRootInTheStoredLanguageAndCancelsOldNotices) {
+  UserDefault::instance().setInt("CHECK_LANGUAGE", 3);
+  ASSERT_TRUE(app.applicationDidFinishLaunching());
+  frames(1);
+  EXPECT_NE(dynamic_cast<ViewController*>(director().runningScene()), nullptr);
+  EXPECT_EQ(global().language, 3);
+  EXPECT_EQ(host.cancels, 1);
+  EXPECT_EQ(director().winSize().width, 1136);
+
+  // A language the game does not have reads as English.
+  UserDefault::instance().setInt("CHECK_LANGUAGE", 9);
+  ASSERT_TRUE(app.applicationDidFinishLaunching());
+  EXPECT_EQ(global().language, kEnglish);
+}
+
+TEST_F(StartTest, OutsideTheGameTheBackgroundPostsNothingAndTheReturnSendsNothing) {
+  startRoot();
+  global().inGame = false;
+  global().pushTurnoverOn = true;
+  global().nextTurnTime = 20240612210000;
+  global().serverNow = 20240612200000;
+  int cancels = host.cancels;
+  goToBackground();
+  EXPECT_TRUE(host.posted.empty());
+  EXPECT_TRUE(director().isPaused());
+  comeBack();
+  EXPECT_FALSE(director().isPaused());
+  EXPECT_EQ(host.cancels, cancels + 1);
+  runFor(0.3f);
+  EXPECT_TRUE(server->seen().empty());
+}
+
+TEST_F(StartTest, InTheGameTheBackgroundStopsTheClockAndPostsTheNotices) {
+  startRoot();
+  Global& g = global();
+  g.inGame = true;
+  g.pushTurnoverOn = true;
+  g.nextTurnTime = 20240612210000;
+  g.serverNow = 20240612200000;
+  root->startDateTimer();
+  goToBackground();
+  EXPECT_FALSE(root->dateTimerRunning());
+  ASSERT_EQ(host.posted.size(), 1u);
+  EXPECT_EQ(host.posted[0].first, g.pushMessageFormats[3]);
+  EXPECT_EQ(host.posted[0].second, 3600 + 179);
+  comeBack();
+  EXPECT_TRUE(host.posted.empty()) << "the return cancels them";
+  EXPECT_TRUE(g.timeResyncNeeded);
+}
+
+}  // namespace
+}  // namespace vantorra
