@@ -69,6 +69,8 @@ class ViewController : public Scene, public Root, public ServerRequester {
   void redownloadAllData();
   void requestUserLogo();
   void requestOtherCompanyLogo(const std::string& companyName);
+  // A new bar at 0 in place of any shown one; request 101 opens it.
+  void openDownloadProgress();
   CProgressView* downloadProgress() const { return downloadProgress_.get(); }
 
   // --- the server clock, the turn and the resume chain

@@ -21,18 +21,20 @@ constexpr int kProgressLineWidth = 4;
 }  // namespace
 
 void ViewController::requestUserData(std::int32_t tag) {
-  if (tag == kFirstUserDataTag) {
-    closeDownloadProgress();
-    downloadProgress_ = CProgressView::create(kProgressSize);
-    downloadProgress_->setPosition(kProgressAt);
-    downloadProgress_->setLineWidth(kProgressLineWidth);
-    downloadProgress_->setInnerColor(kProgressInner);
-    downloadProgress_->setBorderColor(kProgressBorder);
-    downloadProgress_->setBackgroundColor(kProgressBackground);
-    addChild(downloadProgress_, kProgressZ);
-  }
+  if (tag == kFirstUserDataTag) openDownloadProgress();
   if (downloadProgress_) downloadProgress_->setProgress(userDataProgress(tag));
   requestToServer(userDataRequest(*global, tag));
+}
+
+void ViewController::openDownloadProgress() {
+  closeDownloadProgress();
+  downloadProgress_ = CProgressView::create(kProgressSize);
+  downloadProgress_->setPosition(kProgressAt);
+  downloadProgress_->setLineWidth(kProgressLineWidth);
+  downloadProgress_->setInnerColor(kProgressInner);
+  downloadProgress_->setBorderColor(kProgressBorder);
+  downloadProgress_->setBackgroundColor(kProgressBackground);
+  addChild(downloadProgress_, kProgressZ);
 }
 
 void ViewController::redownloadAllData() {
