@@ -33,6 +33,9 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "vantorra: %s\n", error->c_str());
     return 2;
   }
+  // The host tells the game where its resources are; the launch makes that the search path.
+  Java_com_quillmarsh_vto_VTOnlineAndroid_jniResponseSearchPaths(
+      FileUtils::instance().searchPaths().front());
   setServerHostOverride(server);
   Director& director = Director::instance();
   if (auto error = director.open(WindowOptions{})) {
