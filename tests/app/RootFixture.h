@@ -100,17 +100,6 @@ class RootFixture : public EngineFixture {
     director().handleEvent(event);
   }
 
-  // Runs frames of game time and polls the network until the condition holds, at most 10 s of
-  // real time.
-  bool waitFor(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      HttpClient::instance().poll(std::chrono::milliseconds(2));
-      frames(1);
-    }
-    return true;
-  }
   // Runs that many seconds of game time, polling the network between frames.
   void runFor(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5f); ++i) {

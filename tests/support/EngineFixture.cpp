@@ -1,8 +1,10 @@
 #include "support/EngineFixture.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 
 namespace vantorra::test {
 
@@ -31,6 +33,16 @@ void EngineFixture::TearDown() {
 
 void EngineFixture::frames(int count, float dt) {
   for (int i = 0; i < count; ++i) Director::instance().stepFrame(dt);
+}
+
+bool EngineFixture::waitFor(const std::function<bool()>& done) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    HttpClient::instance().poll(std::chrono::milliseconds(2));
+    frames(1);
+  }
+  return true;
 }
 
 void EngineFixture::tap(Vec2 p) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/Director.h"
@@ -19,6 +20,8 @@ class EngineFixture : public ::testing::Test {
   Scene& scene() { return *scene_; }
   // Runs frames of the given length (timers, actions, drawing).
   void frames(int count, float dt = 1.0f / 30);
+  // Runs frames and polls the network until the condition holds, at most 10 s of real time.
+  bool waitFor(const std::function<bool()>& done);
   // A finger down and up at a design point, with a frame between.
   void tap(Vec2 p);
   void drag(Vec2 from, Vec2 to, int steps = 5);

@@ -87,17 +87,6 @@ class UiFixture : public EngineFixture {
     return *root_;
   }
 
-  // Runs frames and polls the network until the condition holds, at most 10 s.
-  bool waitFor(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      HttpClient::instance().poll(std::chrono::milliseconds(5));
-      frames(1);
-    }
-    return true;
-  }
-
   Global& global() { return Global::sharedGlobal(); }
   Node& top() { return root_ ? static_cast<Node&>(*root_) : static_cast<Node&>(scene()); }
 
