@@ -29,6 +29,9 @@ std::shared_ptr<Scene> screenUnder() {
   return scene;
 }
 
+// The language being shot.
+constexpr int kRunLanguage = -1;
+
 // A box of the game's own text in a language, with the extra text its id takes.
 struct BoxShot {
   BoxKind kind;
@@ -39,11 +42,10 @@ struct BoxShot {
 
 std::shared_ptr<Scene> boxShot(const BoxShot& shot) {
   Global& g = Global::sharedGlobal();
-  g.language = shot.language;
-  g.fontSizeAdjust = shot.language == 7                                                 ? 4
-                     : (shot.language == 0 || shot.language == 2 || shot.language == 3) ? 0
-                                                                                        : 3;
-  Translator::instance().setLanguage(shot.language);
+  const int language = shot.language == kRunLanguage ? shotLanguage() : shot.language;
+  g.language = language;
+  g.fontSizeAdjust = language == 7 ? 4 : (language == 0 || language == 2 || language == 3) ? 0 : 3;
+  Translator::instance().setLanguage(language);
   g.messageTexts = messageTexts();
   g.messageKind = shot.kind;
   g.messageId = static_cast<MessageId>(shot.id);
@@ -74,16 +76,16 @@ std::shared_ptr<Scene> connecting() {
 }
 
 const BoxShot kBoxes[] = {
-    {BOX_NOTICE, MSG_ORDER_SUBMITTED, "", 0},
+    {BOX_NOTICE, MSG_ORDER_SUBMITTED, "", kRunLanguage},
     {BOX_ALERT, MSG_COMMUNICATION_ERROR,
      "[<html><head><title>502 Bad Gateway</title></head><body>The upstream server did not "
      "answer in time; please try again in a few minutes. Request id 7f3a-91c2-44d0]",
-     0},
-    {BOX_CONFIRM, MSG_CONFIRM_SELL_PLANE, "", 0},
+     kRunLanguage},
+    {BOX_CONFIRM, MSG_CONFIRM_SELL_PLANE, "", kRunLanguage},
     {BOX_CONFIRM, MSG_CONFIRM_URGENT_DELIVERY, "", 3},
-    {BOX_NOTICE, MSG_PLANE_DELIVERED, "B737-800  HL7701", 0},
-    {BOX_NOTICE, MSG_AIRPORT_BUILT, "Seoul Gimpo", 0},
-    {BOX_CONFIRM, MSG_CONFIRM_PASSWORD_TO_LEAVE, "", 0},
+    {BOX_NOTICE, MSG_PLANE_DELIVERED, "B737-800  HL7701", kRunLanguage},
+    {BOX_NOTICE, MSG_AIRPORT_BUILT, "Seoul Gimpo", kRunLanguage},
+    {BOX_CONFIRM, MSG_CONFIRM_PASSWORD_TO_LEAVE, "", kRunLanguage},
     {BOX_CONFIRM, MSG_CONFIRM_BUY_BUSINESS, "$ 12,500 K", 1},
 };
 const char* kNames[] = {"Message-notice",   "Message-alert",     "Message-confirm",

@@ -2,21 +2,14 @@
 #include "ShotCatalogue.h"
 #include "app/ViewController.h"
 #include "core/state/Global.h"
-#include "core/text/Language.h"
 #include "core/ui/CProgressView.h"
-#include "engine/Label.h"
 
 namespace vantorra {
 namespace {
 
-// The root scene chooses the glyph language from the game's own: keep the one being shot.
-void useShotLanguage() {
-  for (int language = 0; language < kLanguageCount; ++language)
-    if (Label::language() == languageTag(language)) Global::sharedGlobal().language = language;
-}
-
 std::shared_ptr<Scene> downloading() {
-  useShotLanguage();
+  // The root scene sets the glyph language from the game's own: keep the one being shot.
+  Global::sharedGlobal().language = shotLanguage();
   Global::sharedGlobal().spinnerRotation = 120;
   std::shared_ptr<ViewController> root = ViewController::scene();
   root->openDownloadProgress();

@@ -17,6 +17,9 @@ struct Shot {
   float settleSeconds = 0.5f;
 };
 
+// The game's index of the language being shot (its glyph language, set from --language).
+int shotLanguage();
+
 // Every shot that the linked screens register.
 std::vector<Shot>& shotCatalogue();
 
