@@ -128,6 +128,9 @@ void ViewController::checkJNI() {
 
 void ViewController::Exit() {
   PlaySound_back_button();
+  // Nothing that was asked for in the game may land on the title.
+  dropPendingReplies();
+  closeDownloadProgress();
   offDateTimer();
   global->inGame = false;
   SpriteFrameCache::instance().removeAll();
@@ -220,8 +223,11 @@ void ViewController::responseFromServerImage(const Image& image) {
   }
 }
 
-void ViewController::requestFailed(const Completion&) {
-  closeDownloadProgress();
+void ViewController::requestFailed(const Completion& completion) {
+  // A failed step ends the download; a clock request failing meanwhile does not.
+  bool downloadStep = (completion.tag >= kFirstUserDataTag && completion.tag <= kLastUserDataTag) ||
+                      completion.tag == kOwnLogoTag || completion.tag == kOtherLogoTag;
+  if (downloadStep) closeDownloadProgress();
 }
 
 }  // namespace vantorra

@@ -72,6 +72,8 @@ class ViewController : public Scene, public Root, public ServerRequester {
   // A new bar at 0 in place of any shown one; request 101 opens it.
   void openDownloadProgress();
   CProgressView* downloadProgress() const { return downloadProgress_.get(); }
+  // The bar is up from request 101 until the download ends or fails.
+  bool downloadRunning() const { return downloadProgress_ != nullptr; }
 
   // --- the server clock, the turn and the resume chain
   void startDateTimer();

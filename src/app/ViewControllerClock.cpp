@@ -67,7 +67,8 @@ void ViewController::checkTurnNumber(const std::string& reply) {
   }
   global->nextTurnTime = turn->nextTurnTime;
   if (turn->turn > global->currentTurn) {
-    redownloadAllData();
+    // One download at a time: the one running brings the new turn.
+    if (!downloadRunning()) redownloadAllData();
   } else if (global->timeResyncNeeded) {
     global->timeResyncNeeded = false;
     getServerTime();

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <thread>
 
 #include "../core/protocol/ReplyFixtures.h"
 #include "RootFixture.h"
@@ -271,6 +272,74 @@ TEST_F(RootTest, AFailedTransferShowsTheConnectionAlertAndClosesTheBar) {
   EXPECT_EQ(shownBox(), MSG_CONNECTION_FAILED);
   EXPECT_EQ(root->downloadProgress(), nullptr);
   EXPECT_EQ(root->connecting(), nullptr);
+}
+
+TEST_F(RootTest, ALogoThatIsNotAPictureWritesNoFileAndTheWalkGoesOn) {
+  scriptPlayer();
+  server->answer("RU_Dodove/info/get_other_company_logo.php", "no such logo");
+  startRoot();
+  logIn();
+  ASSERT_TRUE(waitFor([&] { return root->dateTimerRunning(); }));
+  EXPECT_EQ(requestsTo("RU_Dodove/info/get_other_company_logo.php"), 2u);
+  EXPECT_EQ(requestsTo(userDataPath(107)), 1u);
+  LogoCache cache = LogoCache::inWritableFolder();
+  EXPECT_FALSE(cache.contains(12, "Nordic Jet"));
+  EXPECT_FALSE(cache.contains(12, "Cargo King"));
+}
+
+TEST_F(RootTest, ClosedBoxesOfTheRootStartTheDownloadOrLeaveTheGame) {
+  scriptPlayer();
+  startRoot();
+  global().userId = "mina";
+  global().userPassword = "pw";
+  root->ChangeViewByMessageClose(MSG_MAIN_HUB_REGISTERED);
+  EXPECT_TRUE(root->downloadRunning());
+  ASSERT_TRUE(waitFor([&] { return root->dateTimerRunning(); }));
+  EXPECT_FALSE(global().reloadingData);
+
+  global().inGame = true;
+  global().hubCities[0] = 17;
+  root->ChangeViewByMessageClose(MSG_GOODBYE);
+  EXPECT_FALSE(root->dateTimerRunning());
+  EXPECT_FALSE(global().inGame);
+  EXPECT_EQ(global().hubCities[0], 403);
+}
+
+TEST_F(RootTest, LeavingTheGameDropsTheAnswersStillOnTheirWay) {
+  scriptPlayer();
+  server->answer(userDataPath(101), [](const SeenRequest&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return joinReply(replyTokens(userDataFixture(101)));
+  });
+  startRoot();
+  global().userId = "mina";
+  global().currentTurn = 0;
+  root->redownloadAllData();
+  ASSERT_TRUE(waitFor([&] { return requestsTo(userDataPath(101)) == 1; }));
+  root->Exit();
+  EXPECT_FALSE(root->downloadRunning());
+  ASSERT_TRUE(waitFor([&] { return root->pendingRequests() == 0; }));
+  runFor(0.5f);
+  EXPECT_EQ(global().currentTurn, 0);
+  EXPECT_EQ(requestsTo(userDataPath(102)), 0u);
+  EXPECT_EQ(root->connecting(), nullptr);
+}
+
+TEST_F(RootTest, ANewTurnDuringADownloadStartsNoSecondOne) {
+  scriptPlayer();
+  server->answer(userDataPath(101), [](const SeenRequest&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return joinReply(replyTokens(userDataFixture(101)));
+  });
+  server->answer(kTurnPath, reply({"190", "20250112210000", "get_turn_ok"}));
+  startRoot();
+  global().userId = "mina";
+  global().currentTurn = 0;
+  root->redownloadAllData();
+  root->getTurnNum();
+  ASSERT_TRUE(waitFor([&] { return root->dateTimerRunning(); }));
+  EXPECT_EQ(requestsTo(userDataPath(101)), 1u);
+  EXPECT_EQ(requestsTo(kServerTimePath), 1u);
 }
 
 // --- the clock --------------------------------------------------------------------------

@@ -26,14 +26,17 @@ void ServerRequester::requestToServer(Request request) {
   // The closure holds the node until its answer has been handled, even once it left the screen.
   std::shared_ptr<Node> keep = owner_.self();
   ++pending_;
-  HttpClient::instance().send(toHttpRequest(
-      request, Global::sharedGlobal().serverUrlFormat,
-      [this, keep](const Completion& completion) { onHttpRequestCompleted(completion); }));
+  HttpClient::instance().send(
+      toHttpRequest(request, Global::sharedGlobal().serverUrlFormat,
+                    [this, keep, generation = generation_](const Completion& completion) {
+                      onHttpRequestCompleted(completion, generation);
+                    }));
   loadConnectingVC();
 }
 
-void ServerRequester::onHttpRequestCompleted(const Completion& completion) {
+void ServerRequester::onHttpRequestCompleted(const Completion& completion, int generation) {
   if (--pending_ == 0) showConnectingVC(0);
+  if (generation != generation_) return;
   int tag = completion.tag;
   int previous = requestTag;
   requestTag = tag;

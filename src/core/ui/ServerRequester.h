@@ -52,6 +52,10 @@ class ServerRequester {
   // The alert of a reply that carries none of the status words its request expects.
   static void replyFailed(const std::string& reply);
 
+  // The answers of the requests sent so far are not handed on when they come, failures neither;
+  // the overlay still goes when the last of them ends.
+  void dropPendingReplies() { ++generation_; }
+
   void loadConnectingVC();
   // 0 removes the overlay; other values do nothing.
   void showConnectingVC(int flag);
@@ -70,11 +74,13 @@ class ServerRequester {
   virtual void requestFailed(const Completion& completion) { (void)completion; }
 
  private:
-  void onHttpRequestCompleted(const Completion& completion);
+  void onHttpRequestCompleted(const Completion& completion, int generation);
   static void alertFor(ReplyStatus status, const std::string& reply);
 
   Node& owner_;
   int overlayTag_;
+  // Raised by dropPendingReplies; a request answers only under the generation it was sent in.
+  int generation_ = 0;
   std::shared_ptr<ConnectingVC> connecting_;
   int pending_ = 0;
 };
