@@ -5,23 +5,6 @@
 #include "host/Host.h"
 
 namespace vantorra {
-namespace {
-
-Host*& hostSlot() {
-  static Host* host = nullptr;
-  return host;
-}
-
-}  // namespace
-
-void installHost(Host* host) {
-  hostSlot() = host;
-}
-
-Host* installedHost() {
-  return hostSlot();
-}
-
 void javaPostNotification(const std::string& text, int delaySeconds) {
   if (Host* host = installedHost()) host->postNotification(text, delaySeconds);
 }

@@ -2,18 +2,14 @@
 
 #include <string>
 
-namespace vantorra {
+#include "host/Host.h"
 
-class Host;
+namespace vantorra {
 
 // The game's side of the host: the operations it asks of the machine, under the names the rest
 // of the game calls them by, and the callbacks through which the host answers. A callback only
 // stores what it was given (in class-wide fields of the delegate and the root scene) and raises
 // an answer flag; the root scene's one-second poll reads it on the main thread.
-
-// The host every operation goes to; null (the start) makes each operation do nothing.
-void installHost(Host* host);
-Host* installedHost();
 
 // Local notifications.
 void javaPostNotification(const std::string& text, int delaySeconds);

@@ -1,5 +1,6 @@
 #include "app/ViewController.h"
 
+#include "account/IDRegister.h"
 #include "app/HostBridge.h"
 #include "core/protocol/LoginReplies.h"
 #include "core/protocol/LogoCache.h"
@@ -12,6 +13,7 @@
 #include "core/text/TextTables.h"
 #include "core/text/Translator.h"
 #include "core/ui/CProgressView.h"
+#include "core/ui/FadeCover.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/Sound.h"
 #include "engine/Director.h"
@@ -118,10 +120,51 @@ void ViewController::checkJNI() {
       networkCheckPurpose = kCheckForDeviceInfo;
       jniDeviceInfo();
       global->titleShowing = false;
+      loadIDRegisterVC();
+      showIDRegisterVC(1);
       break;
     default:
       break;
   }
+}
+
+// --- screens ------------------------------------------------------------------------------
+
+namespace {
+
+// Fades the screen's cover to black, then removes the screen and empties its slot (unless the
+// slot holds a newer screen by then).
+template <class Screen>
+void concealAndRemove(std::shared_ptr<Screen>& slot, float seconds) {
+  if (!slot) return;
+  Screen* screen = slot.get();
+  screen->fadeCover->conceal(seconds, [&slot, screen] {
+    screen->removeFromParent();
+    if (slot.get() == screen) slot.reset();
+  });
+}
+
+}  // namespace
+
+void ViewController::loadIDRegisterVC() {
+  if (idRegister_) return;
+  idRegister_ = IDRegister::create();
+  addChild(idRegister_, 0, TAG_MAIN_SCREEN);
+}
+
+void ViewController::showIDRegisterVC(int flag) {
+  if (!idRegister_) return;
+  if (flag) {
+    idRegister_->fadeCover->reveal(0.3f, 0.3f);
+  } else {
+    concealAndRemove(idRegister_, 0.3f);
+  }
+}
+
+void ViewController::CloseNewUser() {
+  PlaySound_back_button();
+  global->titleShowing = true;
+  showIDRegisterVC(0);
 }
 
 // --- leaving the game ---------------------------------------------------------------------
@@ -159,6 +202,7 @@ void ViewController::ChangeViewByMessageClose(int messageId) {
     case MSG_ID_REGISTERED:
       PlaySound_back_button();
       global->titleShowing = true;
+      showIDRegisterVC(0);
       break;
     case MSG_MAIN_HUB_REGISTERED:
       global->reloadingData = false;

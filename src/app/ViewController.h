@@ -14,6 +14,7 @@ namespace vantorra {
 
 class CProgressView;
 class Global;
+class IDRegister;
 
 // What the title screen's boxes hold when a login button is pressed.
 struct LoginForm {
@@ -54,9 +55,17 @@ class ViewController : public Scene, public Root, public ServerRequester {
   // A login button of the title: 0 the current game, 1 the previous, finished channel.
   void RequestLogin(int buttonTag, LoginForm form);
   void NewUser();
+  void CloseNewUser() override;
   void checkNetworkState(std::int32_t purpose);
   void checkJNI();
   void saveUserLoginInfo();
+
+  // --- the screens it switches between; show 1 brings one in, 0 takes it out and removes it
+  void loadIDRegisterVC();
+  void showIDRegisterVC(int flag);
+  IDRegister* idRegister() const { return idRegister_.get(); }
+  std::string deviceId() const override { return device_id; }
+  std::string macAddress() const override { return mac_addr; }
 
   // --- leaving the game
   void Exit() override;
@@ -127,6 +136,7 @@ class ViewController : public Scene, public Root, public ServerRequester {
   Global* global;
   BackgroundMusic music_;
   std::shared_ptr<CProgressView> downloadProgress_;
+  std::shared_ptr<IDRegister> idRegister_;
   LoginForm loginForm_;
 };
 

@@ -7,16 +7,12 @@
 #include "core/state/Global.h"
 #include "core/state/MessageIds.h"
 #include "core/state/ServerAddress.h"
+#include "core/ui/LoginMemory.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/Sound.h"
-#include "engine/UserDefault.h"
-#include "host/Host.h"
 
 namespace vantorra {
 namespace {
-
-constexpr char kCheckUserIdKey[] = "CHECK_USER_ID";
-constexpr char kCheckIdCountKey[] = "CHECK_ID_COUNT";
 
 // The status words of the login answer.
 constexpr std::string_view kLoginOk = "login_ok";               // no channel yet
@@ -42,7 +38,7 @@ void ViewController::RequestLogin(int buttonTag, LoginForm form) {
 
 void ViewController::NewUser() {
   PlaySound_login_new_user();
-  if (UserDefault::instance().getInt(kCheckIdCountKey, 0) > 0) {
+  if (registeredIdCount() > 0) {
     showMessageBox(BOX_ALERT, MSG_ONE_ID_PER_DEVICE);
   } else {
     checkNetworkState(kCheckForNewUser);
@@ -118,12 +114,7 @@ void ViewController::checkLogin(const std::string& reply) {
 }
 
 void ViewController::saveUserLoginInfo() {
-  UserDefault& settings = UserDefault::instance();
-  settings.setString(kCheckUserIdKey, loginForm_.id);
-  // The password never goes into the plain settings: only the desktop's keyring holds it.
-  if (Host* host = installedHost()) host->storePassword(loginForm_.id, loginForm_.password, {});
-  if (settings.getInt(kCheckIdCountKey, 0) == 0) settings.setInt(kCheckIdCountKey, 1);
-  settings.flush();
+  rememberLogin(loginForm_.id, loginForm_.password);
   global->userId = loginForm_.id;
   global->userPassword = loginForm_.password;
 }

@@ -51,4 +51,9 @@ class Host {
   virtual void erasePassword(const std::string& account, std::function<void(bool erased)> done) = 0;
 };
 
+// The host of this process, which the game's operations go to; null (the start, and in tests that
+// install none) makes each of them do nothing.
+void installHost(Host* host);
+Host* installedHost();
+
 }  // namespace vantorra

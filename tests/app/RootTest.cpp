@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "../core/protocol/ReplyFixtures.h"
-#include "RootFixture.h"
+#include "support/RootFixture.h"
 #include "core/protocol/LoginReplies.h"
 #include "core/protocol/LogoCache.h"
 #include "core/protocol/UserData.h"

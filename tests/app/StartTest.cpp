@@ -1,4 +1,4 @@
-#include "RootFixture.h"
+#include "support/RootFixture.h"
 #include "core/state/MessageIds.h"
 #include "core/text/Language.h"
 #include "engine/Director.h"

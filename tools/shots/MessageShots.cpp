@@ -3,6 +3,7 @@
 // the connecting overlay.
 #include "ShotCatalogue.h"
 #include "core/state/Global.h"
+#include "core/text/Language.h"
 #include "core/text/TextTables.h"
 #include "core/text/Translator.h"
 #include "core/ui/CVTLayer.h"
@@ -44,7 +45,7 @@ std::shared_ptr<Scene> boxShot(const BoxShot& shot) {
   Global& g = Global::sharedGlobal();
   const int language = shot.language == kRunLanguage ? shotLanguage() : shot.language;
   g.language = language;
-  g.fontSizeAdjust = language == 7 ? 4 : (language == 0 || language == 2 || language == 3) ? 0 : 3;
+  g.fontSizeAdjust = fontSizeAdjustFor(language);
   Translator::instance().setLanguage(language);
   g.messageTexts = messageTexts();
   g.messageKind = shot.kind;

@@ -1,6 +1,8 @@
 #include "ShotCatalogue.h"
 
+#include "core/state/Global.h"
 #include "core/text/Language.h"
+#include "core/text/Translator.h"
 #include "engine/Label.h"
 
 namespace vantorra {
@@ -14,6 +16,14 @@ int shotLanguage() {
   for (int language = 0; language < kLanguageCount; ++language)
     if (Label::language() == languageTag(language)) return language;
   return kEnglish;
+}
+
+int useShotLanguage() {
+  Global& g = Global::sharedGlobal();
+  g.language = shotLanguage();
+  g.fontSizeAdjust = fontSizeAdjustFor(g.language);
+  Translator::instance().setLanguage(g.language);
+  return g.language;
 }
 
 }  // namespace vantorra

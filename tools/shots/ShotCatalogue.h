@@ -19,6 +19,9 @@ struct Shot {
 
 // The game's index of the language being shot (its glyph language, set from --language).
 int shotLanguage();
+// Makes it the game's language, as the language choice and the root scene would: Global's
+// language and font-size adjustment, and the translations. Returns it.
+int useShotLanguage();
 
 // Every shot that the linked screens register.
 std::vector<Shot>& shotCatalogue();

@@ -35,4 +35,18 @@ const char* languageTag(int language) {
   return namesOf(language).tag;
 }
 
+int fontSizeAdjustFor(int language) {
+  switch (language) {
+    case kKorean:
+    case kChineseTraditional:
+    case kJapanese:
+    case kChineseSimplified:
+      return 3;
+    case kRussian:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace vantorra

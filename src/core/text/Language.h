@@ -16,6 +16,9 @@ inline constexpr int kRussian = 7;
 // "en", "ko", "es", "de", "zh_TW", "ja", "zh_CN", "ru": the catalogue folders and file names.
 // An index out of range gives English.
 const char* languageCode(int language);
+// Points taken off every label size in the language: 0 for English, Spanish and German, 3 for
+// Korean, Japanese and both Chinese, 4 for Russian.
+int fontSizeAdjustFor(int language);
 // The same languages as the text engine names them ("zh-TW"), for its choice of glyph forms.
 const char* languageTag(int language);
 

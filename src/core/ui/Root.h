@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/ui/MessageCloseTarget.h"
 
 namespace vantorra {
@@ -12,6 +14,11 @@ class Root : public MessageCloseTarget {
  public:
   // Leaves the game for the title screen.
   virtual void Exit() = 0;
+  // The back button of the new-ID screen: the title again.
+  virtual void CloseNewUser() = 0;
+  // The device's identity as the host reported it; empty until it has answered.
+  virtual std::string deviceId() const = 0;
+  virtual std::string macAddress() const = 0;
   // The scene-wide box now shown, or null once it is closed.
   virtual void messageBoxChanged(Message* box) { (void)box; }
 };

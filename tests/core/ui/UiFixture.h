@@ -23,6 +23,9 @@ class RecordingRoot : public Scene, public Root {
  public:
   void ChangeViewByMessageClose(int messageId) override { closed.push_back(messageId); }
   void Exit() override { ++exits; }
+  void CloseNewUser() override {}
+  std::string deviceId() const override { return {}; }
+  std::string macAddress() const override { return {}; }
   std::vector<int> closed;
   int exits = 0;
 };

@@ -1,0 +1,24 @@
+#include "core/rules/EntryRules.h"
+
+namespace vantorra {
+
+bool checkValidString(std::string_view text) {
+  for (char c : text) {
+    bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '_' || c == '-';
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+bool checkValidString2(std::string_view text) {
+  return text.find_first_of("&+`") == std::string_view::npos;
+}
+
+std::size_t characterCount(std::string_view utf8) {
+  std::size_t count = 0;
+  for (unsigned char c : utf8) count += (c & 0xC0) != 0x80;
+  return count;
+}
+
+}  // namespace vantorra
