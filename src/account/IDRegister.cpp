@@ -29,7 +29,7 @@ constexpr float kRowStep = 76;
 constexpr Size kBoxSize{304, 52};
 constexpr float kLabelRight = 528;  // the field labels end here, left of the boxes
 constexpr float kHintRight = kBoxX + kBoxSize.width / 2;
-constexpr float kHintDrop = 38;  // from a box's centre down to its hint
+constexpr float kHintDrop = 37;  // from a box's centre down to its hint
 constexpr Vec2 kRegisterAt{568, 118};
 constexpr Vec2 kBackAt{64, 52};
 
@@ -181,7 +181,7 @@ void IDRegister::RegisterUser() {
 
 void IDRegister::responseFromServer(const std::string& reply) {
   if (requestTag == kNameCheckTag) {
-    if (classifyReply(reply, kReplySeparator) == ReplyStatus::kTurnoverRunning) {
+    if (isTurnoverRunning(reply)) {
       showMessageBox(BOX_ALERT, MSG_TURNOVER_RUNNING);
     } else if (splitReply(reply).size() != kFreeNameTokens) {
       showMessageBox(BOX_ALERT, MSG_ID_TAKEN);
@@ -214,7 +214,8 @@ void IDRegister::registrationAnswered(const std::string& reply) {
   } else if (reply == "used_device_id") {
     showMessageBox(BOX_ALERT, MSG_ONE_ID_PER_DEVICE);
   } else {
-    replyFailed(reply);
+    global->messageExtraText = bracketed(reply);
+    showMessageBox(BOX_ALERT, MSG_COMMUNICATION_ERROR);
   }
 }
 

@@ -3,8 +3,8 @@
 #include "core/state/MessageIds.h"
 #include "core/ui/LoginMemory.h"
 #include "engine/EditBox.h"
-#include "engine/TextInputClient.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/TextInputClient.h"
 #include "support/RootFixture.h"
 
 namespace vantorra {
@@ -128,14 +128,17 @@ TEST_F(IDRegisterTest, RefusedNamesGiveTheirMessages) {
       {"a` b` c", "used_nickname", MSG_NICKNAME_TAKEN},
       {"a` b` c", "used_device_id", MSG_ONE_ID_PER_DEVICE},
       {"a` b` c", "database down", MSG_COMMUNICATION_ERROR},
+      {"a` b` c", "Sorry. Now the turn over process is on going.", MSG_COMMUNICATION_ERROR},
   };
   IDRegister& form = openForm();
   fill(form, "skyline", "runway88", "runway88", "Mina");
   for (const Case& c : cases) {
     server->answer(kNameCheckPath, c.nameCheck);
     server->answer(kRegisterPath, c.registration);
+    std::size_t registrations = requestsTo(kRegisterPath);
     form.Register();
     EXPECT_EQ(shownBox(), c.box) << c.nameCheck << " / " << c.registration;
+    EXPECT_EQ(requestsTo(kRegisterPath), registrations + (*c.registration ? 1 : 0));
     showMessageVC(false, false);
     EXPECT_TRUE(form.registerButton->isVisible());
   }

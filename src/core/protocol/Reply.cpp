@@ -31,6 +31,10 @@ std::vector<std::string_view> splitReply(std::string_view reply) {
   return tokens;
 }
 
+bool isTurnoverRunning(std::string_view reply) {
+  return reply.starts_with(kTurnoverPrefix);
+}
+
 std::string_view statusWord(std::span<const std::string_view> tokens) {
   return tokens.empty() ? std::string_view() : tokens.back();
 }
@@ -39,7 +43,7 @@ ReplyStatus classifyReply(std::string_view reply, std::span<const std::string_vi
                           std::string_view successWord) {
   if (statusWord(tokens) == successWord) return ReplyStatus::kSuccess;
   // The whole prefix must be there: a reply cut inside it is unexpected.
-  if (reply.starts_with(kTurnoverPrefix)) return ReplyStatus::kTurnoverRunning;
+  if (isTurnoverRunning(reply)) return ReplyStatus::kTurnoverRunning;
   return ReplyStatus::kUnexpected;
 }
 

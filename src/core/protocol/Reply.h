@@ -27,6 +27,9 @@ enum class ReplyStatus {
   kUnexpected,       // anything else: alert 15 with the reply in brackets, nothing changes
 };
 
+// The server answers so while it runs the turn change: its first ten characters.
+bool isTurnoverRunning(std::string_view reply);
+
 // The status word: the last token (a reply of one token is all status word).
 std::string_view statusWord(std::span<const std::string_view> tokens);
 

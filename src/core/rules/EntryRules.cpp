@@ -15,10 +15,4 @@ bool checkValidString2(std::string_view text) {
   return text.find_first_of("&+`") == std::string_view::npos;
 }
 
-std::size_t characterCount(std::string_view utf8) {
-  std::size_t count = 0;
-  for (unsigned char c : utf8) count += (c & 0xC0) != 0x80;
-  return count;
-}
-
 }  // namespace vantorra

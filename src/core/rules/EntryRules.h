@@ -11,7 +11,5 @@ namespace vantorra {
 bool checkValidString(std::string_view text);
 // None of "&", "+" and the backtick, which the server's forms and replies cannot carry (names).
 bool checkValidString2(std::string_view text);
-// Characters (code points) of a UTF-8 text, as an entry box counts them.
-std::size_t characterCount(std::string_view utf8);
 
 }  // namespace vantorra

@@ -24,7 +24,12 @@ void FadeCover::reveal(float delay, float seconds) {
 
 void FadeCover::conceal(float seconds, std::function<void()> done) {
   stopAllActions();
+  setTouchEnabled(true, kTouchPriority, true);
   runAction(Sequence::create(FadeTo::create(seconds, 255), CallFunc::create(std::move(done))));
+}
+
+bool FadeCover::touchBegan(Touch&) {
+  return true;
 }
 
 }  // namespace vantorra

@@ -19,8 +19,12 @@ class FadeCover : public LayerColor {
 
   // Opaque at once, then after `delay` clear over `seconds`.
   void reveal(float delay, float seconds);
-  // From where it stands to opaque over `seconds`; then `done`.
+  // From where it stands to opaque over `seconds`; then `done`. Meanwhile it takes every touch,
+  // so the screen going away cannot be used again.
   void conceal(float seconds, std::function<void()> done);
+  bool touchBegan(Touch& touch) override;
+
+  static constexpr int kTouchPriority = -250;
 };
 
 }  // namespace vantorra

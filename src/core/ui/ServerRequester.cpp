@@ -68,8 +68,8 @@ bool ServerRequester::checkReply(const std::string& reply, std::string_view succ
 }
 
 void ServerRequester::replyFailed(const std::string& reply) {
-  // No token holds the separator, so it never matches as a success word.
-  alertFor(classifyReply(reply, kReplySeparator), reply);
+  alertFor(isTurnoverRunning(reply) ? ReplyStatus::kTurnoverRunning : ReplyStatus::kUnexpected,
+           reply);
 }
 
 void ServerRequester::alertFor(ReplyStatus status, const std::string& reply) {
