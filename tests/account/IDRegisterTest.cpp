@@ -5,6 +5,7 @@
 #include "engine/EditBox.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/TextInputClient.h"
+#include "support/Player.h"
 #include "support/RootFixture.h"
 
 namespace vantorra {
@@ -142,6 +143,23 @@ TEST_F(IDRegisterTest, RefusedNamesGiveTheirMessages) {
     showMessageVC(false, false);
     EXPECT_TRUE(form.registerButton->isVisible());
   }
+}
+
+TEST_F(IDRegisterTest, APlayerFillsTheFormByTouch) {
+  server->answer(kNameCheckPath, "a` b` c");
+  server->answer(kRegisterPath, "register_ok");
+  openForm();
+  test::Player player;
+  ASSERT_TRUE(player.waitFor([&] { return player.caption("REGISTER") != nullptr; }));
+  player.play(0.7f);  // the cover clears
+  EXPECT_TRUE(player.type("User ID", "skyline"));
+  EXPECT_TRUE(player.type("Password", "runway88"));
+  EXPECT_TRUE(player.type("Confirm PW", "runway88"));
+  EXPECT_TRUE(player.type("Nickname", "Mina"));
+  EXPECT_EQ(sceneMessageBox(), nullptr);
+  ASSERT_TRUE(player.tapCaption("REGISTER"));
+  EXPECT_EQ(shownBox(), MSG_ID_REGISTERED);
+  EXPECT_EQ(requestsTo(kRegisterPath), 1u);
 }
 
 TEST_F(IDRegisterTest, BackReturnsWithoutStoringAnything) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace vantorra {
+class EditBox;
+class Node;
+}  // namespace vantorra
+
+namespace vantorra::test {
+
+// Plays the real game as a person would: finds what the screen shows by its caption or its
+// picture and touches it where it is drawn. A control that is covered, hidden or disabled is
+// not pressed by such a touch, so the step that needed it fails.
+class Player {
+ public:
+  // Runs frames of game time with the network polled until `done` holds; false when it did not
+  // within `seconds` of real time.
+  bool waitFor(const std::function<bool()>& done, double seconds = 15);
+  // Lets that much game time pass.
+  void play(float seconds);
+
+  // The visible node that shows this text (a label) or this picture (a sprite whose file name
+  // ends so, "Image/Button/next_btn.png"); the frontmost where several do. Null when none.
+  Node* caption(const std::string& text) const;
+  Node* picture(const std::string& file) const;
+  // The entry box whose row is labelled so: the box nearest the label, on its right.
+  EditBox* box(const std::string& label) const;
+
+  // A finger down and up at the node's centre; false when it is not on screen.
+  bool tap(Node* node);
+  bool tapCaption(const std::string& text);
+  bool tapPicture(const std::string& file);
+  // Taps the box, types the text over what it held and presses Return.
+  bool type(const std::string& label, const std::string& text);
+
+  // Where a node's centre is drawn, in design points.
+  static Vec2 centreOf(const Node& node);
+
+  // The number of frames run so far.
+  long frames() const { return frames_; }
+
+ private:
+  void frame();
+  long frames_ = 0;
+};
+
+}  // namespace vantorra::test
