@@ -1,0 +1,56 @@
+#include "standin/Economy.h"
+
+#include <algorithm>
+
+#include "standin/World.h"
+
+namespace vantorra::standin::economy {
+
+std::int32_t airportLevel(const City& city) {
+  return std::clamp((city.business + city.tour) / 3, 0, 7);
+}
+
+std::int32_t slotCapacity(std::int32_t level) {
+  return 200 + 150 * level;
+}
+
+std::int32_t runways(std::int32_t level) {
+  return std::min(3, (level + 2) / 2);
+}
+
+AirportPrices airportPrices(std::int32_t level) {
+  return {
+      .slot = 3 + level,
+      .office = 40 + 10 * level,
+      .counter = 20 + 5 * level,
+      .lounge = 150 + 30 * level,
+      .fuelTank = 200 + 20 * level,
+      .maintenance = 300 + 50 * level,
+      .cargoStorage = 100 + 20 * level,
+  };
+}
+
+CityBusinessPrices cityBusinessPrices(const City& city) {
+  return {
+      .hotel = 2000 + 500 * city.tour,
+      .travelAgency = 1000 + 300 * city.business,
+      .limousine = 500 + 200 * city.business,
+  };
+}
+
+CityLevels cityLevels(const City& city) {
+  return {static_cast<float>(city.business), static_cast<float>(city.tour), 1.0f};
+}
+
+Performance performance(const AircraftModel& model, std::int32_t engine, std::int32_t coating) {
+  const bool efficient = engine == 1 || engine == 3;
+  const bool powered = engine == 2 || engine == 3;
+  const int tenths = (efficient ? 1 : 0) + (coating != 0 ? 1 : 0);
+  return {
+      .range = model.range + model.range / 10 * tenths,
+      .speed = powered ? model.cruiseSpeed * 1.1f : model.cruiseSpeed,
+      .fuelEfficiency = model.fuelEfficiency * (1.0f + 0.1f * static_cast<float>(tenths)),
+  };
+}
+
+}  // namespace vantorra::standin::economy

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/state/Records.h"
+
+namespace vantorra::standin {
+
+struct City;
+
+// The stand-in's own figures: what a new company gets, what airports and city businesses cost,
+// how an aircraft's upgrades change what it flies. Money in K$.
+namespace economy {
+
+// Enough for a new passenger aircraft of either starting year with its cabin, and the slots,
+// counters and offices of a first route.
+inline constexpr std::int64_t kStartCash = 100'000;
+// Nothing sells credits here; the urgent order and the urgent slot request of the tutorial cost
+// one each.
+inline constexpr std::int32_t kStartCredits = 100;
+// What the tutorial promises at the main airport.
+inline constexpr std::int32_t kHubSlots = 20;
+inline constexpr std::int32_t kHubCounters = 1;
+inline constexpr std::int32_t kHubOffices = 1;
+inline constexpr float kStartNameValue = 10.0f;
+inline constexpr float kStartServiceIndex = 10.0f;
+
+// Built-in company logos are numbered 0 to this.
+inline constexpr std::int32_t kLastLogo = 199;
+inline constexpr std::int32_t kLastAllianceLogo = 31;
+// A rank change above 30000 marks a new entry; a rank above 30000 is no place at all.
+inline constexpr std::int32_t kNewEntry = 30001;
+
+// A state airport's level 0..7, from its city's business and tourism.
+std::int32_t airportLevel(const City& city);
+std::int32_t slotCapacity(std::int32_t level);
+// Runway pictures: min(3, (level + 2) / 2).
+std::int32_t runways(std::int32_t level);
+
+// Monthly prices at an airport of that level.
+struct AirportPrices {
+  std::int32_t slot = 0;
+  std::int32_t office = 0;
+  std::int32_t counter = 0;
+  std::int32_t lounge = 0;
+  std::int32_t fuelTank = 0;
+  std::int32_t maintenance = 0;
+  std::int32_t cargoStorage = 0;
+};
+AirportPrices airportPrices(std::int32_t level);
+
+// The prices of a city's three side businesses.
+struct CityBusinessPrices {
+  std::int32_t hotel = 0;
+  std::int32_t travelAgency = 0;
+  std::int32_t limousine = 0;
+};
+CityBusinessPrices cityBusinessPrices(const City& city);
+
+// A city's levels as the client reads them: business = business factor x multiplier, tourism
+// likewise. The multiplier stays 1 until the world's growth moves it.
+struct CityLevels {
+  float business = 0;
+  float tour = 0;
+  float multiplier = 1;
+};
+CityLevels cityLevels(const City& city);
+
+// What an aircraft of a model flies with its upgrades: the fuel-efficient or super engine adds a
+// tenth of the model's range and fuel efficiency, the coating another tenth of each; the power-up
+// or super engine a tenth of its speed.
+struct Performance {
+  std::int32_t range = 0;
+  float speed = 0;
+  float fuelEfficiency = 0;
+};
+Performance performance(const AircraftModel& model, std::int32_t engine, std::int32_t coating);
+
+}  // namespace economy
+}  // namespace vantorra::standin

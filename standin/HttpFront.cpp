@@ -1,0 +1,96 @@
+#include "standin/HttpFront.h"
+
+#include <httplib.h>
+
+#include <map>
+#include <set>
+
+#include "standin/Areas.h"
+#include "standin/FormFields.h"
+#include "standin/Router.h"
+#include "standin/Services.h"
+
+namespace vantorra::standin {
+
+namespace {
+
+// Far above any form or logo the game sends.
+constexpr std::size_t kLongestBody = 1 << 20;
+
+// The parts of a multipart body: its fields and its files. Nothing when the body is broken or
+// names a part twice.
+std::optional<FormFields> readParts(const httplib::ContentReader& reader) {
+  std::map<std::string, std::string> fields, files;
+  std::set<std::string> seen;
+  std::string* current = nullptr;
+  bool twice = false;
+  const bool read = reader(
+      [&](const httplib::MultipartFormData& part) {
+        twice = twice || !seen.insert(part.name).second;
+        current = &(part.filename.empty() ? fields : files)[part.name];
+        return true;
+      },
+      [&](const char* data, std::size_t length) {
+        if (current) current->append(data, length);
+        return true;
+      });
+  if (!read || twice) return std::nullopt;
+  return FormFields::fromParts(std::move(fields), std::move(files));
+}
+
+}  // namespace
+
+HttpFront::HttpFront(Router& router, std::string address)
+    : router_(router), address_(std::move(address)) {}
+
+HttpFront::~HttpFront() {
+  stop();
+}
+
+std::optional<std::string> HttpFront::bind() {
+  for (int server = 0; server < kServerCount; ++server) {
+    auto http = std::make_unique<httplib::Server>();
+    http->set_payload_max_length(kLongestBody);
+    http->Post(".*", [this, server](const httplib::Request& request, httplib::Response& response,
+                                    const httplib::ContentReader& reader) {
+      if (request.path.rfind(kPathPrefix, 0) != 0) {
+        response.status = 404;
+        return;
+      }
+      Answer answer;
+      if (request.is_multipart_form_data()) {
+        const std::optional<FormFields> form = readParts(reader);
+        answer = form ? router_.dispatch(request.path, server, *form) : Answer{"bad_body"};
+      } else {
+        std::string body;
+        reader([&](const char* data, std::size_t length) {
+          body.append(data, length);
+          return true;
+        });
+        answer = router_.dispatch(request.path, server, body);
+      }
+      response.set_content(answer.body, answer.picture ? "image/png" : "text/plain; charset=utf-8");
+    });
+    const int port = kFirstPort + server;
+    if (!http->bind_to_port(address_, port)) {
+      return "cannot listen on " + address_ + ":" + std::to_string(port);
+    }
+    servers_.push_back(std::move(http));
+  }
+  return std::nullopt;
+}
+
+void HttpFront::start() {
+  for (auto& server : servers_) {
+    threads_.emplace_back([http = server.get()] { http->listen_after_bind(); });
+  }
+}
+
+void HttpFront::stop() {
+  for (auto& server : servers_) server->stop();
+  for (auto& thread : threads_) thread.join();
+  threads_.clear();
+  servers_.clear();
+}
+
+}  // namespace vantorra::standin

@@ -1,0 +1,44 @@
+// The info area: the turn, and another company's logo.
+#include <string>
+
+#include "standin/Areas.h"
+#include "standin/Database.h"
+#include "standin/GameClock.h"
+#include "standin/Logos.h"
+#include "standin/Players.h"
+#include "standin/ReplyWriter.h"
+#include "standin/Router.h"
+
+namespace vantorra::standin {
+
+namespace {
+
+std::string path(const char* script) {
+  return std::string(kPathPrefix) + "info/" + script;
+}
+
+Answer turn(Call& call) {
+  const Channel channel = *requirePlayer(call, Needs::kChannel).channel;
+  return {ReplyWriter()
+              .add(channel.currentTurn)
+              .add(GameClock::toDateTime(channel.nextTurnAt(call.services.options.turnSeconds)))
+              .finish("get_turn_ok")};
+}
+
+// Any company of the player's channel, by its name.
+Answer otherCompanyLogo(Call& call) {
+  const Channel channel = *requirePlayer(call, Needs::kChannel).channel;
+  const auto company = call.db.single("SELECT id FROM companies WHERE channel = ? AND name = ?",
+                                      channel.number, call.form.text("company_name"));
+  if (!company) return {"no_company"};
+  return companyLogo(call.db, *company);
+}
+
+}  // namespace
+
+void addInfoArea(Router& router) {
+  router.add(path("get_turn.php"), Access::kPassword, turn);
+  router.add(path("get_other_company_logo.php"), Access::kPassword, otherCompanyLogo);
+}
+
+}  // namespace vantorra::standin

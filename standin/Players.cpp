@@ -1,0 +1,50 @@
+#include "standin/Players.h"
+
+#include "standin/Database.h"
+#include "standin/RequestError.h"
+#include "standin/Router.h"
+
+namespace vantorra::standin {
+
+std::int32_t Channel::server() const {
+  return number / kChannelsPerServer;
+}
+
+std::optional<Channel> findChannel(Database& db, std::int64_t number) {
+  Statement row = db.query(
+      "SELECT number, start_turn, current_turn, end_turn, turn_started_at FROM channels "
+      "WHERE number = ?",
+      number);
+  if (!row.step()) return std::nullopt;
+  return Channel{row.int32(0), row.int32(1), row.int32(2), row.int32(3), row.integer(4)};
+}
+
+Player findPlayer(Database& db, std::int64_t user, std::int32_t game) {
+  Player player;
+  player.user = user;
+  const auto channel =
+      db.single(game == kPreviousGame ? "SELECT pre_channel FROM users WHERE id = ?"
+                                      : "SELECT channel FROM users WHERE id = ?",
+                user);
+  if (!channel) return player;
+  player.channel = findChannel(db, *channel);
+  Statement company = db.query(
+      "SELECT id, hub_city FROM companies WHERE user_id = ? AND channel = ?", user, *channel);
+  if (company.step()) {
+    player.company = company.integer(0);
+    if (!company.isNull(1)) player.hubCity = company.int32(1);
+  }
+  return player;
+}
+
+Player requirePlayer(const Call& call, Needs needs, std::int32_t game) {
+  Player player = findPlayer(call.db, call.user(), game);
+  if (!player.channel) throw RequestError("no_channel");
+  if (player.channel->server() != call.server) throw RequestError("wrong_server");
+  if (needs == Needs::kChannel) return player;
+  if (!player.company) throw RequestError("no_company");
+  if (needs == Needs::kHub && !player.hubCity) throw RequestError("no_hub");
+  return player;
+}
+
+}  // namespace vantorra::standin

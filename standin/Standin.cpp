@@ -1,0 +1,35 @@
+#include "standin/Standin.h"
+
+#include <filesystem>
+
+#include "standin/Areas.h"
+#include "standin/Seed.h"
+
+namespace vantorra::standin {
+
+namespace {
+
+const std::string& preparedFolder(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+}  // namespace
+
+Standin::Standin(Options options)
+    : options_(std::move(options)),
+      world_(World::load(options_.resourceFolder)),
+      store_(preparedFolder(options_.dataFolder)),
+      accounts_(store_),
+      services_{store_, accounts_, world_, clock_, options_},
+      router_(services_) {
+  store_.transaction([&](Database& db) {
+    clock_.setOffset(db.single("SELECT value FROM meta WHERE key = 'clock_offset'").value_or(0));
+    seedIfNew(db, world_, clock_.now());
+  });
+  addLoginArea(router_);
+  addInitialSetArea(router_);
+  addInfoArea(router_);
+}
+
+}  // namespace vantorra::standin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "standin/Accounts.h"
+#include "standin/GameClock.h"
+#include "standin/Router.h"
+#include "standin/Services.h"
+#include "standin/Store.h"
+#include "standin/World.h"
+
+namespace vantorra::standin {
+
+// The stand-in's parts, put together: the world read from the resources, the data file (seeded
+// on the first start), the accounts, the clock and every request area.
+class Standin {
+ public:
+  // Throws std::runtime_error (or DatabaseError) when the resources or the data file cannot be
+  // used.
+  explicit Standin(Options options);
+
+  Router& router() { return router_; }
+  const Options& options() const { return options_; }
+
+ private:
+  Options options_;
+  GameClock clock_;
+  World world_;
+  Store store_;
+  Accounts accounts_;
+  Services services_;
+  Router router_;
+};
+
+}  // namespace vantorra::standin
