@@ -21,6 +21,12 @@ ReplyWriter& ReplyWriter::addReal(double value) {
   return *this;
 }
 
+ReplyWriter& ReplyWriter::addReal(float value) {
+  separate();
+  fmt::format_to(std::back_inserter(text_), "{}", value);
+  return *this;
+}
+
 ReplyWriter& ReplyWriter::addText(std::string_view text) {
   separate();
   for (char c : text) text_ += c == '`' ? '\'' : c;

@@ -19,6 +19,8 @@ class ReplyWriter {
   }
   ReplyWriter& add(bool value) { return addInteger(value ? 1 : 0); }
   ReplyWriter& addReal(double value);
+  // In the shortest digits of single precision, as the game keeps its reals.
+  ReplyWriter& addReal(float value);
   ReplyWriter& addText(std::string_view text);
   // The tokens of another reply, after these: a count is written before records counted later.
   ReplyWriter& append(ReplyWriter&& other);
