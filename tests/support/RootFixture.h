@@ -27,21 +27,12 @@
 #include "support/FakeHost.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
+#include "support/TestAddress.h"
 
 namespace vantorra::test {
 
 // The game's first server answers at this port of a loopback address of the test's own.
 inline constexpr int kFirstServerPort = 8084;
-
-// A loopback address for the running test, from its name, so that tests running side by side
-// each have their own game server at the game's fixed port.
-inline std::string testAddress() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  std::uint32_t hash = 2166136261u;
-  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
-  return "127.1." + std::to_string(1 + hash % 250) + "." + std::to_string(1 + (hash >> 8) % 250);
-}
 
 // The root scene over the built resources, with a fake host, settings and writable files in a
 // folder of the test's own, and a scripted game server. Anything missing fails the test.
@@ -57,7 +48,7 @@ class RootFixture : public EngineFixture {
       ADD_FAILURE() << "missing " << missingKindName(kind) << ": " << what;
     });
     installHost(&host);
-    address = testAddress();
+    address = testAddress(1);
     setServerHostOverride(address);
     server = std::make_unique<LoopbackServer>(address, kFirstServerPort);
     ASSERT_TRUE(server->ok()) << "no server at " << address;
