@@ -30,20 +30,24 @@ void addWorldMonths(ReplyWriter& reply, Database& db, const Channel& channel) {
              });
 }
 
-// Sixty months of one of the company's figures, the last closed month first; 0 where the
-// company did not exist yet.
+// Sixty months each of the company's value, passengers and cargo, the last closed month first;
+// 0 where the company did not exist yet.
 void addCompanyMonths(ReplyWriter& reply, Database& db, std::int64_t company,
-                      std::int32_t currentTurn, const char* column) {
-  std::array<std::int64_t, kHistoryMonths> values{};
-  Statement months =
-      db.query(std::string("SELECT turn, ") + column +
-                   " FROM company_months WHERE company_id = ? AND turn < ? "
-                   "AND turn >= ?",
-               company, currentTurn, currentTurn - static_cast<std::int32_t>(kHistoryMonths));
+                      std::int32_t currentTurn) {
+  std::array<std::array<std::int64_t, kHistoryMonths>, 3> values{};
+  Statement months = db.query(
+      "SELECT turn, value, passengers, cargo FROM company_months WHERE company_id = ? AND "
+      "turn < ? AND turn >= ?",
+      company, currentTurn, currentTurn - static_cast<std::int32_t>(kHistoryMonths));
   while (months.step()) {
-    values[static_cast<std::size_t>(currentTurn - 1 - months.int32(0))] = months.integer(1);
+    const auto back = static_cast<std::size_t>(currentTurn - 1 - months.int32(0));
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      values[k][back] = months.integer(static_cast<int>(k) + 1);
+    }
   }
-  for (std::int64_t value : values) reply.add(value);
+  for (const auto& figure : values) {
+    for (std::int64_t value : figure) reply.add(value);
+  }
 }
 
 }  // namespace
@@ -89,9 +93,7 @@ std::string companyHeadReply(const Call& call, const Player& player) {
   for (int column = 26; column <= 30; ++column) reply.add(c.integer(column));
 
   addWorldMonths(reply, db, channel);
-  addCompanyMonths(reply, db, company, channel.currentTurn, "value");
-  addCompanyMonths(reply, db, company, channel.currentTurn, "passengers");
-  addCompanyMonths(reply, db, company, channel.currentTurn, "cargo");
+  addCompanyMonths(reply, db, company, channel.currentTurn);
   reply.add(channel.endTurn).add(kAllianceJoinValue);
   return reply.finish("load_ok");
 }

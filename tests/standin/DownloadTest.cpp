@@ -190,9 +190,9 @@ TEST_F(DownloadTest, CityPairsOfEveryAirline) {
   EXPECT_EQ(t.back(), "load_ok");
 }
 
-// The company's aircraft and routes, written into the data file while the stand-in is stopped:
-// until later requests buy and open them, this is the one way to have any.
-TEST_F(DownloadTest, AircraftAndRoutesOfTheCompany) {
+// The company's aircraft, routes and past months, written into the data file while the stand-in
+// is stopped: until later requests and the turn make them, this is the one way to have any.
+TEST_F(DownloadTest, AircraftRoutesAndMonthsOfTheCompany) {
   const Tokens pairsBefore = downloadTokens(player, 107);
   const Tokens models = downloadTokens(player, 106);
   standin.stop();
@@ -218,6 +218,14 @@ TEST_F(DownloadTest, AircraftAndRoutesOfTheCompany) {
     db.run(
         "INSERT INTO route_months (company_id, route_id, turn, occupancy, passengers, profit) "
         "VALUES (?1, 1, 359, 70, 1000, 50), (?1, 1, 358, 65, 900, -40)",
+        *company);
+    db.run(
+        "INSERT INTO company_months (company_id, turn, value, passengers, cargo) VALUES "
+        "(?1, 359, 99000, 1000, 7), (?1, 300, 98000, 5, 3), (?1, 299, 1, 1, 1)",
+        *company);
+    db.run(
+        "INSERT INTO statement_lines (company_id, line, value, change) VALUES "
+        "(?1, 0, 500, 20), (?1, 12, -7, -1)",
         *company);
   }
   ASSERT_TRUE(standin.start());
@@ -258,6 +266,20 @@ TEST_F(DownloadTest, AircraftAndRoutesOfTheCompany) {
             // no previous turn, service or months of its own
             "900` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` 0` "
             "0` 360` load_ok");
+
+  // The statement's lines and their changes; the months, the last closed one first, sixty only.
+  const Tokens head = downloadTokens(player, 101);
+  EXPECT_EQ(head[31], "500");
+  EXPECT_EQ(head[43], "-7");
+  EXPECT_EQ(head[44], "20");
+  EXPECT_EQ(head[56], "-1");
+  const std::size_t w = 63 + 5 * static_cast<std::size_t>(number(head[62]));
+  for (std::size_t figure = 0; figure < 3; ++figure) {
+    const std::size_t from = w + 60 * figure;
+    EXPECT_EQ(head[from], (Tokens{"99000", "1000", "7"}[figure]));
+    EXPECT_EQ(head[from + 59], (Tokens{"98000", "5", "3"}[figure]));
+    EXPECT_EQ(std::count(head.begin() + from, head.begin() + from + 60, "0"), 58);
+  }
 
   // Route 1 flies ten times a week from the hub.
   EXPECT_EQ(downloadTokens(player, 102)[4], "10");
