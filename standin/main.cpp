@@ -39,6 +39,8 @@ int run(int argc, char** argv) {
     return cli.exit(e);
   }
 
+  // A client that goes away while it is answered must not end the program.
+  std::signal(SIGPIPE, SIG_IGN);
   // Every thread started from here on leaves the two signals to the wait below.
   sigset_t signals;
   sigemptyset(&signals);
