@@ -2,28 +2,26 @@
 
 #include <algorithm>
 
+#include "core/rules/EntryRules.h"
+
 namespace vantorra::standin {
 
 namespace {
 
-bool isIdCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '-';
-}
-
+// The game's entry boxes' own rules, and lengths.
 bool isIdText(std::string_view text, std::size_t shortest, std::size_t longest) {
-  return text.size() >= shortest && text.size() <= longest &&
-         std::all_of(text.begin(), text.end(), isIdCharacter);
+  return text.size() >= shortest && text.size() <= longest && checkValidString(text);
 }
 
 bool isShownText(std::string_view text, std::size_t shortestBytes, std::size_t longestCharacters) {
   const std::optional<std::size_t> characters = utf8Length(text);
   if (!characters || text.size() < shortestBytes || *characters > longestCharacters) return false;
-  const bool forbidden = std::any_of(text.begin(), text.end(), [](char c) {
+  const bool control = std::any_of(text.begin(), text.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return c == '&' || c == '+' || c == '`' || byte < 0x20 || byte == 0x7f;
+    return byte < 0x20 || byte == 0x7f;
   });
-  return !forbidden && text.find_first_not_of(' ') != std::string_view::npos;
+  return checkValidString2(text) && !control &&
+         text.find_first_not_of(' ') != std::string_view::npos;
 }
 
 }  // namespace
