@@ -61,6 +61,11 @@ class StandinTest : public ::testing::Test {
       : standin(data.path(), std::move(arguments)) {}
 
   void SetUp() override { ASSERT_TRUE(standin.start()) << "the stand-in did not start"; }
+  void TearDown() override {
+    if (standin.running()) {
+      EXPECT_EQ(standin.stop(), 0) << "the stand-in did not end cleanly";
+    }
+  }
 
   // The body of the answer to a POST of RU_Dodove/<path>; a transfer must succeed.
   std::string post(int server, const std::string& path, const std::string& body) {

@@ -63,23 +63,25 @@ StandinProcess::Launch StandinProcess::launch() {
   return Launch::kFailed;
 }
 
-void StandinProcess::end(int signal) {
-  if (!child_) return;
+int StandinProcess::end(int signal) {
+  if (!child_) return -1;
   ::kill(child_->pid(), signal);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!child_->poll()) {
     if (std::chrono::steady_clock::now() > deadline) ::kill(child_->pid(), SIGKILL);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  const int code = child_->exitCode();
   child_.reset();
+  return code;
 }
 
 void StandinProcess::kill() {
   end(SIGKILL);
 }
 
-void StandinProcess::stop() {
-  end(SIGTERM);
+int StandinProcess::stop() {
+  return end(SIGTERM);
 }
 
 StandinReply StandinProcess::post(int server, const std::string& path, const std::string& body,

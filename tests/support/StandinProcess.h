@@ -31,8 +31,9 @@ class StandinProcess {
   bool start();
   // SIGKILL, as a crash or a power cut would end it, then reaped.
   void kill();
-  // SIGTERM, then reaped.
-  void stop();
+  // SIGTERM, then reaped: its exit code, 0 for a clean end (and, under the sanitizers, no leak);
+  // -1 when it was not running or had to be killed.
+  int stop();
   bool running() const { return child_ != nullptr; }
 
   const std::string& address() const { return address_; }
@@ -45,7 +46,7 @@ class StandinProcess {
  private:
   enum class Launch { kServing, kPortTaken, kFailed };
   Launch launch();
-  void end(int signal);
+  int end(int signal);
 
   std::string dataFolder_;
   std::vector<std::string> extraArguments_;
