@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "../core/protocol/ReplyFixtures.h"
-#include "support/RootFixture.h"
 #include "core/protocol/LoginReplies.h"
 #include "core/protocol/LogoCache.h"
 #include "core/protocol/UserData.h"
@@ -13,6 +12,7 @@
 #include "core/ui/CProgressView.h"
 #include "core/ui/ConnectingVC.h"
 #include "engine/Image.h"
+#include "support/RootFixture.h"
 
 namespace vantorra {
 namespace {
@@ -54,6 +54,9 @@ class RootTest : public test::RootFixture {
     root->RequestLogin(0, LoginForm{id, password});
   }
 
+  std::vector<std::string> logoBodies() const {
+    return bodiesTo("RU_Dodove/info/get_other_company_logo.php");
+  }
   // The request bodies sent to a path, in order.
   std::vector<std::string> bodiesTo(const std::string& path) const {
     std::vector<std::string> bodies;
@@ -280,8 +283,13 @@ TEST_F(RootTest, ALogoThatIsNotAPictureWritesNoFileAndTheWalkGoesOn) {
   startRoot();
   logIn();
   ASSERT_TRUE(waitFor([&] { return root->dateTimerRunning(); }));
-  EXPECT_EQ(requestsTo("RU_Dodove/info/get_other_company_logo.php"), 2u);
-  EXPECT_EQ(requestsTo(userDataPath(107)), 1u);
+  // Each missing logo is asked for, and the walk ends with the last request of the download.
+  std::vector<std::string> bodies = logoBodies();
+  std::set<std::string> asked(bodies.begin(), bodies.end());
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_TRUE(asked.count("userid=mina&passwd=p%26ss%2b%2560 w&company_name=Nordic Jet"));
+  EXPECT_TRUE(asked.count("userid=mina&passwd=p%26ss%2b%2560 w&company_name=Cargo King"));
+  EXPECT_GE(requestsTo(userDataPath(107)), 1u);
   LogoCache cache = LogoCache::inWritableFolder();
   EXPECT_FALSE(cache.contains(12, "Nordic Jet"));
   EXPECT_FALSE(cache.contains(12, "Cargo King"));

@@ -1,7 +1,7 @@
-#include "support/RootFixture.h"
 #include "core/state/MessageIds.h"
 #include "core/text/Language.h"
 #include "engine/Director.h"
+#include "support/RootFixture.h"
 
 namespace vantorra {
 namespace {
