@@ -32,7 +32,7 @@ HttpRequest toHttpRequest(const Request& request, std::string_view serverUrlForm
                           std::function<void(const Completion&)> done) {
   HttpRequest http(requestAddress(serverUrlFormat, request.path), request.body);
   http.method = HttpMethod::kPost;
-  http.headers = {std::string(kFormContentType), std::string(kGameUserAgent)};
+  http.headers = {request.contentType, std::string(kGameUserAgent)};
   // Only what the answer needs travels with it: the tag and whether a picture is wanted.
   Request sent{.path = {}, .body = {}, .tag = request.tag};
   http.onComplete = [sent = std::move(sent), done = std::move(done)](const HttpResponse& response) {

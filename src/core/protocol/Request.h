@@ -14,12 +14,20 @@ namespace vantorra {
 // Tags above this one are answered with a picture instead of a text.
 inline constexpr std::int32_t kLastTextTag = 999;
 
+// The two header lines every request carries, in this order: its content type (a form, unless
+// the request says otherwise) and the game's user agent.
+inline constexpr std::string_view kFormContentType =
+    "Content-Type: application/x-www-form-urlencoded; charset=utf-8";
+inline constexpr std::string_view kGameUserAgent = "User-Agent: VantorraOnline";
+
 // One request to the game server. Its tag travels with it, so an answer reaches the handler of
 // the request it answers even when a later request from the same screen is still running.
 struct Request {
   std::string path;                 // "RU_Dodove/<area>/<script>"
   std::optional<std::string> body;  // nothing: no body at all; empty: an empty body
   std::int32_t tag = 0;
+  // The whole content-type header line.
+  std::string contentType = std::string(kFormContentType);
 
   bool wantsPicture() const { return tag > kLastTextTag; }
 };
@@ -35,16 +43,11 @@ struct Completion {
   Image picture;
 };
 
-// The two header lines every request carries, in this order.
-inline constexpr std::string_view kFormContentType =
-    "Content-Type: application/x-www-form-urlencoded; charset=utf-8";
-inline constexpr std::string_view kGameUserAgent = "User-Agent: VantorraOnline";
-
 // The address: the server's address format with its one "%s" replaced by the path.
 std::string requestAddress(std::string_view serverUrlFormat, std::string_view path);
 
-// The engine request for it: a POST with the two headers and the body as it is. The closure runs
-// on the main thread with the request's own tag.
+// The engine request for it: a POST with the two header lines and the body as it is. The closure
+// runs on the main thread with the request's own tag.
 HttpRequest toHttpRequest(const Request& request, std::string_view serverUrlFormat,
                           std::function<void(const Completion&)> done);
 

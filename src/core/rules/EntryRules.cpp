@@ -11,6 +11,13 @@ bool checkValidString(std::string_view text) {
   return true;
 }
 
+bool checkValidCode(std::string_view text) {
+  for (char c : text) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
 bool checkValidString2(std::string_view text) {
   return text.find_first_of("&+`") == std::string_view::npos;
 }

@@ -9,6 +9,9 @@ namespace vantorra {
 
 // Every character one of a-z, A-Z, 0-9, "_" and "-" (IDs and passwords); the empty text passes.
 bool checkValidString(std::string_view text);
+// Every character one of A-Z and 0-9, capitals only (company and airport codes); the empty text
+// passes.
+bool checkValidCode(std::string_view text);
 // None of "&", "+" and the backtick, which the server's forms and replies cannot carry (names).
 bool checkValidString2(std::string_view text);
 
