@@ -35,7 +35,6 @@ constexpr Vec2 kBackAt{64, 52};
 
 constexpr float kBoxFontSize = 28;
 constexpr float kHintFontSize = 20;
-constexpr Color3B kEntryColor{255, 255, 255};
 constexpr Color3B kHintColor{159, 179, 196};
 
 constexpr char kRegisterPath[] = "RU_Dodove/initial_set/register_user_ad.php";
@@ -110,19 +109,10 @@ void IDRegister::createLayout() {
 }
 
 EditBox* IDRegister::addEntryBox(float y, bool password) {
-  auto box = EditBox::create(kBoxSize, nullptr);
-  box->setPosition(Vec2(kBoxX, y));
-  box->setFont(kScriptFont, kBoxFontSize);
-  box->setFontColor(kEntryColor);
-  box->setMaxLength(kMaxEntryLength);
-  box->setInputFlag(password ? EditBox::InputFlag::kPassword : EditBox::InputFlag::kSensitive);
-  box->setTouchPriority(kControlPriority);
-  EditBoxDelegate delegate;
-  delegate.editingDidEnd = [this](EditBox& b) { checkEntry(b); };
-  box->setDelegate(std::move(delegate));
-  EditBox* raw = box.get();
-  addChild(box);
-  return raw;
+  return vantorra::addEntryBox(
+      {kBoxSize, kScriptFont, kBoxFontSize, kMaxEntryLength,
+       password ? EditBox::InputFlag::kPassword : EditBox::InputFlag::kSensitive, kControlPriority},
+      Vec2(kBoxX, y), [this](EditBox& b) { checkEntry(b); }, this);
 }
 
 bool IDRegister::checkEntry(EditBox& box) {

@@ -20,7 +20,8 @@ void MenuItemSprite::replaceImage(std::shared_ptr<Node>& slot, std::shared_ptr<N
   slot = std::move(image);
   if (slot) {
     if (slot->parent()) slot->removeFromParent(false);
-    addChild(slot);
+    // Behind whatever else the item carries (a caption), also when a picture is replaced later.
+    addChild(slot, kImageZ);
   }
   placeImages();
   updateState();

@@ -8,9 +8,12 @@ namespace vantorra {
 
 // A menu item shown by a picture for each state: normal, selected (while pressed) and disabled.
 // A missing selected or disabled picture falls back to the normal one. The item takes the normal
-// picture's size; every picture is centred on it.
+// picture's size; every picture is centred on it, under the item's other children.
 class MenuItemSprite : public MenuItem {
  public:
+  // The z order of the pictures among the item's children.
+  static constexpr int kImageZ = -1;
+
   static std::shared_ptr<MenuItemSprite> create(std::shared_ptr<Node> normal,
                                                 std::shared_ptr<Node> selected = nullptr,
                                                 std::shared_ptr<Node> disabled = nullptr,

@@ -210,6 +210,23 @@ MenuItemToggle* addMenuItemToggle(const std::string& off, const std::string& on,
   return adopt(std::move(toggle), menu);
 }
 
+EditBox* addEntryBox(const EntryBoxStyle& style, Vec2 position, std::function<void(EditBox&)> ended,
+                     Node* parent, int z) {
+  auto box = EditBox::create(style.size, nullptr);
+  box->setPosition(position);
+  box->setFont(style.font, style.fontSize);
+  box->setFontColor(colors::kWhite);
+  box->setMaxLength(style.maxLength);
+  box->setInputFlag(style.flag);
+  box->setTouchPriority(style.priority);
+  EditBoxDelegate delegate;
+  delegate.editingDidEnd = std::move(ended);
+  box->setDelegate(std::move(delegate));
+  EditBox* raw = box.get();
+  parent->addChild(std::move(box), z);
+  return raw;
+}
+
 Label* changeGlowLabel(Label* old, const std::string& text) {
   auto label = Label::create(text, old->fontName(), old->fontSize());
   label->setPosition(old->position());

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/EditBox.h"
 #include "engine/Geometry.h"
 #include "engine/Label.h"
 
@@ -85,6 +86,18 @@ MenuItemSprite* addStrokeMenuItemImage(const std::string& normal, const std::str
 MenuItemToggle* addMenuItemToggle(const std::string& off, const std::string& on,
                                   ButtonHandler handler, Vec2 position, float scaleX, float scaleY,
                                   Menu* menu);
+
+// A one-line entry box of white text at the touch priority; `ended` runs when its editing ends.
+struct EntryBoxStyle {
+  Size size;
+  std::string font;
+  float fontSize = 0;
+  int maxLength = 0;
+  EditBox::InputFlag flag = EditBox::InputFlag::kPlain;
+  int priority = EditBox::kDefaultTouchPriority;
+};
+EditBox* addEntryBox(const EntryBoxStyle& style, Vec2 position, std::function<void(EditBox&)> ended,
+                     Node* parent, int z = 0);
 
 // Replaces a glow label by a new one with the text; only the returned label is valid after.
 Label* changeGlowLabel(Label* label, const std::string& text);
