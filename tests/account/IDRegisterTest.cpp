@@ -30,15 +30,6 @@ class IDRegisterTest : public test::RootFixture {
     form.confirmBox->setText(confirm);
     form.nicknameBox->setText(nickname);
   }
-  // Ends the editing of a box as the player would: a tap in it, then Return.
-  int endEditing(EditBox& box) {
-    box.beginEditing();
-    box.keyPressed(keys::kReturn);
-    frames(1);
-    int id = sceneMessageBox() ? sceneMessageBox()->id() : -100;
-    showMessageVC(false, false);
-    return id;
-  }
 };
 
 TEST_F(IDRegisterTest, EachBoxIsCheckedWhenItsEditingEnds) {

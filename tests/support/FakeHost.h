@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,9 @@ class FakeHost : public Host {
   int deviceQueries = 0;
   std::vector<std::string> storePages;
   std::map<std::string, std::string> passwords;
+  // The gallery's answer: the chosen picture's path, or nothing as when the player cancels.
+  std::optional<std::string> galleryPhoto;
+  int galleryRequests = 0;
 
   void postNotification(const std::string& text, int delaySeconds) override {
     posted.emplace_back(text, delaySeconds);
@@ -44,7 +48,8 @@ class FakeHost : public Host {
     return true;
   }
   void pickGalleryPhoto(std::function<void(std::optional<std::string> path)> answer) override {
-    if (answer) answer(std::nullopt);
+    ++galleryRequests;
+    if (answer) answer(galleryPhoto);
   }
   void storePassword(const std::string& account, const std::string& password,
                      std::function<void(bool stored)> done) override {

@@ -20,6 +20,10 @@ bool serverNote(const std::string& name) {
   return false;
 }
 
+// A multipart request's content type is held under this name while the request is routed: the
+// server would otherwise take the body apart before any handler saw its bytes.
+constexpr char kHeldContentType[] = "X-Loopback-Held-Content-Type";
+
 int intParam(const httplib::Request& req, const char* name, int fallback) {
   if (!req.has_param(name)) return fallback;
   return std::stoi(req.get_param_value(name));
@@ -86,14 +90,28 @@ void LoopbackServer::start(const std::string& address, int port) {
   // Stopping waits for idle kept-alive connections; keep that wait short.
   server_->set_keep_alive_timeout(1);
 
+  server_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
+    // The server's own request object, which it hands on to the handlers as const.
+    auto& req = const_cast<httplib::Request&>(request);
+    auto type = req.headers.find("Content-Type");
+    if (type != req.headers.end() && type->second.rfind("multipart/form-data", 0) == 0) {
+      std::string value = type->second;
+      req.headers.erase(type);
+      req.headers.emplace(kHeldContentType, value);
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+
   // A request's body is read only when it announces one: without Content-Length (or chunks) a
   // request has none, though a plain handler would wait for one until the connection closes.
   auto route = [this](const std::string& pattern, httplib::Server::Handler handler) {
     auto recorded = [this, handler](const httplib::Request& req, httplib::Response& res,
                                     std::string body) {
       SeenRequest seen{req.method, req.path, {}, body};
-      for (const auto& [name, value] : req.headers)
-        if (!serverNote(name)) seen.headers.emplace_back(name, value);
+      for (const auto& [name, value] : req.headers) {
+        if (serverNote(name)) continue;
+        seen.headers.emplace_back(name == kHeldContentType ? "Content-Type" : name, value);
+      }
       record(std::move(seen));
       httplib::Request withBody = req;
       withBody.body = std::move(body);

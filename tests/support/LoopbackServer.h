@@ -19,7 +19,7 @@ class Server;
 
 namespace vantorra::test {
 
-// One request as the server received it.
+// One request as the server received it; a multipart body too, byte for byte.
 struct SeenRequest {
   std::string method;
   std::string path;

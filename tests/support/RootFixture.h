@@ -18,10 +18,12 @@
 #include "core/ui/Message.h"
 #include "core/ui/MessageBox.h"
 #include "engine/Diagnostics.h"
+#include "engine/EditBox.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/Label.h"
 #include "engine/Random.h"
+#include "engine/TextInputClient.h"
 #include "engine/UserDefault.h"
 #include "support/EngineFixture.h"
 #include "support/FakeHost.h"
@@ -108,6 +110,19 @@ class RootFixture : public EngineFixture {
   std::string boxText() const {
     Message* box = sceneMessageBox();
     return box && box->textLabel() ? box->textLabel()->string() : std::string();
+  }
+
+  // What endEditing gives when no box came.
+  static constexpr int kNoBox = -100;
+  // Ends the editing of a box as the player would: a tap in it, then Return. The id of the box
+  // that the check showed (closed again), or kNoBox.
+  int endEditing(EditBox& box) {
+    box.beginEditing();
+    box.keyPressed(keys::kReturn);
+    frames(1);
+    int id = sceneMessageBox() ? sceneMessageBox()->id() : kNoBox;
+    showMessageVC(false, false);
+    return id;
   }
 
   std::size_t requestsTo(const std::string& path) const {
