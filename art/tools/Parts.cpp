@@ -146,8 +146,9 @@ void icon(Kit& kit, const Params& p) {
   kit.icon(p.text("name"), b.cx(), b.cy(), size, kit.colour(p.text("colour", "glow")));
 }
 
-// A panel with the parts of a screen's layout: a header band, column rules, wells and light
-// cards, all in picture points from the top left. `cards` and `wells` are x,y,w,h groups.
+// A panel with the parts of a screen's layout: a header band, column rules, raised groups, wells
+// and light cards, all in picture points from the top left. `groups`, `wells` and `cards` are
+// x,y,w,h groups.
 void panel(Kit& kit, const Params& p) {
   Box body = kit.svg.bounds().inset(p.number("pad", 8));
   double radius = p.number("radius", Kit::kCorner);
@@ -162,6 +163,7 @@ void panel(Kit& kit, const Params& p) {
     if (v.size() % 4) throw std::runtime_error(key + ": expected groups of x,y,w,h");
     for (size_t i = 0; i < v.size(); i += 4) draw(Box{v[i], v[i + 1], v[i + 2], v[i + 3]});
   };
+  boxes("groups", [&](Box b) { kit.panel(b, "raised", radius, false); });
   boxes("wells", [&](Box b) { kit.well(b, radius); });
   boxes("cards", [&](Box b) { kit.card(b, radius); });
 }
@@ -261,6 +263,101 @@ void message(Kit& kit, const Params& p) {
   }
 }
 
+// The frame over the logo maker's photo: everything the logo will not keep is dimmed, and the
+// square window in the middle (`window` points a side) stays clear, so the photo shows through it
+// as the logo will be.
+void cropFrame(Kit& kit, const Params& p) {
+  Svg& svg = kit.svg;
+  const double side = p.number("window", 200);
+  Box outer = svg.bounds();
+  Box window{outer.cx() - side / 2, outer.cy() - side / 2, side, side};
+  svg.add(fmt::format(
+      "<path d=\"M0 0H{0}V{1}H0Z M{2} {3}V{5}H{4}V{3}Z\" fill=\"{6}\" fill-opacity=\"0.6\" "
+      "fill-rule=\"evenodd\"/>",
+      num(outer.w), num(outer.h), num(window.x), num(window.y), num(window.right()),
+      num(window.bottom()), kit.palette.hex("ground")));
+  // Thirds inside the window, faint, to place a face or an emblem by.
+  for (int i = 1; i <= 2; ++i) {
+    double x = window.x + window.w * i / 3, y = window.y + window.h * i / 3;
+    kit.rule(x, window.y + 1, x, window.bottom() - 1, 0.18);
+    kit.rule(window.x + 1, y, window.right() - 1, y, 0.18);
+  }
+  kit.glow(window, 0, 2.5, kit.colour("glow"), 0.7);
+  svg.add(fmt::format("<rect {} fill=\"none\" stroke=\"{}\" stroke-width=\"1.5\"/>",
+                      rectAttributes(window, 0), kit.palette.hex("glow")));
+  kit.brackets(window.inset(-10), 24, 0.9);
+  svg.add(fmt::format("<rect {} fill=\"none\" stroke=\"{}\" stroke-opacity=\"0.35\"/>",
+                      rectAttributes(outer.inset(0.5), 0), kit.palette.hex("glow")));
+}
+
+// A livery style at a glance (`areas` 1, 2 or 3): an airliner seen from its left side, painted in
+// as many colour areas as the style has, the way the game lays them: the first colour below, the
+// second as the upper body (two areas) or a cheat line under the third (three areas), and a chip
+// for each colour in the corner.
+void liveryStyle(Kit& kit, const Params& p) {
+  Svg& svg = kit.svg;
+  const int areas = static_cast<int>(p.number("areas", 1));
+  if (areas < 1 || areas > 3) throw std::runtime_error("areas: expected 1, 2 or 3");
+  Box body = svg.bounds().inset(4);
+  kit.panel(body, "raised", Kit::kCorner, false);
+  const Rgb colours[] = {kit.colour("card"), kit.colour("amber"), kit.colour("logo-sky")};
+  const std::string hull =
+      "M40 82 C40 67 56 62 80 62 L300 62 L334 18 L354 18 L352 62 C358 64 364 72 364 79 "
+      "C352 92 338 98 320 98 L80 98 C56 98 40 95 40 82 Z";
+  std::string clip = svg.id("c");
+  svg.def(fmt::format("<clipPath id=\"{}\"><path d=\"{}\"/></clipPath>", clip, hull));
+  // The shadow under the airframe, then its paint, area by area from the bottom up.
+  svg.add(
+      fmt::format("<path d=\"{}\" fill=\"{}\" fill-opacity=\"0.5\" filter=\"{}\" "
+                  "transform=\"translate(0 3)\"/>",
+                  hull, kit.palette.hex("black"), kit.blur(3)));
+  constexpr double kCentreLine = 80, kCheatLine = 88;
+  auto band = [&](double bottom, Rgb colour) {
+    svg.add(
+        fmt::format("<rect x=\"0\" y=\"0\" width=\"{}\" height=\"{}\" fill=\"{}\" "
+                    "clip-path=\"url(#{})\"/>",
+                    num(svg.width()), num(bottom), hex(colour), clip));
+  };
+  band(svg.height(), colours[0]);
+  if (areas >= 2) band(kCheatLine, colours[1]);
+  if (areas == 3) band(kCentreLine, colours[2]);
+  // Shading along the belly, then the outline.
+  svg.add(fmt::format("<path d=\"{}\" fill=\"{}\" clip-path=\"url(#{})\"/>", hull,
+                      kit.gradient(kit.colour("white"), kit.colour("black"), 0.18, 0.28), clip));
+  svg.add(
+      fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"{}\" stroke-opacity=\"0.7\" "
+                  "stroke-width=\"1.5\" stroke-linejoin=\"round\"/>",
+                  hull, kit.palette.hex("ink")));
+  // Cabin windows, the cockpit, the wing with its engine and the tailplane.
+  std::string windows;
+  for (double x = 96; x <= 296; x += 11)
+    windows += fmt::format("<circle cx=\"{}\" cy=\"73\" r=\"2.2\"/>", num(x));
+  svg.add(
+      fmt::format("<g fill=\"{}\" fill-opacity=\"0.75\">{}</g>", kit.palette.hex("ink"), windows));
+  svg.add(
+      fmt::format("<path d=\"M50 72 C54 67 60 66 68 66 L70 73 L50 74 Z\" fill=\"{}\" "
+                  "fill-opacity=\"0.8\"/>",
+                  kit.palette.hex("ink")));
+  const std::string metal = hex(mix(kit.colour("slate"), kit.colour("card"), 0.25));
+  const std::string dark = kit.palette.hex("slate-dark");
+  svg.add(fmt::format("<path d=\"M322 80 L356 72 L364 75 L334 88 Z\" fill=\"{}\" stroke=\"{}\"/>",
+                      metal, dark));
+  svg.add(
+      fmt::format("<path d=\"M150 90 L236 90 L262 106 L176 106 Z\" fill=\"{}\" "
+                  "stroke=\"{}\"/>",
+                  metal, dark));
+  svg.add(
+      fmt::format("<rect x=\"164\" y=\"100\" width=\"46\" height=\"16\" rx=\"8\" "
+                  "fill=\"{}\" stroke=\"{}\"/>",
+                  metal, dark));
+  // One chip for each colour of the style, in the lower right corner.
+  for (int i = 0; i < areas; ++i) {
+    Box chip{body.right() - 14 - (areas - i) * 22.0, body.bottom() - 26, 16, 16};
+    svg.add(fmt::format("<rect {} fill=\"{}\" stroke=\"{}\" stroke-opacity=\"0.6\"/>",
+                        rectAttributes(chip, 4), hex(colours[i]), kit.palette.hex("ink")));
+  }
+}
+
 // The palette's colours with their names, for the contact sheets: rows of up to 14.
 void swatches(Kit& kit, const Params&) {
   const auto& names = kit.palette.names();
@@ -291,6 +388,8 @@ const std::map<std::string, std::function<void(Kit&, const Params&)>>& parts() {
       {"panel", panel},
       {"card", card},
       {"message", message},
+      {"crop-frame", cropFrame},
+      {"livery-style", liveryStyle},
       {"swatches", swatches},
       {"logo", companyLogo},
       {"alliance-logo", allianceLogo},

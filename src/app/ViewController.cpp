@@ -1,6 +1,7 @@
 #include "app/ViewController.h"
 
 #include "account/IDRegister.h"
+#include "app/ConcealAndRemove.h"
 #include "app/HostBridge.h"
 #include "core/protocol/LoginReplies.h"
 #include "core/protocol/LogoCache.h"
@@ -130,22 +131,6 @@ void ViewController::checkJNI() {
 
 // --- screens ------------------------------------------------------------------------------
 
-namespace {
-
-// Fades the screen's cover to black, then removes the screen and empties its slot (unless the
-// slot holds a newer screen by then).
-template <class Screen>
-void concealAndRemove(std::shared_ptr<Screen>& slot, float seconds) {
-  if (!slot) return;
-  Screen* screen = slot.get();
-  screen->fadeCover->conceal(seconds, [&slot, screen] {
-    screen->removeFromParent();
-    if (slot.get() == screen) slot.reset();
-  });
-}
-
-}  // namespace
-
 void ViewController::loadIDRegisterVC() {
   if (idRegister_) return;
   idRegister_ = IDRegister::create();
@@ -203,6 +188,9 @@ void ViewController::ChangeViewByMessageClose(int messageId) {
       PlaySound_back_button();
       global->titleShowing = true;
       showIDRegisterVC(0);
+      break;
+    case MSG_COMPANY_REGISTERED:
+      showCompanyRegisterVC(0);
       break;
     case MSG_MAIN_HUB_REGISTERED:
       global->reloadingData = false;

@@ -13,6 +13,7 @@
 namespace vantorra {
 
 class CProgressView;
+class CompanyRegister;
 class Global;
 class IDRegister;
 
@@ -66,6 +67,12 @@ class ViewController : public Scene, public Root, public ServerRequester {
   IDRegister* idRegister() const { return idRegister_.get(); }
   std::string deviceId() const override { return device_id; }
   std::string macAddress() const override { return mac_addr; }
+  // The company registration; loading it first loads the sheet of the built-in logos, and
+  // removing it drops every sprite frame.
+  void loadCompanyRegisterVC();
+  void showCompanyRegisterVC(int flag);
+  void BackCompanyRegister() override;
+  CompanyRegister* companyRegister() const { return companyRegister_.get(); }
 
   // --- leaving the game
   void Exit() override;
@@ -137,6 +144,7 @@ class ViewController : public Scene, public Root, public ServerRequester {
   BackgroundMusic music_;
   std::shared_ptr<CProgressView> downloadProgress_;
   std::shared_ptr<IDRegister> idRegister_;
+  std::shared_ptr<CompanyRegister> companyRegister_;
   LoginForm loginForm_;
 };
 

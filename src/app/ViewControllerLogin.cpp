@@ -107,7 +107,10 @@ void ViewController::checkLogin(const std::string& reply) {
     return;
   }
   saveUserLoginInfo();
-  if (status == kLoginOkHub) {
+  if (status == kLoginOkChannel) {
+    loadCompanyRegisterVC();
+    showCompanyRegisterVC(1);
+  } else if (status == kLoginOkHub) {
     global->reloadingData = false;
     requestUserData(kFirstUserDataTag);
   }

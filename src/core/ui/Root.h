@@ -16,6 +16,8 @@ class Root : public MessageCloseTarget {
   virtual void Exit() = 0;
   // The back button of the new-ID screen: the title again.
   virtual void CloseNewUser() = 0;
+  // The back button of the company registration: the channel choice again.
+  virtual void BackCompanyRegister() = 0;
   // The device's identity as the host reported it; empty until it has answered.
   virtual std::string deviceId() const = 0;
   virtual std::string macAddress() const = 0;

@@ -24,6 +24,7 @@ class RecordingRoot : public Scene, public Root {
   void ChangeViewByMessageClose(int messageId) override { closed.push_back(messageId); }
   void Exit() override { ++exits; }
   void CloseNewUser() override {}
+  void BackCompanyRegister() override {}
   std::string deviceId() const override { return {}; }
   std::string macAddress() const override { return {}; }
   std::vector<int> closed;

@@ -1,0 +1,554 @@
+#include "account/CompanyRegister.h"
+
+#include <algorithm>
+
+#include "account/RealLogoSelect.h"
+#include "account/SetPhotoVC.h"
+#include "core/protocol/FormBody.h"
+#include "core/protocol/LogoCache.h"
+#include "core/protocol/Reply.h"
+#include "core/rules/EntryRules.h"
+#include "core/state/Global.h"
+#include "core/state/MessageIds.h"
+#include "core/text/Translate.h"
+#include "core/ui/Builders.h"
+#include "core/ui/CustomControlSlider.h"
+#include "core/ui/FadeCover.h"
+#include "core/ui/MessageBox.h"
+#include "core/ui/Root.h"
+#include "core/ui/Sound.h"
+#include "engine/Director.h"
+#include "engine/EditBox.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/MoveBy.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
+
+namespace vantorra {
+namespace {
+
+// The panel is a picture of 1136 by 920 points, laid out from its top; the screen shows its upper
+// 640 points, or its lower 640 once it has slid up for the livery editor.
+constexpr Size kPanelSize{1136, 920};
+constexpr Vec2 kPanelAt{568, 640 - kPanelSize.height / 2};
+// A point of the panel, `down` points below its top.
+constexpr Vec2 onPanel(float x, float down) {
+  return {x, kPanelSize.height - down};
+}
+// Where a point of the panel stands on the screen while the form is shown.
+constexpr Vec2 onScreen(float x, float down) {
+  return {x, 640 - down};
+}
+
+constexpr Vec2 kHeadingAt = onPanel(36, 36);
+// Field headings, boxes and the logo, in three cards.
+constexpr float kFieldHeadingDown = 116;
+constexpr float kBoxDown = 190;
+constexpr float kNameCardLeft = 32;
+constexpr float kCodeCardLeft = 304;
+constexpr float kLogoCardLeft = 520;
+constexpr float kHeadingInset = 18;
+constexpr Vec2 kNameBoxAt = onScreen(162, kBoxDown);
+constexpr Size kNameBoxSize{200, 60};
+constexpr Vec2 kCodeBoxAt = onScreen(404, kBoxDown);
+constexpr Size kCodeBoxSize{112, 60};
+constexpr float kBoxFontSize = 34;
+constexpr Vec2 kLogoAt = onPanel(590, 196);
+constexpr float kLogoSide = 100;
+constexpr Vec2 kSelectLogoAt = onPanel(760, 196);
+constexpr Vec2 kCustomLogoAt = onPanel(980, 196);
+
+// The livery preview: the colour areas behind the side view, whose hull lets them show.
+constexpr float kPlaneX = 520;
+constexpr float kPlaneTopDown = 290;
+constexpr float kPlaneScale = 0.74f;
+constexpr float kAreaWidth = 740;
+constexpr std::array<float, 3> kAreaHeights{220, 164, 140};
+constexpr std::array<float, 3> kAreaTopsDown{290, 292, 294};
+// On the side view, from its top left corner: the fin's logo square and a place on the
+// fuselage for the name.
+constexpr Vec2 kTailLogoOnPlane{615, -63};
+constexpr float kTailLogoScale = 0.46f;
+constexpr Vec2 kNameOnPlane{228, -128};
+constexpr Color3B kNameOnPlaneColor{76, 76, 76};
+constexpr float kNameOnPlaneSize = 16;
+
+// The style, below the preview.
+constexpr Vec2 kStyleCaptionAt = onPanel(kPlaneX, 556);
+constexpr float kStyleArrowSpread = 190;
+constexpr float kCaptionSize = 36;
+// The editor, shown once the panel has slid up.
+constexpr Vec2 kStylePictureAt = onPanel(230, 730);
+constexpr float kPartButtonsDown = 860;
+constexpr std::array<float, 3> kPartButtonsX{110, 230, 350};
+constexpr float kPartFontSize = 24;
+constexpr float kSliderLabelX = 500;
+constexpr float kSliderX = 700;
+constexpr std::array<float, 3> kSliderRowsDown{690, 770, 850};
+constexpr float kSliderScale = 1.5f;
+constexpr std::array<Color3B, 3> kSliderLabelColors{Color3B{255, 107, 107}, Color3B{76, 217, 138},
+                                                    Color3B{120, 170, 255}};
+
+// Fixed at the foot of the screen.
+constexpr Vec2 kPaintingAt{1020, 140};
+constexpr Vec2 kNextAt{1064, 52};
+constexpr Vec2 kBackAt{60, 52};
+constexpr float kButtonFontSize = 28;
+
+// The boxes and the fixed buttons stand over the panel, the picker over them, under the cover.
+constexpr int kBoxZ = 5;
+constexpr int kButtonsZ = 10;
+constexpr int kPickerZ = 100;
+
+constexpr char kNameCheckPath[] = "RU_Dodove/initial_set/check_companyname.php";
+constexpr char kUploadPath[] = "RU_Dodove/initial_set/register_company_4.php";
+constexpr char kRegisterPath[] = "RU_Dodove/initial_set/register_company_no_image_2.php";
+constexpr char kNoPicture[] = "Image/Empty/1by1tp.png";
+// A name check that finds the name free answers with exactly this many tokens.
+constexpr std::size_t kFreeNameTokens = 3;
+
+const char* const kStyleCaptions[] = {trNoop("Full Color"), trNoop("Two Color"),
+                                      trNoop("Three Color")};
+const char* const kStylePictures[] = {"Image/Background/registercompany_plane1_bg.png",
+                                      "Image/Background/registercompany_plane2_bg.png",
+                                      "Image/Background/registercompany_plane3_bg.png"};
+const char* const kPartCaptions[] = {trNoop("Part 1"), trNoop("Part 2"), trNoop("Part 3")};
+// Red, green and blue: the same letters in every language.
+const char* const kSliderLetters[] = {"R", "G", "B"};
+
+constexpr char kPartButton[] = "Image/Button/bulesmall_btn.png";
+constexpr char kPartButtonDown[] = "Image/Button/bulesmall_btn_dn.png";
+constexpr char kPartButtonChosen[] = "Image/Button/bulesmall_btn_on.png";
+
+Color3B areaColor(const std::array<std::int32_t, 3>& rgb) {
+  return {static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),
+          static_cast<std::uint8_t>(rgb[2])};
+}
+
+void alert(int id) {
+  showMessageBox(BOX_ALERT, id);
+}
+
+void delayedAlert(int id) {
+  showDelayMessageBox(BOX_ALERT, id);
+}
+
+}  // namespace
+
+bool CompanyRegister::init() {
+  if (!CVTLayer::init()) return false;
+  setTag(TAG_MAIN_SCREEN);
+  setModal(kTouchPriority);
+  NotificationCenter::instance().addObserver(*this, kCustomLogoNotice, [this] { updateView(); });
+  slidersLive = false;
+  logoChosen = false;
+  paintingShown = false;
+  createLayout();
+  global->planeStyle = 0;
+  changePlaneStyle();
+  Part1();
+  customLogoButton->setVisible(false);
+  customLogoButton->setEnabled(false);
+  auto cover = FadeCover::create();
+  fadeCover = cover.get();
+  addChild(cover, FadeCover::kZOrder);
+  slidersLive = true;
+  return true;
+}
+
+CompanyRegister::~CompanyRegister() {
+  NotificationCenter::instance().removeAllObservers(*this);
+}
+
+// --- layout -------------------------------------------------------------------------------
+
+void CompanyRegister::createLayout() {
+  const std::string font = fontForLanguage(global->language);
+  const float adjust = static_cast<float>(global->fontSizeAdjust);
+  addImage("Image/Background/registercompany1_bg.jpg", Vec2(568, 320), this);
+  panel = addImage("Image/Background/registercompany2_bg.png", kPanelAt, this);
+  auto panelMenu = Menu::create();
+  panelMenu->setPosition(Vec2(0, 0));
+  panelMenu->setTouchPriority(kControlPriority);
+  panelMenu_ = panelMenu.get();
+  panel->addChild(panelMenu, 10);
+
+  createForm(font, adjust);
+  createLivery(font, adjust);
+  createEditor(font, adjust);
+
+  auto menu = Menu::create();
+  menu->setPosition(Vec2(0, 0));
+  menu->setTouchPriority(kControlPriority);
+  menu_ = menu.get();
+  addChild(menu, kButtonsZ);
+  paintingButton = addStrokeMenuItemImage(
+      "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png", [this](Node*) { EditColor(); },
+      kPaintingAt, menu_, 1, 1, tr("Airplane Painting"), font, kButtonFontSize - adjust);
+  nextButton = addMenuItemImage(
+      "Image/Button/next_btn.png", "Image/Button/next_btn.png", [this](Node*) { Next(); }, kNextAt,
+      menu_);
+  backButton = addMenuItemImage(
+      "Image/Button/back_btn.png", "Image/Button/back_btn.png",
+      [](Node*) {
+        if (Root* root = runningRoot()) root->BackCompanyRegister();
+      },
+      kBackAt, menu_);
+  backButton->setVisible(false);
+}
+
+void CompanyRegister::createForm(const std::string& font, float adjust) {
+  addGlowLabel(tr("Register Company"), font, 2 * (18 - adjust), kHeadingAt, Vec2(0, 0.5f), panel);
+  const float headingSize = 30 - adjust;
+  struct Field {
+    const char* title;
+    float left;
+  };
+  for (const Field& field :
+       {Field{trNoop("Company Name"), kNameCardLeft}, Field{trNoop("Company Code"), kCodeCardLeft},
+        Field{trNoop("Company Logo"), kLogoCardLeft}}) {
+    addGlowLabel(tr(field.title), font, headingSize,
+                 onPanel(field.left + kHeadingInset, kFieldHeadingDown), Vec2(0, 0.5f), panel);
+  }
+  auto ended = [this](EditBox& box) { checkEntry(box); };
+  nameBox = addEntryBox({kNameBoxSize, kLabelFont, kBoxFontSize, kMaxNameLength,
+                         EditBox::InputFlag::kPlain, kControlPriority},
+                        kNameBoxAt, ended, this, kBoxZ);
+  codeBox = addEntryBox({kCodeBoxSize, kLabelFont, kBoxFontSize, kMaxCodeLength,
+                         EditBox::InputFlag::kAllCapitals, kControlPriority},
+                        kCodeBoxAt, ended, this, kBoxZ);
+
+  logoSquare_ = addImageScale("Image/Empty/1by1.png", kLogoAt, kLogoSide, kLogoSide, panel);
+  logoSquare_->setVisible(false);
+  logoPreview = addImage(kNoPicture, kLogoAt, panel);
+  selectLogoButton = addStrokeMenuItemImage(
+      "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png", [this](Node*) { RealLogo(); },
+      kSelectLogoAt, panelMenu_, 1, 1, tr("Select Logo"), font, kButtonFontSize - adjust);
+  customLogoButton = addStrokeMenuItemImage(
+      "Image/Button/green_btn.png", "Image/Button/green_btn_dn.png", [this](Node*) { SetPhoto(); },
+      kCustomLogoAt, panelMenu_, 1, 1, tr("Custom Logo"), font, kButtonFontSize - adjust);
+}
+
+void CompanyRegister::createLivery(const std::string& font, float adjust) {
+  for (std::size_t i = 0; i < liveryAreas.size(); ++i) {
+    auto area = LayerColor::create(Color4B{255, 255, 255, 255}, kAreaWidth, kAreaHeights[i]);
+    Vec2 top = onPanel(kPlaneX, kAreaTopsDown[i]);
+    area->setPosition(Vec2(top.x - kAreaWidth / 2, top.y - kAreaHeights[i]));
+    liveryAreas[i] = area.get();
+    panel->addChild(area, 1);
+  }
+  auto plane = Sprite::create("Image/Plane/PlaneColor/B737-300_color.png");
+  plane->setAnchorPoint(Vec2(0.5f, 1));
+  plane->setPosition(onPanel(kPlaneX, kPlaneTopDown));
+  plane->setScale(kPlaneScale);
+  Vec2 planeCorner = onPanel(kPlaneX - plane->contentSize().width * kPlaneScale / 2, kPlaneTopDown);
+  panel->addChild(plane, 2);
+  tailLogo = addImage(kNoPicture, planeCorner + kTailLogoOnPlane, panel);
+  tailLogo->setScale(kTailLogoScale);
+  panel->reorderChild(tailLogo, 3);
+  nameOnPlane = addColorLabel("", font, kNameOnPlaneSize, planeCorner + kNameOnPlane, Vec2(0, 0.5f),
+                              kNameOnPlaneColor, panel);
+  panel->reorderChild(nameOnPlane, 3);
+
+  styleCaption = addLabel("", font, kCaptionSize - adjust, kStyleCaptionAt, panel);
+  addMenuItemImage(
+      "Image/Button/arrow_prelist_btn.png", "Image/Button/arrow_prelist_btn.png",
+      [this](Node*) { ChangeLeft(); }, kStyleCaptionAt - Vec2(kStyleArrowSpread, 0), panelMenu_);
+  addMenuItemImage(
+      "Image/Button/arrow_nextlist_btn.png", "Image/Button/arrow_nextlist_btn.png",
+      [this](Node*) { ChangeRight(); }, kStyleCaptionAt + Vec2(kStyleArrowSpread, 0), panelMenu_);
+}
+
+void CompanyRegister::createEditor(const std::string& font, float adjust) {
+  stylePicture = addImage(kStylePictures[0], kStylePictureAt, panel);
+  for (std::size_t i = 0; i < partButtons.size(); ++i) {
+    partButtons[i] = addStrokeMenuItemImage(
+        kPartButton, kPartButtonDown,
+        [this, part = static_cast<int>(i) + 1](Node*) { selectPart(part); },
+        onPanel(kPartButtonsX[i], kPartButtonsDown), panelMenu_, 1, 1, tr(kPartCaptions[i]),
+        "Font/helvetica bold.ttf", kPartFontSize - adjust);
+  }
+  for (std::size_t i = 0; i < sliders.size(); ++i) {
+    addColorLabel(kSliderLetters[i], font, kCaptionSize - adjust,
+                  onPanel(kSliderLabelX, kSliderRowsDown[i]), Vec2(0.5f, 0.5f),
+                  kSliderLabelColors[i], panel);
+    auto slider = CustomControlSlider::create("Image/Button/sliderTrack2.png",
+                                              "Image/Button/sliderProgress2.png",
+                                              "Image/Button/sliderThumb.png", kControlPriority);
+    slider->setScale(kSliderScale);
+    slider->setPosition(onPanel(kSliderX, kSliderRowsDown[i]));
+    slider->setMinimumValue(0);
+    slider->setMaximumValue(255);
+    slider->setValue(255);
+    slider->setValueChanged([this](ControlSlider*) { ChangeColor(); });
+    sliders[i] = slider.get();
+    panel->addChild(slider, 10);
+  }
+  // Every area starts in the sliders' colour: white.
+  for (auto& area : global->planeColors) {
+    for (std::size_t c = 0; c < area.size(); ++c)
+      area[c] = static_cast<std::int32_t>(sliders[c]->value());
+  }
+  for (std::size_t i = 0; i < liveryAreas.size(); ++i)
+    liveryAreas[i]->setColor(areaColor(global->planeColors[i]));
+}
+
+// --- entries ------------------------------------------------------------------------------
+
+void CompanyRegister::checkEntry(EditBox& box) {
+  const std::string& text = box.text();
+  if (&box == nameBox) {
+    if (checkValidString2(text)) {
+      global->companyNames[0] = text;
+      nameOnPlane->setString(text);
+    } else {
+      alert(MSG_ILLEGAL_TEXT_CHARACTERS);
+      box.setText("");
+    }
+  } else if (&box == codeBox) {
+    if (checkValidCode(text)) {
+      global->companyCodes[0] = text;
+    } else {
+      alert(MSG_ILLEGAL_CODE_CHARACTERS);
+      box.setText("");
+    }
+  }
+}
+
+// --- the logo -----------------------------------------------------------------------------
+
+void CompanyRegister::RealLogo() {
+  if (picker_) return;
+  picker_ = RealLogoSelect::create();
+  addChild(picker_, kPickerZ);
+  lockForm(true);
+}
+
+void CompanyRegister::CloseRealLogo() {
+  if (picker_) {
+    picker_->removeFromParent();
+    picker_.reset();
+  }
+  lockForm(false);
+  updateView();
+}
+
+void CompanyRegister::lockForm(bool locked) {
+  nameBox->setEnabled(!locked);
+  codeBox->setEnabled(!locked);
+  backButton->setEnabled(!locked);
+  nextButton->setEnabled(!locked);
+}
+
+void CompanyRegister::SetPhoto() {
+  Director::instance().pushScene(SetPhotoVC::scene());
+}
+
+void CompanyRegister::updateView() {
+  logoChosen = true;
+  showLogo(*logoPreview);
+  showLogo(*tailLogo);
+  logoSquare_->setVisible(logoChosen);
+}
+
+void CompanyRegister::showLogo(Sprite& sprite) {
+  if (global->logoIds[0] >= 0) {
+    auto frame =
+        SpriteFrameCache::instance().frame("logo_" + std::to_string(global->logoIds[0]) + ".png");
+    if (frame) {
+      sprite.setSpriteFrame(frame);
+      return;
+    }
+    logoChosen = false;
+  } else {
+    // The custom picture made for this registration, read afresh: it may have been redone.
+    Image custom = Image::load(registrationLogoPath());
+    if (!custom.empty()) {
+      sprite.setTexture(Texture2D::fromImage(custom));
+      sprite.setTextureRect(Rect(0, 0, kLogoSide, kLogoSide));
+      return;
+    }
+    logoChosen = false;
+  }
+  sprite.setTexture(Director::instance().textureCache().addImage(kNoPicture));
+  sprite.setTextureRect(Rect(0, 0, 1, 1));
+}
+
+bool CompanyRegister::saveImgFile(Sprite& preview) {
+  Vec2 at = preview.position();
+  preview.setPosition(Vec2(kLogoSide / 2, kLogoSide / 2));
+  Image logo = drawLogoPicture(preview);
+  preview.setPosition(at);
+  return LogoCache::inWritableFolder().storeOwn(*global, logo);
+}
+
+// --- livery -------------------------------------------------------------------------------
+
+void CompanyRegister::ChangeRight() {
+  PlaySound_plus_minus();
+  global->planeStyle = (global->planeStyle + 1) % 3;
+  changePlaneStyle();
+  Part1();
+}
+
+void CompanyRegister::ChangeLeft() {
+  PlaySound_plus_minus();
+  global->planeStyle = global->planeStyle - 1 < 0 ? 2 : global->planeStyle - 1;
+  changePlaneStyle();
+  Part1();
+}
+
+void CompanyRegister::changePlaneStyle() {
+  const int style = std::clamp(global->planeStyle, 0, 2);
+  partButtons[1]->setVisible(style >= 1);
+  liveryAreas[1]->setVisible(style >= 1);
+  partButtons[2]->setVisible(style == 2);
+  liveryAreas[2]->setVisible(style == 2);
+  styleCaption->setString(tr(kStyleCaptions[style]));
+  auto picture = Director::instance().textureCache().addImage(kStylePictures[style]);
+  if (!picture) return;
+  stylePicture->setTexture(picture);
+  stylePicture->setTextureRect(Rect(Vec2(0, 0), picture->contentSize()));
+}
+
+void CompanyRegister::selectPart(int part) {
+  editedPart = part;
+  slidersLive = false;
+  const auto& rgb = global->planeColors[static_cast<std::size_t>(part - 1)];
+  for (std::size_t c = 0; c < sliders.size(); ++c) sliders[c]->setValue(static_cast<float>(rgb[c]));
+  slidersLive = true;
+  for (std::size_t i = 0; i < partButtons.size(); ++i) {
+    bool chosen = static_cast<int>(i) + 1 == part;
+    partButtons[i]->setNormalImage(Sprite::create(chosen ? kPartButtonChosen : kPartButton));
+  }
+}
+
+void CompanyRegister::ChangeColor() {
+  if (!slidersLive) return;
+  auto& rgb = global->planeColors[static_cast<std::size_t>(editedPart - 1)];
+  for (std::size_t c = 0; c < sliders.size(); ++c)
+    rgb[c] = static_cast<std::int32_t>(sliders[c]->value());
+  liveryAreas[static_cast<std::size_t>(editedPart - 1)]->setColor(areaColor(rgb));
+}
+
+void CompanyRegister::EditColor() {
+  if (panel->numberOfRunningActions() > 0 || nameBox->numberOfRunningActions() > 0 ||
+      codeBox->numberOfRunningActions() > 0)
+    return;
+  paintingShown = !paintingShown;
+  const float rise = paintingShown ? kPaintingRise : -kPaintingRise;
+  changeStrokeButtonLabel(paintingButton, paintingShown ? tr("Done") : tr("Airplane Painting"));
+  for (Node* node :
+       {static_cast<Node*>(panel), static_cast<Node*>(nameBox), static_cast<Node*>(codeBox)}) {
+    node->runAction(MoveBy::create(kPaintingSeconds, Vec2(0, rise)));
+  }
+}
+
+// --- registering --------------------------------------------------------------------------
+
+void CompanyRegister::Next() {
+  PlaySound_next_button();
+  if (nameBox->text().empty()) {
+    alert(MSG_ENTER_COMPANY_NAME);
+  } else if (codeBox->text().size() < kMinCodeLength) {
+    alert(MSG_ENTER_COMPANY_CODE);
+  } else if (!logoChosen) {
+    alert(MSG_CHOOSE_LOGO);
+  } else if (global->logoIds[0] < 0 && !saveImgFile(*logoPreview)) {
+    // The custom logo could not be written where the upload reads it.
+    alert(MSG_CHOOSE_LOGO);
+  } else {
+    global->messageYesHandler = [this] { CloseMessageYes(); };
+    showMessageBox(BOX_CONFIRM, MSG_CONFIRM_REGISTER_COMPANY);
+  }
+}
+
+CompanyDetails CompanyRegister::details() const {
+  CompanyDetails company{.name = global->companyNames[0],
+                         .code = global->companyCodes[0],
+                         .style = global->planeStyle,
+                         .colors = {}};
+  for (std::size_t i = 0; i < company.colors.size(); ++i)
+    company.colors[i] = packedColor(global->planeColors[i]);
+  return company;
+}
+
+void CompanyRegister::CloseMessageYes() {
+  showMessageVC(false, false);
+  if (global->logoIds[0] < 0 && global->logoChanged) {
+    uploadCompanyInfotoServer(kUploadPath, details());
+  } else {
+    sendNameCheck();
+  }
+}
+
+void CompanyRegister::uploadCompanyInfotoServer(const std::string& path,
+                                                const CompanyDetails& company) {
+  std::string png;
+  const std::string file =
+      LogoCache::inWritableFolder().pathFor(global->channel, global->companyNames[0]);
+  if (!FileUtils::instance().readFile(file, png) || png.empty()) {
+    // Nothing is sent without the logo; the player is asked for it again.
+    delayedAlert(MSG_CHOOSE_LOGO);
+    return;
+  }
+  requestToServer(logoUploadRequest(*global, path, kNameCheckTag, company, png));
+}
+
+void CompanyRegister::sendNameCheck() {
+  requestToServer(kNameCheckTag, kNameCheckPath,
+                  FormBody::login(*global).add("name", global->companyNames[0]));
+}
+
+void CompanyRegister::responseFromServer(const std::string& reply) {
+  if (requestTag == kNameCheckTag) {
+    nameCheckAnswered(reply);
+  } else if (requestTag == kRegisterTag) {
+    registrationAnswered(reply);
+  }
+}
+
+void CompanyRegister::nameCheckAnswered(const std::string& reply) {
+  if (reply == "userinfo_mismatch") {
+    global->messageExtraText = bracketed(reply);
+    delayedAlert(MSG_COMMUNICATION_ERROR);
+  } else if (classifyReply(reply, kReplySeparator) == ReplyStatus::kTurnoverRunning) {
+    delayedAlert(MSG_TURNOVER_RUNNING);
+  } else if (splitReply(reply).size() != kFreeNameTokens) {
+    delayedAlert(MSG_COMPANY_NAME_TAKEN);
+  } else {
+    const CompanyDetails company = details();
+    requestToServer(kRegisterTag, kRegisterPath,
+                    FormBody::login(*global)
+                        .add("name", company.name)
+                        .add("code", company.code)
+                        .add("style", company.style)
+                        .add("color0", company.colors[0])
+                        .add("color1", company.colors[1])
+                        .add("color2", company.colors[2])
+                        .add("logo_idx", global->logoIds[0]));
+  }
+}
+
+void CompanyRegister::registrationAnswered(const std::string& reply) {
+  if (reply == "register_ok") {
+    showDelayMessageBox(BOX_NOTICE, MSG_COMPANY_REGISTERED);
+  } else if (reply == "used_company_code") {
+    delayedAlert(MSG_COMPANY_CODE_TAKEN);
+  } else if (reply == "used_company_name") {
+    delayedAlert(MSG_COMPANY_NAME_TAKEN);
+  } else if (classifyReply(reply, kReplySeparator) == ReplyStatus::kTurnoverRunning) {
+    delayedAlert(MSG_TURNOVER_RUNNING);
+  } else {
+    global->messageExtraText = bracketed(reply);
+    delayedAlert(MSG_COMMUNICATION_ERROR);
+  }
+}
+
+}  // namespace vantorra
