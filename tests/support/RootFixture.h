@@ -17,6 +17,7 @@
 #include "core/state/ServerAddress.h"
 #include "core/ui/Message.h"
 #include "core/ui/MessageBox.h"
+#include "core/ui/Root.h"
 #include "engine/Diagnostics.h"
 #include "engine/EditBox.h"
 #include "engine/FileUtils.h"
@@ -56,6 +57,8 @@ class RootFixture : public EngineFixture {
     ASSERT_TRUE(server->ok()) << "no server at " << address;
     // A turn offset of 30 s.
     setRandomSource([] { return 0; });
+    // The language choice makes the root scene as the launch has it do.
+    installRootSceneMaker([] { return ViewController::scene(); });
     Global& g = global();
     g.language = 0;
     g.soundOn = false;
@@ -71,6 +74,7 @@ class RootFixture : public EngineFixture {
     EngineFixture::TearDown();
     setRandomSource({});
     setServerHostOverride({});
+    installRootSceneMaker(nullptr);
     installHost(nullptr);
     setMissingReporter(previous_);
   }

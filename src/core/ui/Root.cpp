@@ -6,9 +6,25 @@
 #include "engine/Scene.h"
 
 namespace vantorra {
+namespace {
+
+RootSceneMaker& rootSceneMaker() {
+  static RootSceneMaker maker;
+  return maker;
+}
+
+}  // namespace
 
 Root* runningRoot() {
   return dynamic_cast<Root*>(Director::instance().runningScene());
+}
+
+void installRootSceneMaker(RootSceneMaker maker) {
+  rootSceneMaker() = std::move(maker);
+}
+
+std::shared_ptr<Scene> makeRootScene() {
+  return rootSceneMaker() ? rootSceneMaker()() : nullptr;
 }
 
 Node* runningHubNode() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "core/ui/MessageCloseTarget.h"
@@ -27,5 +29,12 @@ class Root : public MessageCloseTarget {
 
 // The running scene as the root, or null when the running scene is something else.
 Root* runningRoot();
+
+// How a new root scene is made. The screens before the root (the language choice) cannot know
+// its class; the application installs the maker before its first scene.
+using RootSceneMaker = std::function<std::shared_ptr<Scene>()>;
+void installRootSceneMaker(RootSceneMaker maker);
+// A new root scene, or null when no maker is installed.
+std::shared_ptr<Scene> makeRootScene();
 
 }  // namespace vantorra
