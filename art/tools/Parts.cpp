@@ -11,7 +11,10 @@
 #include <stdexcept>
 
 #include "Aircraft.h"
+#include "Emblems.h"
+#include "Globe.h"
 #include "Logos.h"
+#include "Splash.h"
 
 namespace vantorra::art {
 
@@ -146,15 +149,64 @@ void icon(Kit& kit, const Params& p) {
   kit.icon(p.text("name"), b.cx(), b.cy(), size, kit.colour(p.text("colour", "glow")));
 }
 
-// A panel with the parts of a screen's layout: a header band, column rules, raised groups, wells
-// and light cards, all in picture points from the top left. `groups`, `wells` and `cards` are
-// x,y,w,h groups.
+// A globe on the wall of the operations room, faint behind the controls: its graticule, its rim
+// and a few routes between lit cities. Each of a picture's globes shows another side of the
+// world.
+void wallGlobe(Kit& kit, Point centre, double radius, int index) {
+  Svg& svg = kit.svg;
+  Canvas canvas(svg, 1);
+  Globe globe{centre, radius, -18.0 + 47 * index, 22.0 - 9 * (index % 2)};
+  Rgb glow = kit.colour("glow"), amber = kit.colour("amber");
+  canvas.fill(circle(centre, radius), mix(kit.colour("ground"), kit.colour("panel"), 0.5), 0.8);
+  canvas.stroke(globe.graticule(20), glow, 1, 0.09);
+  canvas.stroke(circle(centre, radius), glow, 1.5, 0.22);
+  canvas.stroke(circle(centre, radius + 10), glow, 1, 0.08);
+  const Point cities[] = {{-10, 50}, {30, 40}, {60, 22}, {-40, 30}, {12, 12}, {80, 44}};
+  const int routes[2][5][2] = {{{0, 1}, {1, 2}, {3, 0}, {1, 4}, {2, 5}},
+                               {{3, 4}, {4, 2}, {2, 5}, {4, 1}, {0, 3}}};
+  for (const auto& r : routes[index % 2])
+    canvas.stroke(globe.route(cities[r[0]], cities[r[1]], 0.12), amber, 1.5, 0.32);
+  for (Point city : cities) {
+    bool visible = false;
+    Point dot = globe.project(city.x, city.y, 0, &visible);
+    if (visible) canvas.fill(circle(dot, 2.5), amber, 0.55);
+  }
+}
+
+// A header tab in the top left corner, `w` wide and `h` high, its right end slanted, with the
+// glowing lower rule of a band.
+void headerTab(Kit& kit, double w, double h) {
+  Svg& svg = kit.svg;
+  Tone t = kit.tone("raised");
+  double slant = h * 0.45;
+  Path shape = polygon({{0, 0}, {w + slant, 0}, {w, h}, {0, h}});
+  svg.add(fmt::format("<path d=\"{}\" fill=\"{}\"/>", shape.str(), kit.gradient(t.top, t.bottom)));
+  Path edge;
+  edge.move({0, h - 0.5}).line({w, h - 0.5}).line({w + slant, 0});
+  svg.add(
+      fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"{}\" stroke-opacity=\"0.2\" "
+                  "stroke-width=\"3\" filter=\"{}\"/>",
+                  edge.str(), kit.palette.hex("glow"), kit.blur(1.5)));
+  svg.add(fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"{}\" stroke-opacity=\"0.4\"/>",
+                      edge.str(), kit.palette.hex("glow")));
+}
+
+// A panel with the parts of a screen's layout: a header band or tab, column rules, raised groups,
+// trays, wells and light cards, all in picture points from the top left. `groups`, `trays`
+// (panels with a shadow and a lit edge that a list of raised controls stands on), `wells` and
+// `cards` are x,y,w,h groups; `globes` (cx,cy,r groups) are faint wall displays behind the rest.
 void panel(Kit& kit, const Params& p) {
   Box body = kit.svg.bounds().inset(p.number("pad", 8));
   double radius = p.number("radius", Kit::kCorner);
   kit.panel(body, p.text("tone", "panel"), radius, p.number("pad", 8) > 0);
+  std::vector<double> globes = p.list("globes");
+  if (globes.size() % 3) throw std::runtime_error("globes: expected groups of cx,cy,r");
+  for (size_t i = 0; i < globes.size(); i += 3)
+    wallGlobe(kit, Point{globes[i], globes[i + 1]}, globes[i + 2], static_cast<int>(i / 3));
   double header = p.number("header", 0);
   if (header > 0) kit.band(body, radius, body.y, header, "raised");
+  std::vector<double> tab = p.numbers("tab", 2, {0, 0});
+  if (tab[0] > 0) headerTab(kit, tab[0], tab[1]);
   double top = header > 0 ? header + 8 : body.y + 8;
   for (double x : p.list("rules"))
     kit.rule(std::floor(x) + 0.5, top, std::floor(x) + 0.5, body.bottom() - 8);
@@ -164,6 +216,10 @@ void panel(Kit& kit, const Params& p) {
     for (size_t i = 0; i < v.size(); i += 4) draw(Box{v[i], v[i + 1], v[i + 2], v[i + 3]});
   };
   boxes("groups", [&](Box b) { kit.panel(b, "raised", radius, false); });
+  boxes("trays", [&](Box b) {
+    kit.panel(b, "panel", radius);
+    kit.accent(b, radius, kit.colour("glow"), 2);
+  });
   boxes("wells", [&](Box b) { kit.well(b, radius); });
   boxes("cards", [&](Box b) { kit.card(b, radius); });
 }
@@ -395,6 +451,9 @@ const std::map<std::string, std::function<void(Kit&, const Params&)>>& parts() {
       {"alliance-logo", allianceLogo},
       {"aircraft-side", aircraftSide},
       {"aircraft-portrait", aircraftPortrait},
+      {"splash-emblem", splashEmblem},
+      {"splash-wordmark", splashWordmark},
+      {"language-item", languageItem},
   };
   return table;
 }
