@@ -1,21 +1,21 @@
 #include "app/AppDelegate.h"
 
+#include "account/CompanyLogo.h"
 #include "app/HostBridge.h"
 #include "app/LocalNotifications.h"
 #include "app/ViewController.h"
 #include "core/state/Global.h"
-#include "core/text/Language.h"
+#include "core/ui/Root.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/UserDefault.h"
+#include "engine/Scene.h"
 
 namespace vantorra {
 namespace {
 
 constexpr Size kDesignSize{1136, 640};
 constexpr float kFrameInterval = 1.0f / 30;
-constexpr char kLanguageKey[] = "CHECK_LANGUAGE";
 
 ViewController* runningViewController() {
   return dynamic_cast<ViewController*>(Director::instance().runningScene());
@@ -34,13 +34,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director.setDesignSize(kDesignSize);
   director.setAnimationInterval(kFrameInterval);
   if (reportedSearchPath.size() > 1) FileUtils::instance().setSearchPaths({reportedSearchPath});
-  // The stored choice of language; one the game does not have reads as English.
-  Global& global = Global::sharedGlobal();
-  global.language = UserDefault::instance().getInt(kLanguageKey, kEnglish);
-  if (global.language < 0 || global.language >= kLanguageCount) global.language = kEnglish;
-  std::shared_ptr<ViewController> root = ViewController::scene();
-  if (!root) return false;
-  director.runWithScene(root);
+  // The splash leads to the language choice, which makes the root scene.
+  installRootSceneMaker([] { return ViewController::scene(); });
+  director.runWithScene(CompanyLogo::scene());
   javaCancelNotification();
   return true;
 }

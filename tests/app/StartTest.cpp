@@ -1,6 +1,12 @@
+#include "account/CompanyLogo.h"
+#include "account/SelectLanguage.h"
+#include "core/state/Ids.h"
 #include "core/state/MessageIds.h"
 #include "core/text/Language.h"
+#include "core/text/Translator.h"
 #include "engine/Director.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/MenuItemToggle.h"
 #include "support/RootFixture.h"
 
 namespace vantorra {
@@ -33,19 +39,33 @@ TEST_F(StartTest, LoadsTheWorldAndTheTextsOfEachLanguage) {
   }
 }
 
-TEST_F(StartTest, LaunchRunsTheRootInTheStoredLanguageAndCancelsOldNotices) {
-  UserDefault::instance().setInt("CHECK_LANGUAGE", 3);
+TEST_F(StartTest, LaunchPlaysTheSplashAndTheLanguageChoiceLeadsToTheRoot) {
+  // The launch itself tells the language choice how to make the root.
+  installRootSceneMaker(nullptr);
+  UserDefault::instance().setInt("CHECK_LANGUAGE", kGerman);
   ASSERT_TRUE(app.applicationDidFinishLaunching());
   frames(1);
-  EXPECT_NE(dynamic_cast<ViewController*>(director().runningScene()), nullptr);
-  EXPECT_EQ(global().language, 3);
   EXPECT_EQ(host.cancels, 1);
   EXPECT_EQ(director().winSize().width, 1136);
+  EXPECT_NE(dynamic_cast<CompanyLogo*>(director().runningScene()->children().front().get()),
+            nullptr)
+      << "the splash comes first";
 
-  // A language the game does not have reads as English.
-  UserDefault::instance().setInt("CHECK_LANGUAGE", 9);
-  ASSERT_TRUE(app.applicationDidFinishLaunching());
-  EXPECT_EQ(global().language, kEnglish);
+  // 2.9 s of animation, 2 s of pause and the fade.
+  runFor(5.5f);
+  auto* choice = director().runningScene()->childByTag<SelectLanguage>(TAG_MAIN_SCREEN);
+  ASSERT_NE(choice, nullptr);
+  EXPECT_EQ(global().language, kGerman);
+  EXPECT_EQ(choice->languageItem(kGerman)->selectedIndex(), 1u);
+  EXPECT_TRUE(server->seen().empty()) << "no root yet";
+
+  tap(choice->nextButton()->position());
+  runFor(0.6f);
+  auto* started = dynamic_cast<ViewController*>(director().runningScene());
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ(global().language, kGerman);
+  EXPECT_EQ(global().clientClass, 1);
+  EXPECT_EQ(Translator::instance().language(), kGerman);
 }
 
 TEST_F(StartTest, OutsideTheGameTheBackgroundPostsNothingAndTheReturnSendsNothing) {
