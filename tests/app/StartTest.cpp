@@ -1,12 +1,8 @@
-#include "account/CompanyLogo.h"
-#include "account/SelectLanguage.h"
-#include "core/state/Ids.h"
 #include "core/state/MessageIds.h"
 #include "core/text/Language.h"
 #include "core/text/Translator.h"
 #include "engine/Director.h"
-#include "engine/MenuItemSprite.h"
-#include "engine/MenuItemToggle.h"
+#include "support/Player.h"
 #include "support/RootFixture.h"
 
 namespace vantorra {
@@ -39,33 +35,35 @@ TEST_F(StartTest, LoadsTheWorldAndTheTextsOfEachLanguage) {
   }
 }
 
-TEST_F(StartTest, LaunchPlaysTheSplashAndTheLanguageChoiceLeadsToTheRoot) {
+TEST_F(StartTest, LaunchPlaysTheSplashAndTheLanguageChosenByTouchLeadsToTheRoot) {
   // The launch itself tells the language choice how to make the root.
   installRootSceneMaker(nullptr);
   UserDefault::instance().setInt("CHECK_LANGUAGE", kGerman);
   ASSERT_TRUE(app.applicationDidFinishLaunching());
-  frames(1);
   EXPECT_EQ(host.cancels, 1);
   EXPECT_EQ(director().winSize().width, 1136);
-  EXPECT_NE(dynamic_cast<CompanyLogo*>(director().runningScene()->children().front().get()),
-            nullptr)
-      << "the splash comes first";
+  test::Player player;
+  player.play(0.1f);
+  EXPECT_NE(player.picture("Font/ci_ani1.png"), nullptr) << "the splash comes first";
 
   // 2.9 s of animation, 2 s of pause and the fade.
-  runFor(5.5f);
-  auto* choice = director().runningScene()->childByTag<SelectLanguage>(TAG_MAIN_SCREEN);
-  ASSERT_NE(choice, nullptr);
+  ASSERT_TRUE(player.waitFor([&] { return player.picture("Image/Title/german_on.png"); }));
+  EXPECT_GE(player.frames(), 4.9 * 30);
   EXPECT_EQ(global().language, kGerman);
-  EXPECT_EQ(choice->languageItem(kGerman)->selectedIndex(), 1u);
+  player.play(0.3f);
+  ASSERT_TRUE(player.tapPicture("Image/Title/korean_off.png"));
+  EXPECT_NE(player.picture("Image/Title/korean_on.png"), nullptr);
+  EXPECT_EQ(UserDefault::instance().getInt("CHECK_LANGUAGE"), kKorean);
   EXPECT_TRUE(server->seen().empty()) << "no root yet";
 
-  tap(choice->nextButton()->position());
-  runFor(0.6f);
-  auto* started = dynamic_cast<ViewController*>(director().runningScene());
-  ASSERT_NE(started, nullptr);
-  EXPECT_EQ(global().language, kGerman);
+  ASSERT_TRUE(player.tapPicture("Image/Button/next_btn.png"));
+  ASSERT_TRUE(player.waitFor([&] {
+    return dynamic_cast<ViewController*>(director().runningScene()) && !director().isInTransition();
+  }));
+  EXPECT_EQ(global().language, kKorean);
+  EXPECT_EQ(global().fontSizeAdjust, 3);
   EXPECT_EQ(global().clientClass, 1);
-  EXPECT_EQ(Translator::instance().language(), kGerman);
+  EXPECT_EQ(Translator::instance().language(), kKorean);
 }
 
 TEST_F(StartTest, OutsideTheGameTheBackgroundPostsNothingAndTheReturnSendsNothing) {
