@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "account/ChannelList.h"
+#include "account/CompanyRegister.h"
 #include "account/SelectChannel.h"
 #include "core/state/MessageIds.h"
 #include "engine/Label.h"
@@ -137,9 +138,25 @@ TEST_F(SelectChannelTest, ListsEveryServerPageByPageAndJoinsTheChosenChannel) {
   EXPECT_FALSE(choice.leftArrow->isEnabled());
   EXPECT_TRUE(choice.nextButton->isEnabled());
 
-  // Closing the notice leaves the choice.
+  // Closing the notice leaves the choice for the company registration.
   sceneMessageBox()->Quit(nullptr);
+  EXPECT_NE(root->companyRegister(), nullptr);
   EXPECT_TRUE(waitFor([&] { return root->selectChannel() == nullptr; }));
+}
+
+TEST_F(SelectChannelTest, NextLeadsToTheCompanyAndItsBackLeadsHereAgain) {
+  server->answer(kListPath, channelList(channels(1, 3)));
+  SelectChannel& choice = openChoice(1);
+  ASSERT_TRUE(asked(choice, 1));
+  root->NextSelectChannel();
+  ASSERT_NE(root->companyRegister(), nullptr);
+  ASSERT_TRUE(waitFor([&] { return root->selectChannel() == nullptr; }));
+
+  root->BackCompanyRegister();
+  ASSERT_NE(root->selectChannel(), nullptr);
+  EXPECT_TRUE(waitFor([&] { return root->companyRegister() == nullptr; }));
+  EXPECT_TRUE(asked(*root->selectChannel(), 1)) << "built anew, it asks the servers again";
+  EXPECT_EQ(requestsTo(kListPath), 2u);
 }
 
 TEST_F(SelectChannelTest, ARefusedListStopsTheSeriesWithAnEmptyPage) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "account/CompanyRegister.h"
 #include "account/HubChoice.h"
 #include "account/SelectMainHub.h"
 #include "core/protocol/UserData.h"
@@ -264,6 +265,22 @@ TEST_F(SelectMainHubTest, OpensOnTheHubCityAndRegistersTheChoiceByTouch) {
   EXPECT_EQ(root->selectMainHub(), nullptr);
   EXPECT_TRUE(root->downloadRunning());
   EXPECT_TRUE(waitFor([&] { return requestsTo(userDataPath(kFirstUserDataTag)) == 1; }));
+}
+
+TEST_F(SelectMainHubTest, TheCompanyNoticeLeadsHereAndBackLeadsToTheCompany) {
+  server->answer(kFiguresPath, allFigures());
+  startRoot();
+  root->loadCompanyRegisterVC();
+  root->showCompanyRegisterVC(1);
+  showMessageBox(BOX_NOTICE, MSG_COMPANY_REGISTERED);
+  sceneMessageBox()->Quit(nullptr);
+  ASSERT_NE(root->selectMainHub(), nullptr);
+  EXPECT_TRUE(built(*root->selectMainHub()));
+  EXPECT_TRUE(waitFor([&] { return root->companyRegister() == nullptr; }));
+
+  root->BackSelectMainHub();
+  EXPECT_EQ(root->selectMainHub(), nullptr) << "removed at once";
+  EXPECT_NE(root->companyRegister(), nullptr);
 }
 
 struct FiguresFailure {
