@@ -1,5 +1,7 @@
 #include "Kit.h"
 
+#include "Files.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -254,6 +256,14 @@ void Kit::badge(const std::string& name, double cx, double cy, double radius, Rg
 
 void Kit::icon(const std::string& name, double cx, double cy, double size, Rgb c) {
   svg.add(icons.draw(name, cx, cy, size, hex(c)));
+}
+
+std::string Kit::committedPicture(const std::string& name) {
+  if (resources.empty()) throw std::runtime_error(name + ": no resource folder given");
+  std::string path = resources + "/" + name;
+  std::string uri = dataUri(path);
+  picturesRead.push_back(path);
+  return uri;
 }
 
 }  // namespace vantorra::art

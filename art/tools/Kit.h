@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Icons.h"
 #include "Palette.h"
@@ -60,10 +61,16 @@ class Kit {
   // Round badge with an icon, in an accent colour.
   void badge(const std::string& icon, double cx, double cy, double radius, Rgb accent);
   void icon(const std::string& name, double cx, double cy, double size, Rgb colour);
+  // A committed picture of the resource folder (such as a world map tile) as a data address,
+  // read and noted for the build's dependency list; throws without a resource folder.
+  std::string committedPicture(const std::string& name);
 
   Svg& svg;
   const Palette& palette;
   Icons& icons;
+  // The source tree's resources, whose committed pictures some parts build on; may be empty.
+  std::string resources;
+  std::vector<std::string> picturesRead;
 };
 
 }  // namespace vantorra::art

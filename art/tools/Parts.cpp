@@ -24,8 +24,9 @@ namespace {
 void fill(Kit& kit, const Params& p) {
   std::string name = p.text("colour");
   if (name == "none") return;
-  kit.svg.add(fmt::format("<rect width=\"{}\" height=\"{}\" fill=\"{}\"/>", num(kit.svg.width()),
-                          num(kit.svg.height()), kit.palette.hex(name)));
+  kit.svg.add(fmt::format("<rect width=\"{}\" height=\"{}\" fill=\"{}\" fill-opacity=\"{}\"/>",
+                          num(kit.svg.width()), num(kit.svg.height()), kit.palette.hex(name),
+                          num(p.number("opacity", 1))));
 }
 
 // Symbols on a face: dark on the light faces, white on the others.
@@ -222,6 +223,78 @@ void panel(Kit& kit, const Params& p) {
   });
   boxes("wells", [&](Box b) { kit.well(b, radius); });
   boxes("cards", [&](Box b) { kit.card(b, radius); });
+}
+
+// A round button whose picture the game also shows turned by half a turn (an arrow pointing the
+// other way): lit from its centre, with no top or bottom, so both ways look alike.
+void roundArrow(Kit& kit, const Params& p) {
+  Svg& svg = kit.svg;
+  bool pressed = p.text("state", "normal") == "pressed";
+  double c = svg.width() / 2, r = svg.width() / 2 - p.number("pad", Kit::kPad) - 2;
+  Rgb black = kit.colour("black"), glow = kit.colour("glow");
+  Tone face = kit.tone("raised");
+  std::string lit = svg.id("r");
+  Rgb middle = pressed ? mix(face.bottom, black, 0.25) : face.top;
+  Rgb rim = pressed ? mix(face.bottom, black, 0.45) : face.bottom;
+  svg.def(
+      fmt::format("<radialGradient id=\"{}\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\"><stop offset=\"0\" "
+                  "stop-color=\"{}\"/><stop offset=\"1\" stop-color=\"{}\"/></radialGradient>",
+                  lit, hex(middle), hex(rim)));
+  // A halo all round instead of a shadow below.
+  svg.add(fmt::format(
+      "<circle cx=\"{0}\" cy=\"{0}\" r=\"{1}\" fill=\"{2}\" fill-opacity=\"0.55\" filter=\"{3}\"/>",
+      num(c), num(r + 1), hex(black), kit.blur(2)));
+  svg.add(fmt::format("<circle cx=\"{0}\" cy=\"{0}\" r=\"{1}\" fill=\"url(#{2})\"/>", num(c),
+                      num(r), lit));
+  svg.add(fmt::format(
+      "<circle cx=\"{0}\" cy=\"{0}\" r=\"{1}\" fill=\"none\" stroke=\"{2}\" stroke-opacity=\"{3}\" "
+      "stroke-width=\"1.5\"/>",
+      num(c), num(r - 0.75), hex(glow), pressed ? "0.9" : "0.55"));
+  Rgb symbol = pressed ? kit.colour("amber") : kit.colour("white");
+  kit.icon(p.text("icon", "arrow-left"), c - r * 0.06, c, r * 1.05, symbol);
+}
+
+// The main-hub choice's world map: the 2048 by 1024 map of one style drawn at `map-scale` points
+// a map unit with its bottom left corner at `map-at` (screen points, origin bottom left), as the
+// game plots its cities on it; a translucent header band over its top and wells (x,y,w,h in
+// picture points from the top left) for the captions below it.
+void worldMap(Kit& kit, const Params& p) {
+  Svg& svg = kit.svg;
+  const int style = static_cast<int>(p.number("style", 0));
+  std::vector<double> at = p.numbers("map-at", 2);
+  const double scale = p.number("map-scale", 1);
+  const double tileW = 1024 * scale, tileH = 512 * scale;
+  const double left = at[0], top = svg.height() - at[1] - 2 * tileH;
+  Box map{left, top, 2 * tileW, 2 * tileH};
+
+  Tone ground = kit.tone("ground");
+  svg.add(fmt::format("<rect {} fill=\"{}\"/>", rectAttributes(svg.bounds(), 0),
+                      kit.gradient(ground.top, ground.bottom)));
+  kit.shadow(map, 0, 6, 3, 0.7);
+  // Tiles 0 and 1 are the western half, top then bottom; 2 and 3 the eastern.
+  for (int tile = 0; tile < 4; ++tile) {
+    std::string name = fmt::format("Image/Map/worldmap{}_{}_2048.jpg", style, tile);
+    svg.add(fmt::format(
+        "<image x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" preserveAspectRatio=\"none\" "
+        "href=\"{}\"/>",
+        num(left + (tile / 2) * tileW), num(top + (tile % 2) * tileH), num(tileW), num(tileH),
+        kit.committedPicture(name)));
+  }
+  svg.add(fmt::format("<rect {} fill=\"none\" stroke=\"{}\" stroke-opacity=\"0.35\"/>",
+                      rectAttributes(map.inset(-0.5), 0), kit.palette.hex("glow")));
+
+  double header = p.number("header", 0);
+  if (header > 0) {
+    Box band{0, 0, svg.width(), header};
+    Rgb deep = kit.colour("ground");
+    svg.add(fmt::format("<rect {} fill=\"{}\"/>", rectAttributes(band, 0),
+                        kit.gradient(deep, mix(deep, kit.colour("panel"), 0.5), 0.92, 0.72)));
+    kit.rule(0, header - 0.5, svg.width(), header - 0.5, 0.35);
+  }
+  std::vector<double> wells = p.list("wells");
+  if (wells.size() % 4) throw std::runtime_error("wells: expected groups of x,y,w,h");
+  for (size_t i = 0; i < wells.size(); i += 4)
+    kit.well(Box{wells[i], wells[i + 1], wells[i + 2], wells[i + 3]}, Kit::kCorner);
 }
 
 // A light card on its own.
@@ -443,6 +516,8 @@ const std::map<std::string, std::function<void(Kit&, const Params&)>>& parts() {
       {"icon", icon},
       {"panel", panel},
       {"card", card},
+      {"round-arrow", roundArrow},
+      {"world-map", worldMap},
       {"message", message},
       {"crop-frame", cropFrame},
       {"livery-style", liveryStyle},

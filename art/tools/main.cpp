@@ -49,7 +49,7 @@ std::string depfileName(const std::string& path) {
 }
 
 struct RenderOptions {
-  std::string palette, icons, depfile, target, source, size, out;
+  std::string palette, icons, resources, depfile, target, source, size, out;
   std::vector<std::string> params;
 };
 
@@ -70,9 +70,11 @@ void render(const RenderOptions& o) {
     Svg svg(width * scale[0], height * scale[1], width, height);
     Icons icons(o.icons);
     Kit kit(svg, palette, icons);
+    kit.resources = o.resources;
     if (!drawPart(o.source, kit, params)) throw std::runtime_error("no part named " + o.source);
     text = svg.text();
     inputs.insert(inputs.end(), icons.filesRead().begin(), icons.filesRead().end());
+    inputs.insert(inputs.end(), kit.picturesRead.begin(), kit.picturesRead.end());
   }
   params.checkAllRead();
   writeFile(o.out, text);
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
   CLI::App* renderCommand = cli.add_subcommand("render", "one picture as SVG");
   renderCommand->add_option("--palette", r.palette)->required();
   renderCommand->add_option("--icons", r.icons)->required();
+  renderCommand->add_option("--resources", r.resources, "the committed pictures parts build on");
   renderCommand->add_option("--depfile", r.depfile, "write the inputs read, for the build");
   renderCommand->add_option("--target", r.target, "the build's output named in the depfile");
   renderCommand->add_option("source", r.source, "a part's name or an SVG template")->required();

@@ -1,8 +1,11 @@
 #include "app/ViewController.h"
 
 #include "account/IDRegister.h"
+#include "account/SelectChannel.h"
+#include "account/SelectMainHub.h"
 #include "app/ConcealAndRemove.h"
 #include "app/HostBridge.h"
+#include "app/ScreenSwitch.h"
 #include "core/protocol/LoginReplies.h"
 #include "core/protocol/LogoCache.h"
 #include "core/protocol/UserData.h"
@@ -132,9 +135,7 @@ void ViewController::checkJNI() {
 // --- screens ------------------------------------------------------------------------------
 
 void ViewController::loadIDRegisterVC() {
-  if (idRegister_) return;
-  idRegister_ = IDRegister::create();
-  addChild(idRegister_, 0, TAG_MAIN_SCREEN);
+  loadScreen(*this, idRegister_);
 }
 
 void ViewController::showIDRegisterVC(int flag) {
@@ -191,8 +192,11 @@ void ViewController::ChangeViewByMessageClose(int messageId) {
       break;
     case MSG_COMPANY_REGISTERED:
       showCompanyRegisterVC(0);
+      loadSelectMainHubVC();
+      showSelectMainHubVC(1);
       break;
     case MSG_MAIN_HUB_REGISTERED:
+      showSelectMainHubVC(0);
       global->reloadingData = false;
       requestUserData(kFirstUserDataTag);
       break;
@@ -201,7 +205,7 @@ void ViewController::ChangeViewByMessageClose(int messageId) {
       Exit();
       break;
     case MSG_ENTERING_CHANNEL:
-      PlaySound_next_button();
+      NextSelectChannel();
       break;
     default:
       break;

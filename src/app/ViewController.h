@@ -16,6 +16,8 @@ class CProgressView;
 class CompanyRegister;
 class Global;
 class IDRegister;
+class SelectChannel;
+class SelectMainHub;
 
 // What the title screen's boxes hold when a login button is pressed.
 struct LoginForm {
@@ -73,6 +75,15 @@ class ViewController : public Scene, public Root, public ServerRequester {
   void showCompanyRegisterVC(int flag);
   void BackCompanyRegister() override;
   CompanyRegister* companyRegister() const { return companyRegister_.get(); }
+  void loadSelectChannelVC();
+  void showSelectChannelVC(int flag);
+  SelectChannel* selectChannel() const { return selectChannel_.get(); }
+  void BackFromSelectChannel() override;
+  void NextSelectChannel() override;
+  void loadSelectMainHubVC();
+  void showSelectMainHubVC(int flag);
+  SelectMainHub* selectMainHub() const { return selectMainHub_.get(); }
+  void BackSelectMainHub() override;
 
   // --- leaving the game
   void Exit() override;
@@ -145,6 +156,8 @@ class ViewController : public Scene, public Root, public ServerRequester {
   std::shared_ptr<CProgressView> downloadProgress_;
   std::shared_ptr<IDRegister> idRegister_;
   std::shared_ptr<CompanyRegister> companyRegister_;
+  std::shared_ptr<SelectChannel> selectChannel_;
+  std::shared_ptr<SelectMainHub> selectMainHub_;
   LoginForm loginForm_;
 };
 

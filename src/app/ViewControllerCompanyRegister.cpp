@@ -1,8 +1,8 @@
 // The root's side of the company registration: bringing it in and out, and its back button.
 #include "account/CompanyRegister.h"
 #include "app/ConcealAndRemove.h"
+#include "app/ScreenSwitch.h"
 #include "app/ViewController.h"
-#include "core/state/Ids.h"
 #include "core/ui/Sound.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -16,9 +16,7 @@ constexpr float kFadeSeconds = 0.5f;
 
 void ViewController::loadCompanyRegisterVC() {
   SpriteFrameCache::instance().addSpriteFramesWithFile(kLogoSheet);
-  if (companyRegister_) return;
-  companyRegister_ = CompanyRegister::create();
-  addChild(companyRegister_, 0, TAG_MAIN_SCREEN);
+  loadScreen(*this, companyRegister_);
 }
 
 void ViewController::showCompanyRegisterVC(int flag) {
@@ -34,6 +32,8 @@ void ViewController::showCompanyRegisterVC(int flag) {
 void ViewController::BackCompanyRegister() {
   PlaySound_back_button();
   showCompanyRegisterVC(0);
+  loadSelectChannelVC();
+  showSelectChannelVC(1);
 }
 
 }  // namespace vantorra

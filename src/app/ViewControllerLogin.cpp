@@ -107,9 +107,15 @@ void ViewController::checkLogin(const std::string& reply) {
     return;
   }
   saveUserLoginInfo();
-  if (status == kLoginOkChannel) {
+  if (status == kLoginOk) {
+    loadSelectChannelVC();
+    showSelectChannelVC(1);
+  } else if (status == kLoginOkChannel) {
     loadCompanyRegisterVC();
     showCompanyRegisterVC(1);
+  } else if (status == kLoginOkCompany) {
+    loadSelectMainHubVC();
+    showSelectMainHubVC(1);
   } else if (status == kLoginOkHub) {
     global->reloadingData = false;
     requestUserData(kFirstUserDataTag);

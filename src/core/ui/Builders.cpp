@@ -131,11 +131,24 @@ Label* addGlowLabel(const std::string& text, const std::string& font, float size
   return label;
 }
 
+Label* addGlowSizeLabel(const std::string& text, const std::string& font, float size, Vec2 position,
+                        Size dimensions, TextAlignment horizontal, VerticalAlignment vertical,
+                        Node* parent) {
+  Label* label = addSizeLabel(text, font, size, position, dimensions, horizontal, vertical, parent);
+  glow(label);
+  return label;
+}
+
 Label* addStrokeLabel(const std::string& text, const std::string& font, float size, Vec2 position,
                       Vec2 anchor, Node* parent) {
   Label* label = addLabel(text, font, size, position, anchor, parent);
   addShadow(label);
   return label;
+}
+
+void fitLabelWidth(Label* label, float width) {
+  float natural = label->contentSize().width;
+  label->setScale(natural > width ? width / natural : 1.0f);
 }
 
 Sprite* addImage(const std::string& file, Vec2 position, Node* parent) {

@@ -50,6 +50,10 @@ Label* addGlowLabel(const std::string& text, const std::string& font, float size
                     Vec2 anchor, Node* parent);
 Label* addGlowLabel(const std::string& text, const std::string& font, float size, Vec2 position,
                     Vec2 anchor, Color3B color, Node* parent);
+// A glow label wrapped in a box of the given dimensions, anchored at its centre.
+Label* addGlowSizeLabel(const std::string& text, const std::string& font, float size, Vec2 position,
+                        Size dimensions, TextAlignment horizontal, VerticalAlignment vertical,
+                        Node* parent);
 Label* addStrokeLabel(const std::string& text, const std::string& font, float size, Vec2 position,
                       Vec2 anchor, Node* parent);
 
@@ -98,6 +102,9 @@ struct EntryBoxStyle {
 };
 EditBox* addEntryBox(const EntryBoxStyle& style, Vec2 position, std::function<void(EditBox&)> ended,
                      Node* parent, int z = 0);
+
+// Shrinks a label that is wider than `width` to that width (and back to its size when it fits).
+void fitLabelWidth(Label* label, float width);
 
 // Replaces a glow label by a new one with the text; only the returned label is valid after.
 Label* changeGlowLabel(Label* label, const std::string& text);

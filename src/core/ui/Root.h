@@ -20,6 +20,12 @@ class Root : public MessageCloseTarget {
   virtual void CloseNewUser() = 0;
   // The back button of the company registration: the channel choice again.
   virtual void BackCompanyRegister() = 0;
+  // The channel choice's back button (the title again, logged out) and its Next (the company
+  // registration).
+  virtual void BackFromSelectChannel() = 0;
+  virtual void NextSelectChannel() = 0;
+  // The main-hub choice's back button: the company registration again.
+  virtual void BackSelectMainHub() = 0;
   // The device's identity as the host reported it; empty until it has answered.
   virtual std::string deviceId() const = 0;
   virtual std::string macAddress() const = 0;

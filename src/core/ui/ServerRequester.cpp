@@ -60,25 +60,27 @@ void ServerRequester::split(std::vector<std::string>& out, std::string_view text
   out.insert(out.end(), pieces.begin(), pieces.end());
 }
 
-bool ServerRequester::checkReply(const std::string& reply, std::string_view successWord) {
+bool ServerRequester::checkReply(const std::string& reply, std::string_view successWord,
+                                 bool delayed) {
   ReplyStatus status = classifyReply(reply, successWord);
   if (status == ReplyStatus::kSuccess) return true;
-  alertFor(status, reply);
+  alertFor(status, reply, delayed);
   return false;
 }
 
-void ServerRequester::replyFailed(const std::string& reply) {
+void ServerRequester::replyFailed(const std::string& reply, bool delayed) {
   alertFor(isTurnoverRunning(reply) ? ReplyStatus::kTurnoverRunning : ReplyStatus::kUnexpected,
-           reply);
+           reply, delayed);
 }
 
-void ServerRequester::alertFor(ReplyStatus status, const std::string& reply) {
+void ServerRequester::alertFor(ReplyStatus status, const std::string& reply, bool delayed) {
+  auto show = delayed ? showDelayMessageBox : showMessageBox;
   if (status == ReplyStatus::kTurnoverRunning) {
-    showMessageBox(BOX_ALERT, MSG_TURNOVER_RUNNING);
+    show(BOX_ALERT, MSG_TURNOVER_RUNNING);
     return;
   }
   Global::sharedGlobal().messageExtraText = bracketed(reply);
-  showMessageBox(BOX_ALERT, MSG_COMMUNICATION_ERROR);
+  show(BOX_ALERT, MSG_COMMUNICATION_ERROR);
 }
 
 void ServerRequester::loadConnectingVC() {

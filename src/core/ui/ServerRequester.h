@@ -47,10 +47,12 @@ class ServerRequester {
   static void split(std::vector<std::string>& out, std::string_view text, std::string_view sep);
 
   // The common reply rule: true when the status word is the success word; otherwise alert 122
-  // while the server runs the turn change, else alert 15 with the reply in brackets.
-  static bool checkReply(const std::string& reply, std::string_view successWord);
+  // while the server runs the turn change, else alert 15 with the reply in brackets. Delayed, the
+  // alert appears as showDelayMessageBox shows it.
+  static bool checkReply(const std::string& reply, std::string_view successWord,
+                         bool delayed = false);
   // The alert of a reply that carries none of the status words its request expects.
-  static void replyFailed(const std::string& reply);
+  static void replyFailed(const std::string& reply, bool delayed = false);
 
   // The answers of the requests sent so far are not handed on when they come, failures neither;
   // the overlay still goes when the last of them ends.
@@ -75,7 +77,7 @@ class ServerRequester {
 
  private:
   void onHttpRequestCompleted(const Completion& completion, int generation);
-  static void alertFor(ReplyStatus status, const std::string& reply);
+  static void alertFor(ReplyStatus status, const std::string& reply, bool delayed);
 
   Node& owner_;
   int overlayTag_;

@@ -25,6 +25,9 @@ class RecordingRoot : public Scene, public Root {
   void Exit() override { ++exits; }
   void CloseNewUser() override {}
   void BackCompanyRegister() override {}
+  void BackFromSelectChannel() override {}
+  void NextSelectChannel() override {}
+  void BackSelectMainHub() override {}
   std::string deviceId() const override { return {}; }
   std::string macAddress() const override { return {}; }
   std::vector<int> closed;
