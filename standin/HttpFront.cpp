@@ -62,11 +62,16 @@ std::optional<std::string> HttpFront::bind() {
         const std::optional<FormFields> form = readParts(reader);
         answer = form ? router_.dispatch(request.path, server, *form) : Answer{"bad_body"};
       } else {
+        // A request that announces no body has none (the version check and the channel list
+        // are sent so); reading one would wait for it, or fail.
         std::string body;
-        reader([&](const char* data, std::size_t length) {
-          body.append(data, length);
-          return true;
-        });
+        if (request.has_header("Content-Length") ||
+            request.get_header_value("Transfer-Encoding") == "chunked") {
+          reader([&](const char* data, std::size_t length) {
+            body.append(data, length);
+            return true;
+          });
+        }
         answer = router_.dispatch(request.path, server, body);
       }
       response.set_content(answer.body, answer.picture ? "image/png" : "text/plain; charset=utf-8");
