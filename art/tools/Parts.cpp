@@ -11,9 +11,11 @@
 #include <stdexcept>
 
 #include "Aircraft.h"
+#include "Brand.h"
 #include "Emblems.h"
 #include "Globe.h"
 #include "Logos.h"
+#include "Scenery.h"
 #include "Splash.h"
 
 namespace vantorra::art {
@@ -46,7 +48,9 @@ void button(Kit& kit, const Params& p) {
   if (p.has("icon")) {
     double dy = state == State::kPressed ? 1 : 0;
     double size = p.number("icon-size", std::min(body.w, body.h) * 0.6);
-    kit.icon(p.text("icon"), body.cx(), body.cy() + dy, size, symbolColour(kit, tone, state));
+    // A symbol beside a caption that the game writes stands at `icon-x` instead of the middle.
+    double x = p.number("icon-x", body.cx());
+    kit.icon(p.text("icon"), x, body.cy() + dy, size, symbolColour(kit, tone, state));
   }
 }
 
@@ -223,6 +227,8 @@ void panel(Kit& kit, const Params& p) {
   });
   boxes("wells", [&](Box b) { kit.well(b, radius); });
   boxes("cards", [&](Box b) { kit.card(b, radius); });
+  // A strip of colour along the top that tells a panel's kind, as the message boxes have.
+  if (p.has("accent")) kit.accent(body, radius, kit.colour(p.text("accent")));
 }
 
 // A round button whose picture the game also shows turned by half a turn (an arrow pointing the
@@ -529,6 +535,9 @@ const std::map<std::string, std::function<void(Kit&, const Params&)>>& parts() {
       {"splash-emblem", splashEmblem},
       {"splash-wordmark", splashWordmark},
       {"language-item", languageItem},
+      {"title-poster", titlePoster},
+      {"game-logo", gameLogo},
+      {"credits-roll", creditsRoll},
   };
   return table;
 }
