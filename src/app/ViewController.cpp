@@ -3,6 +3,7 @@
 #include "account/IDRegister.h"
 #include "account/SelectChannel.h"
 #include "account/SelectMainHub.h"
+#include "account/Title.h"
 #include "app/ConcealAndRemove.h"
 #include "app/HostBridge.h"
 #include "app/ScreenSwitch.h"
@@ -69,6 +70,8 @@ bool ViewController::init() {
   global->clientClass = 1;
   loadStaticData();
   turnRequestOffset = randomNonNegative() % 50 + 30;
+  loadTitleVC();
+  showTitleVC(1);
   checkNetworkState(kCheckAtStart);
   UserDefault& settings = UserDefault::instance();
   BackgroundMusic::CheckUserMusicPlaying(settings);
@@ -102,10 +105,14 @@ void ViewController::checkNetworkState(std::int32_t purpose) {
   jniNetworkState(0);
 }
 
+void ViewController::stopNetworkPoll() {
+  unschedule(kNetworkPoll);
+}
+
 void ViewController::checkJNI() {
   if (is_done != 1) return;
   is_done = 0;
-  unschedule(kNetworkPoll);
+  stopNetworkPoll();
   if (networkCheckPurpose == kCheckForDeviceInfo) return;
   if (networkCheckPurpose != kCheckAtStart) showConnectingVC(0);
   if (network_state_idx == 0) {
@@ -123,9 +130,12 @@ void ViewController::checkJNI() {
       // leaving the title stops the poll, so nothing waits for the answer here.
       networkCheckPurpose = kCheckForDeviceInfo;
       jniDeviceInfo();
-      global->titleShowing = false;
+      showTitleVC(0);
       loadIDRegisterVC();
       showIDRegisterVC(1);
+      break;
+    case kCheckAtStart:
+      if (title_) title_->checkPreGame();
       break;
     default:
       break;
@@ -151,6 +161,8 @@ void ViewController::CloseNewUser() {
   PlaySound_back_button();
   global->titleShowing = true;
   showIDRegisterVC(0);
+  loadTitleVC();
+  showTitleVC(1);
 }
 
 // --- leaving the game ---------------------------------------------------------------------
@@ -166,6 +178,8 @@ void ViewController::Exit() {
   Director::instance().textureCache().removeAll();
   unscheduleAll();
   DataReinit(*global);
+  loadTitleVC();
+  showTitleVC(1);
 }
 
 void ViewController::logOut() {
@@ -186,9 +200,7 @@ void ViewController::CloseMessageYes() {
 void ViewController::ChangeViewByMessageClose(int messageId) {
   switch (messageId) {
     case MSG_ID_REGISTERED:
-      PlaySound_back_button();
-      global->titleShowing = true;
-      showIDRegisterVC(0);
+      CloseNewUser();
       break;
     case MSG_COMPANY_REGISTERED:
       showCompanyRegisterVC(0);

@@ -18,12 +18,7 @@ class Global;
 class IDRegister;
 class SelectChannel;
 class SelectMainHub;
-
-// What the title screen's boxes hold when a login button is pressed.
-struct LoginForm {
-  std::string id;
-  std::string password;
-};
+class Title;
 
 // The root scene from the language choice to the end of the process: it loads the static world
 // and the texts, runs the login chain (network, version, server, login), downloads the player's
@@ -56,14 +51,17 @@ class ViewController : public Scene, public Root, public ServerRequester {
 
   // --- login chain
   // A login button of the title: 0 the current game, 1 the previous, finished channel.
-  void RequestLogin(int buttonTag, LoginForm form);
-  void NewUser();
+  void RequestLogin(int buttonTag, LoginForm form) override;
+  void NewUser() override;
   void CloseNewUser() override;
   void checkNetworkState(std::int32_t purpose);
   void checkJNI();
   void saveUserLoginInfo();
 
   // --- the screens it switches between; show 1 brings one in, 0 takes it out and removes it
+  void loadTitleVC();
+  void showTitleVC(int flag);
+  Title* title() const { return title_.get(); }
   void loadIDRegisterVC();
   void showIDRegisterVC(int flag);
   IDRegister* idRegister() const { return idRegister_.get(); }
@@ -131,6 +129,7 @@ class ViewController : public Scene, public Root, public ServerRequester {
  private:
   bool init();
   void loadStaticData();
+  void stopNetworkPoll();
   void sendLoginRequest(std::int32_t tag, const char* path);
 
   // Replies of the login chain.
@@ -154,6 +153,7 @@ class ViewController : public Scene, public Root, public ServerRequester {
   Global* global;
   BackgroundMusic music_;
   std::shared_ptr<CProgressView> downloadProgress_;
+  std::shared_ptr<Title> title_;
   std::shared_ptr<IDRegister> idRegister_;
   std::shared_ptr<CompanyRegister> companyRegister_;
   std::shared_ptr<SelectChannel> selectChannel_;

@@ -68,7 +68,10 @@ void ViewController::userDataArrived(std::int32_t tag, const std::string& reply)
 }
 
 void ViewController::downloadFinished() {
-  if (!global->reloadingData && downloadProgress_) downloadProgress_->setProgress(1);
+  if (!global->reloadingData) {
+    if (downloadProgress_) downloadProgress_->setProgress(1);
+    showTitleVC(0);
+  }
   closeDownloadProgress();
   global->timeResyncNeeded = false;
   getServerTime();

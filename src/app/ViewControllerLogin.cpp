@@ -107,6 +107,13 @@ void ViewController::checkLogin(const std::string& reply) {
     return;
   }
   saveUserLoginInfo();
+  if (status == kLoginOkHub) {
+    // The title stays until the download has ended.
+    global->reloadingData = false;
+    requestUserData(kFirstUserDataTag);
+    return;
+  }
+  showTitleVC(0);
   if (status == kLoginOk) {
     loadSelectChannelVC();
     showSelectChannelVC(1);
@@ -116,9 +123,6 @@ void ViewController::checkLogin(const std::string& reply) {
   } else if (status == kLoginOkCompany) {
     loadSelectMainHubVC();
     showSelectMainHubVC(1);
-  } else if (status == kLoginOkHub) {
-    global->reloadingData = false;
-    requestUserData(kFirstUserDataTag);
   }
 }
 

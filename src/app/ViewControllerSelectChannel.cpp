@@ -34,6 +34,8 @@ void ViewController::BackFromSelectChannel() {
   PlaySound_back_button();
   showSelectChannelVC(0);
   DataReinit(*global);
+  loadTitleVC();
+  showTitleVC(1);
 }
 
 void ViewController::NextSelectChannel() {

@@ -35,6 +35,9 @@ class CompanyRegisterTest : public test::RootFixture {
   // The form as the root opens it for a player who has chosen channel 2.
   CompanyRegister& openForm() {
     startRoot();
+    // The login that leads here takes the title away, and its check at start with it.
+    root->showTitleVC(0);
+    EXPECT_TRUE(waitFor([&] { return root->title() == nullptr; }));
     Global& g = global();
     g.userId = "mina";
     g.userPassword = "p&ss+w";

@@ -20,7 +20,8 @@ class IDRegisterTest : public test::RootFixture {
   IDRegister& openForm() {
     startRoot();
     root->NewUser();
-    EXPECT_TRUE(waitFor([&] { return root->idRegister() != nullptr; }));
+    // The title goes in the same fade that brings the form in.
+    EXPECT_TRUE(waitFor([&] { return root->idRegister() != nullptr && root->title() == nullptr; }));
     return *root->idRegister();
   }
   void fill(IDRegister& form, const std::string& id, const std::string& password,

@@ -67,6 +67,9 @@ class SelectChannelTest : public test::RootFixture {
   // The channel choice as the login opens it for a player without a channel.
   SelectChannel& openChoice(int servers) {
     startRoot();
+    // The login that leads here takes the title away, and its check at start with it.
+    root->showTitleVC(0);
+    EXPECT_TRUE(waitFor([&] { return root->title() == nullptr; }));
     Global& g = global();
     g.serverCount = servers;
     g.serverIndex = 0;
@@ -222,6 +225,8 @@ TEST_F(SelectChannelTest, BackLogsOutAndALateListChangesNothing) {
   root->BackFromSelectChannel();
   EXPECT_TRUE(waitFor([&] { return root->selectChannel() == nullptr; }));
   EXPECT_EQ(global().hubCities[0], 403) << "the login state is reset";
+  EXPECT_NE(root->title(), nullptr) << "the title is back";
+  EXPECT_TRUE(global().titleShowing);
   ASSERT_TRUE(waitFor([&] { return choice.pendingRequests() == 0; }));
   runFor(0.5f);
   EXPECT_TRUE(second.seen().empty());

@@ -85,6 +85,9 @@ class SelectMainHubTest : public test::RootFixture {
   // The main-hub choice as the login opens it for a player with a company and no hub.
   SelectMainHub& openHub() {
     startRoot();
+    // The login that leads here takes the title away, and its check at start with it.
+    root->showTitleVC(0);
+    EXPECT_TRUE(waitFor([&] { return root->title() == nullptr; }));
     // A fresh start holds no figures: the world files do not say which airports are in service.
     for (CityRecord& city : global().cities) city.hasAirport = 0;
     global().userId = "mina";
@@ -328,6 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SelectMainHubTest, ARefusalWithFiguresAtHandLeavesTheChoiceOpen) {
   server->answer(kFiguresPath, kTurnover);
   startRoot();
+  root->showTitleVC(0);
+  ASSERT_TRUE(waitFor([&] { return root->title() == nullptr; }));
   // The figures of an earlier download.
   for (CityRecord& city : global().cities) city.hasAirport = 1;
   root->loadSelectMainHubVC();

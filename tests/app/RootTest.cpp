@@ -76,10 +76,17 @@ TEST_F(RootTest, LoginChainDownloadsEverythingWithLogosThenStartsTheClock) {
   logIn();
   EXPECT_NE(root->connecting(), nullptr) << "the network check covers the title";
   std::set<float> progress;
+  bool titleDuringDownload = true;
   ASSERT_TRUE(waitFor([&] {
-    if (CProgressView* bar = root->downloadProgress()) progress.insert(bar->progress());
+    if (CProgressView* bar = root->downloadProgress()) {
+      progress.insert(bar->progress());
+      titleDuringDownload = titleDuringDownload && root->title() != nullptr;
+    }
     return root->dateTimerRunning();
   }));
+  EXPECT_TRUE(titleDuringDownload) << "the title stays until the download has ended";
+  EXPECT_FALSE(global().titleShowing);
+  EXPECT_TRUE(waitFor([&] { return root->title() == nullptr; }));
 
   std::vector<std::string> expected = {kVersionPath, kServerCheckPath, kLoginPath,
                                        userDataPath(101), "RU_Dodove/login/logo_download.php"};
@@ -358,6 +365,8 @@ class ClockTest : public RootTest {
   void startInGame() {
     scriptPlayer();
     startRoot();
+    // In the game the title has gone, and the network check of the start with it.
+    root->showTitleVC(0);
     Global& g = global();
     g.userId = "mina";
     g.userPassword = "pw";

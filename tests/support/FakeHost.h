@@ -21,6 +21,7 @@ class FakeHost : public Host {
   std::vector<std::string> networkQueries;  // the server host asked about
   int deviceQueries = 0;
   std::vector<std::string> storePages;
+  std::vector<std::string> webPages;
   std::map<std::string, std::string> passwords;
   // The gallery's answer: the chosen picture's path, or nothing as when the player cancels.
   std::optional<std::string> galleryPhoto;
@@ -42,7 +43,10 @@ class FakeHost : public Host {
     ++deviceQueries;
     if (answer) answer(device);
   }
-  bool openWebPage(const std::string&) override { return true; }
+  bool openWebPage(const std::string& url) override {
+    webPages.push_back(url);
+    return true;
+  }
   bool openStorePage(const std::string& url) override {
     storePages.push_back(url);
     return true;

@@ -240,6 +240,16 @@ EditBox* addEntryBox(const EntryBoxStyle& style, Vec2 position, std::function<vo
   return raw;
 }
 
+void fitButtonLabel(MenuItem* button, float margin) {
+  auto* label = dynamic_cast<Label*>(button->childByTag(TAG_BUTTON_LABEL));
+  if (!label) return;
+  float room = button->contentSize().width - 2 * margin;
+  float width = label->contentSize().width;
+  if (width <= room || width <= 0) return;
+  float shrink = room / width;
+  label->setScale(label->scaleX() * shrink, label->scaleY() * shrink);
+}
+
 Label* changeGlowLabel(Label* old, const std::string& text) {
   auto label = Label::create(text, old->fontName(), old->fontSize());
   label->setPosition(old->position());

@@ -102,6 +102,9 @@ struct EntryBoxStyle {
 };
 EditBox* addEntryBox(const EntryBoxStyle& style, Vec2 position, std::function<void(EditBox&)> ended,
                      Node* parent, int z = 0);
+// Shrinks a button's caption (TAG_BUTTON_LABEL), shadow and all, until it keeps `margin` points
+// clear of the button's sides; a caption that fits stays as it is.
+void fitButtonLabel(MenuItem* button, float margin);
 
 // Shrinks a label that is wider than `width` to that width (and back to its size when it fits).
 void fitLabelWidth(Label* label, float width);

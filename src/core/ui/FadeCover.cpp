@@ -18,6 +18,8 @@ std::shared_ptr<FadeCover> FadeCover::create() {
 
 void FadeCover::reveal(float delay, float seconds) {
   stopAllActions();
+  // A screen shown again before it had gone takes its touches again.
+  setTouchEnabled(false);
   setOpacity(255);
   runAction(Sequence::create(DelayTime::create(delay), FadeTo::create(seconds, 0)));
 }

@@ -11,6 +11,12 @@ namespace vantorra {
 class Message;
 class Scene;
 
+// What the title screen's boxes hold when a login button is pressed.
+struct LoginForm {
+  std::string id;
+  std::string password;
+};
+
 // What the root scene offers the screens under it. The root scene is the running scene.
 class Root : public MessageCloseTarget {
  public:
@@ -26,6 +32,10 @@ class Root : public MessageCloseTarget {
   virtual void NextSelectChannel() = 0;
   // The main-hub choice's back button: the company registration again.
   virtual void BackSelectMainHub() = 0;
+  // The title's login buttons: 0 the current game, 1 the previous, finished channel.
+  virtual void RequestLogin(int buttonTag, LoginForm form) = 0;
+  // The title's NEW USER button.
+  virtual void NewUser() = 0;
   // The device's identity as the host reported it; empty until it has answered.
   virtual std::string deviceId() const = 0;
   virtual std::string macAddress() const = 0;

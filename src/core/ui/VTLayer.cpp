@@ -44,9 +44,10 @@ void VTLayer::fadeIn(float seconds, std::uint8_t opacity, float delay, std::func
   runAction(fade);
 }
 
-void VTLayer::fadeOut(float seconds, std::function<void()> done) {
+void VTLayer::fadeOut(float seconds, std::function<void()> done, float delay) {
   stopActionByTag(kFadeActionTag);
-  auto fade = Sequence::create(FadeTo::create(seconds, 0), CallFunc::create(std::move(done)));
+  auto fade = Sequence::create(DelayTime::create(delay), FadeTo::create(seconds, 0),
+                               CallFunc::create(std::move(done)));
   fade->setTag(kFadeActionTag);
   runAction(fade);
 }

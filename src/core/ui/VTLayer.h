@@ -40,8 +40,9 @@ class VTLayer : public LayerColor {
   // when the fade ends.
   void fadeIn(float seconds, std::uint8_t opacity = 150, float delay = 0,
               std::function<void()> done = nullptr);
-  // A fade to 0; `done` runs when it ends (a parent removes the screen there).
-  void fadeOut(float seconds, std::function<void()> done = nullptr);
+  // A fade to 0 after `delay` seconds; `done` runs when it ends (a parent removes the screen
+  // there).
+  void fadeOut(float seconds, std::function<void()> done = nullptr, float delay = 0);
   // The same, removing the screen from its parent at the end of the fade.
   void fadeOutAndRemove(float seconds);
 
@@ -56,16 +57,19 @@ class VTLayer : public LayerColor {
     }
     return slot.get();
   }
-  // A parent's close: fades the child out, then removes it and empties the slot (unless the
-  // slot was given a new screen meanwhile).
+  // A parent's close: fades the child out (after `delay`), then removes it and empties the slot
+  // (unless the slot was given a new screen meanwhile).
   template <class T>
-  void closeChildScreen(std::shared_ptr<T>& slot, float seconds) {
+  void closeChildScreen(std::shared_ptr<T>& slot, float seconds, float delay = 0) {
     if (!slot) return;
     T* child = slot.get();
-    child->fadeOut(seconds, [&slot, child] {
-      if (slot.get() == child) slot.reset();
-      child->removeFromParent();
-    });
+    child->fadeOut(
+        seconds,
+        [&slot, child] {
+          if (slot.get() == child) slot.reset();
+          child->removeFromParent();
+        },
+        delay);
   }
 
  protected:

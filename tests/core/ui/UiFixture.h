@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/state/Global.h"
@@ -28,10 +29,16 @@ class RecordingRoot : public Scene, public Root {
   void BackFromSelectChannel() override {}
   void NextSelectChannel() override {}
   void BackSelectMainHub() override {}
+  void RequestLogin(int buttonTag, LoginForm form) override {
+    logins.emplace_back(buttonTag, std::move(form));
+  }
+  void NewUser() override { ++newUsers; }
   std::string deviceId() const override { return {}; }
   std::string macAddress() const override { return {}; }
   std::vector<int> closed;
   int exits = 0;
+  std::vector<std::pair<int, LoginForm>> logins;
+  int newUsers = 0;
 };
 
 // A window with stand-ins for every picture the shared screens load, the shared state set to a
