@@ -354,9 +354,13 @@ void Title::endnewMarkOnAnimationDidStop() {
 
 // --- requests and replies ---------------------------------------------------------------
 
+// Sent whenever an entry ends, often on the way to a button: without the overlay, which would
+// take that tap.
 void Title::checkPreGame() {
-  requestToServer(kPreChannelTag, kPreChannelPath,
-                  FormBody().add("userid", idBox->text()).add("passwd", passwordBox->text()));
+  requestQuietly(
+      {.path = kPreChannelPath,
+       .body = FormBody().add("userid", idBox->text()).add("passwd", passwordBox->text()),
+       .tag = kPreChannelTag});
 }
 
 void Title::sendResetMail() {

@@ -33,8 +33,8 @@ class TitleTest : public test::RootFixture {
     EXPECT_NE(root->title(), nullptr);
     return *root->title();
   }
-  // The same, once the check for a previous channel that follows the start has been answered
-  // (its overlay takes every tap while it runs).
+  // The same, once the check for a previous channel that follows the start has been answered,
+  // so that it does not mix with what the test asks.
   Title& settledTitle(const std::string& id = "", const std::string& password = "") {
     Title& title = startTitle(id, password);
     EXPECT_TRUE(
@@ -162,7 +162,12 @@ TEST_F(TitleTest, LoginButtonsHandTheBoxesToTheRootAndTheTitleLeavesOnSuccess) {
   closeBox();
   EXPECT_EQ(requestsTo(kVersionPath), 0u);
 
+  // Straight from typing the password to the button: the check that the end of the editing sends
+  // takes no tap away from it.
   title.idBox->setText("mina");
+  title.passwordBox->setText("");
+  title.passwordBox->beginEditing();
+  title.passwordBox->insertText("p&ss");
   tapButton(title.previousGameButton);
   ASSERT_TRUE(waitFor([&] { return root->title() == nullptr; }));
   EXPECT_EQ(global().preChannel, 1);

@@ -22,20 +22,31 @@ void ServerRequester::requestToServer(int tag, const std::string& path,
 }
 
 void ServerRequester::requestToServer(Request request) {
+  send(std::move(request), true);
+}
+
+void ServerRequester::requestQuietly(Request request) {
+  send(std::move(request), false);
+}
+
+void ServerRequester::send(Request request, bool covered) {
   requestTag = request.tag;
   // The closure holds the node until its answer has been handled, even once it left the screen.
   std::shared_ptr<Node> keep = owner_.self();
   ++pending_;
+  if (covered) ++covered_;
   HttpClient::instance().send(
       toHttpRequest(request, Global::sharedGlobal().serverUrlFormat,
-                    [this, keep, generation = generation_](const Completion& completion) {
-                      onHttpRequestCompleted(completion, generation);
+                    [this, keep, generation = generation_, covered](const Completion& completion) {
+                      onHttpRequestCompleted(completion, generation, covered);
                     }));
-  loadConnectingVC();
+  if (covered) loadConnectingVC();
 }
 
-void ServerRequester::onHttpRequestCompleted(const Completion& completion, int generation) {
-  if (--pending_ == 0) showConnectingVC(0);
+void ServerRequester::onHttpRequestCompleted(const Completion& completion, int generation,
+                                             bool covered) {
+  --pending_;
+  if (covered && --covered_ == 0) showConnectingVC(0);
   if (generation != generation_) return;
   int tag = completion.tag;
   int previous = requestTag;

@@ -42,6 +42,9 @@ class ServerRequester {
   void requestToServer(const std::string& path, std::optional<std::string> body);
   void requestToServer(int tag, const std::string& path, std::optional<std::string> body);
   void requestToServer(Request request);
+  // The same without the overlay, for a check the player does not wait for: taps go on reaching
+  // the screen while it runs.
+  void requestQuietly(Request request);
 
   // Appends the pieces of the text between separators, and the rest after the last one.
   static void split(std::vector<std::string>& out, std::string_view text, std::string_view sep);
@@ -76,7 +79,8 @@ class ServerRequester {
   virtual void requestFailed(const Completion& completion) { (void)completion; }
 
  private:
-  void onHttpRequestCompleted(const Completion& completion, int generation);
+  void send(Request request, bool covered);
+  void onHttpRequestCompleted(const Completion& completion, int generation, bool covered);
   static void alertFor(ReplyStatus status, const std::string& reply, bool delayed);
 
   Node& owner_;
@@ -85,6 +89,7 @@ class ServerRequester {
   int generation_ = 0;
   std::shared_ptr<ConnectingVC> connecting_;
   int pending_ = 0;
+  int covered_ = 0;  // the pending requests that the overlay stands for
 };
 
 }  // namespace vantorra

@@ -114,6 +114,18 @@ TEST_F(ServerRequestTest, OverlappingRequestsEachReachTheirOwnTagAndTheOverlayWa
   EXPECT_EQ(probe->requestTag, 2);
 }
 
+TEST_F(ServerRequestTest, AQuietRequestShowsNoOverlayAndLeavesTheOthersTheirs) {
+  probe->requestQuietly({.path = "slow?ms=600", .body = std::string(), .tag = 1});
+  EXPECT_EQ(probe->connecting(), nullptr);
+  probe->requestToServer(2, "echo", std::string("second"));
+  EXPECT_NE(probe->connecting(), nullptr);
+  ASSERT_TRUE(answered(1));
+  EXPECT_EQ(probe->connecting(), nullptr) << "the quiet request still runs, uncovered";
+  EXPECT_EQ(probe->pendingRequests(), 1);
+  ASSERT_TRUE(answered(2));
+  EXPECT_EQ(probe->texts[1], std::make_pair(1, std::string("slow")));
+}
+
 TEST_F(ServerRequestTest, FailedTransferShowsTheDelayedAlertWithTheErrorInBrackets) {
   global().serverUrlFormat = "http://127.0.0.1:1/%s";
   probe->requestToServer(3, "echo", std::string("x"));
