@@ -51,6 +51,13 @@ std::optional<std::string> HttpFront::bind() {
   for (int server = 0; server < kServerCount; ++server) {
     auto http = std::make_unique<httplib::Server>();
     http->set_payload_max_length(kLongestBody);
+    // One program to an address: the library's default lets a second stand-in bind the same
+    // port, and each would answer a share of the requests. A port left by a program that just
+    // ended may be taken again at once.
+    http->set_socket_options([](socket_t sock) {
+      int yes = 1;
+      setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     http->Post(".*", [this, server](const httplib::Request& request, httplib::Response& response,
                                     const httplib::ContentReader& reader) {
       if (request.path.rfind(kPathPrefix, 0) != 0) {
