@@ -60,7 +60,7 @@ std::optional<std::string> HttpFront::bind() {
     });
     http->Post(".*", [this, server](const httplib::Request& request, httplib::Response& response,
                                     const httplib::ContentReader& reader) {
-      if (request.path.rfind(kPathPrefix, 0) != 0) {
+      if (!request.path.starts_with(kPathPrefix) && !request.path.starts_with(kControlPrefix)) {
         response.status = 404;
         return;
       }
@@ -76,6 +76,7 @@ std::optional<std::string> HttpFront::bind() {
         });
         answer = router_.dispatch(request.path, server, body);
       }
+      response.status = answer.status;
       response.set_content(answer.body, answer.picture ? "image/png" : "text/plain; charset=utf-8");
     });
     const int port = kFirstPort + server;
