@@ -8,8 +8,11 @@ class Router;
 void addLoginArea(Router& router);       // the login chain, the clock, the download, own logo
 void addInitialSetArea(Router& router);  // a new ID, channel, company and main hub
 void addInfoArea(Router& router);        // the turn, another company's logo
+// Moving the clock and the turn, filling an airline, spoiling a reply; served with --control.
+void addControlArea(Router& router);
 
-// Every path is "RU_Dodove/<area>/<script>".
+// Every path of the game is "RU_Dodove/<area>/<script>"; the control's are "control/<name>".
 inline constexpr char kPathPrefix[] = "/RU_Dodove/";
+inline constexpr char kControlPrefix[] = "/control/";
 
 }  // namespace vantorra::standin

@@ -71,6 +71,12 @@ class Statement {
   bool step();
   // Runs a statement that returns no rows.
   void run();
+  // Ready to run again with new values: a statement prepared once serves many rows.
+  Statement& reset();
+  template <typename... Args>
+  void runWith(const Args&... args) {
+    reset().bindAll(args...).run();
+  }
 
   // Columns count from 0.
   std::int64_t integer(int column) const;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "core/rules/Arithmetic.h"
+#include "core/state/BuiltInTables.h"
 #include "standin/World.h"
 
 namespace vantorra::standin::economy {
 
 std::int32_t airportLevel(const City& city) {
-  return std::clamp((city.business + city.tour) / 3, 0, 7);
+  return std::clamp((city.business + city.tour) / 3, 0, kTopLevel);
 }
 
 std::int32_t slotCapacity(std::int32_t level) {
@@ -40,6 +42,23 @@ CityBusinessPrices cityBusinessPrices(const City& city) {
 
 CityLevels cityLevels(const City& city) {
   return {static_cast<float>(city.business), static_cast<float>(city.tour), 1.0f};
+}
+
+Cabin defaultCabin(const AircraftModel& model) {
+  Cabin cabin;
+  if (model.classCount == 0) {
+    cabin.seats = {model.maxSeats, 0, 0};
+    return cabin;
+  }
+  const std::int32_t first = model.classCount >= 3 ? std::max(2, model.maxSeats / 40) : 0;
+  const std::int32_t business = model.classCount >= 2 ? model.maxSeats / 10 : 0;
+  const float space = static_cast<float>(model.maxSeats) -
+                      kClassSeatSpace[2] * static_cast<float>(first) -
+                      kClassSeatSpace[1] * static_cast<float>(business);
+  cabin.seats = {truncateToInt(space), business, first};
+  for (std::size_t k = 0; k < 3; ++k)
+    cabin.pitches[k] = cabin.seats[k] > 0 ? kClassBasePitch[k] : 0;
+  return cabin;
 }
 
 Performance performance(const AircraftModel& model, std::int32_t engine, std::int32_t coating) {

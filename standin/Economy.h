@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/state/Records.h"
@@ -28,8 +29,16 @@ inline constexpr float kStartServiceIndex = 10.0f;
 // Built-in company logos are numbered 0 to this.
 inline constexpr std::int32_t kLastLogo = 199;
 inline constexpr std::int32_t kLastAllianceLogo = 31;
+// A new aircraft's lifespan in months.
+inline constexpr std::int32_t kNewLifespan = 240;
+// The fare of each cabin class against the route's basic fare: economy, business, first.
+inline constexpr std::array<std::int32_t, 3> kClassFareFactors{1, 2, 3};
+
 // A rank change above 30000 marks a new entry; a rank above 30000 is no place at all.
 inline constexpr std::int32_t kNewEntry = 30001;
+
+// The highest airport level (shown as 8).
+inline constexpr std::int32_t kTopLevel = 7;
 
 // A state airport's level 0..7, from its city's business and tourism.
 std::int32_t airportLevel(const City& city);
@@ -65,6 +74,14 @@ struct CityLevels {
   float multiplier = 1;
 };
 CityLevels cityLevels(const City& city);
+
+// An aircraft's seats and pitches: first and business class where the model has them, the rest
+// economy, at the base pitches; a freighter's payload in tons in entry 0.
+struct Cabin {
+  std::array<std::int32_t, 3> seats{};
+  std::array<std::int32_t, 3> pitches{};
+};
+Cabin defaultCabin(const AircraftModel& model);
 
 // What an aircraft of a model flies with its upgrades: the fuel-efficient or super engine adds a
 // tenth of the model's range and fuel efficiency, the coating another tenth of each; the power-up

@@ -51,9 +51,16 @@ std::optional<std::string> HttpFront::bind() {
   for (int server = 0; server < kServerCount; ++server) {
     auto http = std::make_unique<httplib::Server>();
     http->set_payload_max_length(kLongestBody);
+    // One program to an address: the library's default lets a second stand-in bind the same
+    // port, and each would answer a share of the requests. A port left by a program that just
+    // ended may be taken again at once.
+    http->set_socket_options([](socket_t sock) {
+      int yes = 1;
+      setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     http->Post(".*", [this, server](const httplib::Request& request, httplib::Response& response,
                                     const httplib::ContentReader& reader) {
-      if (request.path.rfind(kPathPrefix, 0) != 0) {
+      if (!request.path.starts_with(kPathPrefix) && !request.path.starts_with(kControlPrefix)) {
         response.status = 404;
         return;
       }
@@ -74,6 +81,7 @@ std::optional<std::string> HttpFront::bind() {
         }
         answer = router_.dispatch(request.path, server, body);
       }
+      response.status = answer.status;
       response.set_content(answer.body, answer.picture ? "image/png" : "text/plain; charset=utf-8");
     });
     const int port = kFirstPort + server;

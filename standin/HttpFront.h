@@ -15,8 +15,8 @@ namespace vantorra::standin {
 class Router;
 
 // The game servers over HTTP: server n on port 8084 + n of one address, each handing every
-// POST under the game's path prefix to the router. Bodies are read whole, the multipart logo
-// upload by its parts; anything else answers 404.
+// POST under the game's path prefix or the control's to the router. Bodies are read whole, the
+// multipart logo upload by its parts; anything else answers 404.
 class HttpFront {
  public:
   HttpFront(Router& router, std::string address);

@@ -97,14 +97,19 @@ Answer channelInfo(Call& call) {
 }
 
 // Joining is allowed on any server, since the accounts are shared; a player with a company in
-// its current game stays in it.
+// its current game stays in it until that channel has ended, which then becomes its previous
+// game.
 Answer selectChannel(Call& call) {
   const auto number = parseInteger(call.form.text("channel"), 1, INT32_MAX);
   if (!number) throw RequestError("bad_value:channel");
   const std::optional<Channel> channel = findChannel(call.db, *number);
   if (!channel) throw RequestError("no_such_channel");
   if (channel->ended()) throw RequestError("channel_ended");
-  if (findPlayer(call.db, call.user(), kCurrentGame).company) throw RequestError("company_exists");
+  const Player current = findPlayer(call.db, call.user(), kCurrentGame);
+  if (current.company) {
+    if (!current.channel->ended()) throw RequestError("company_exists");
+    call.db.run("UPDATE users SET pre_channel = channel WHERE id = ?", call.user());
+  }
   call.db.run("UPDATE users SET channel = ? WHERE id = ?", *number, call.user());
   return {"channel_sel_ok"};
 }

@@ -2,11 +2,22 @@
 
 #include <cstdio>
 
+#include "standin/Areas.h"
 #include "standin/Database.h"
+#include "standin/DueWork.h"
+#include "standin/GameClock.h"
 #include "standin/RequestError.h"
+#include "standin/Spoiler.h"
 #include "standin/Store.h"
+#include "standin/TurnKeeper.h"
 
 namespace vantorra::standin {
+
+namespace {
+
+constexpr int kForbidden = 403;
+
+}  // namespace
 
 void Router::add(std::string path, Access access, Handler handler, std::string refused) {
   routes_[std::move(path)] = Route{access, std::move(handler), std::move(refused)};
@@ -19,6 +30,15 @@ Answer Router::dispatch(std::string_view path, int server, std::string_view form
 }
 
 Answer Router::dispatch(std::string_view path, int server, const FormFields& form) {
+  const bool control = path.starts_with(kControlPrefix);
+  if (control && !services_.options.control) return {"control_off", false, kForbidden};
+  if (!control && services_.turns.settling(server)) return {kTurnOverReply};
+  Answer answer = answerOf(path, server, form);
+  if (!control) services_.spoiler.apply(path, answer);
+  return answer;
+}
+
+Answer Router::answerOf(std::string_view path, int server, const FormFields& form) {
   auto it = routes_.find(path);
   if (it == routes_.end()) return {"unknown_request"};
   try {
@@ -41,6 +61,7 @@ Answer Router::run(const Route& route, int server, const FormFields& form) {
     if (!account) return {route.refused};
   }
   return services_.store.transaction([&](Database& db) -> Answer {
+    finishDueWork(db, services_.clock.now());
     Call call{services_, db, form, server, account, account.has_value()};
     if (account) {
       // The password may have changed since it was checked.

@@ -19,6 +19,7 @@ class Database;
 struct Answer {
   std::string body;
   bool picture = false;
+  int status = 200;  // HTTP; every reply of the game's paths, refusals included, is 200
 };
 
 // One request as a handler sees it, inside the request's transaction.
@@ -44,9 +45,11 @@ enum class Access {
   kUserId,    // "userid" alone; "passwd" is checked when it comes
 };
 
-// Paths to handlers. Each request runs in one transaction: a handler that throws RequestError
-// changes nothing and its reply goes back; an unknown path, a missing key or a number out of
-// range is refused the same way.
+// Paths to handlers. Each request runs in one transaction, which first finishes what has fallen
+// due: a handler that throws RequestError changes nothing and its reply goes back; an unknown
+// path, a missing key or a number out of range is refused the same way. While a channel of the
+// server settles its month, each game request is answered kTurnOverReply at once; the control's
+// paths are refused without --control.
 class Router {
  public:
   explicit Router(Services& services) : services_(services) {}
@@ -68,6 +71,7 @@ class Router {
     std::string refused;
   };
 
+  Answer answerOf(std::string_view path, int server, const FormFields& form);
   Answer run(const Route& route, int server, const FormFields& form);
 
   Services& services_;

@@ -8,7 +8,7 @@ namespace vantorra::standin {
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 // Money is in K$. Moments are seconds of the game clock since 1970 (UTC), 0 for none; the wire
 // shows them as YYYYMMDDhhmmss. Turns are months from January 1960. Everything a monthly
@@ -303,17 +303,29 @@ CREATE TABLE logo_uploads (
 );
 )sql";
 
+// Layout 2: what is due is found without reading every aircraft, presence and airport, since
+// every request finishes what has fallen due.
+constexpr char kDueIndexes[] = R"sql(
+CREATE INDEX planes_due ON planes(delivery_due) WHERE delivery_due > 0;
+CREATE INDEX presence_due ON presence(slot_request_due) WHERE slot_request_due > 0;
+CREATE INDEX airports_due ON airports(work_due) WHERE work_due > 0;
+CREATE INDEX alarms_by_company ON alarms(company_id);
+CREATE INDEX news_by_channel ON news(channel, turn);
+)sql";
+
 }  // namespace
 
 void createSchema(Database& database) {
-  const auto version = database.single("PRAGMA user_version");
-  if (version.value_or(0) == kSchemaVersion) return;
-  if (version.value_or(0) != 0 || database.count("SELECT count(*) FROM sqlite_master") != 0) {
+  const std::int64_t version = database.single("PRAGMA user_version").value_or(0);
+  if (version == kSchemaVersion) return;
+  const bool fresh = version == 0 && database.count("SELECT count(*) FROM sqlite_master") == 0;
+  if (!fresh && version != 1) {
     throw DatabaseError(fmt::format("the data file has layout {} where this stand-in knows {}",
-                                    version.value_or(0), kSchemaVersion));
+                                    version, kSchemaVersion));
   }
   Transaction transaction(database);
-  database.execute(kTables);
+  if (fresh) database.execute(kTables);
+  database.execute(kDueIndexes);
   database.execute(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
   transaction.commit();
 }

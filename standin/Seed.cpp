@@ -17,6 +17,7 @@
 #include "core/state/BuiltInTables.h"
 #include "standin/Database.h"
 #include "standin/Economy.h"
+#include "standin/Happenings.h"
 #include "standin/Logos.h"
 #include "standin/Rankings.h"
 #include "standin/Validation.h"
@@ -111,19 +112,18 @@ constexpr std::string_view kBuiltAirportCode = "KSB";
 
 // The model that may share a route with no other; the stand-in's airlines leave it alone.
 constexpr std::int32_t kSoloModel = 117;
-constexpr std::int32_t kNewLifespan = 240;
 
 // Big events of the two starting years, for the news.
 struct EventPlan {
   std::int32_t channel;
-  std::int32_t kind;  // 4 summer games, 6 world cup
+  std::int32_t kind;
   std::string_view city;
   std::int32_t turn;
 };
 constexpr EventPlan kEvents[] = {
-    {kChannel1960, 4, "Rome", 7},         // August 1960
-    {kChannel1990, 6, "Rome", 365},       // June 1990
-    {kChannel1990, 4, "Barcelona", 390},  // July 1992
+    {kChannel1960, news::kSummerGames, "Rome", 7},         // August 1960
+    {kChannel1990, news::kWorldCup, "Rome", 365},          // June 1990
+    {kChannel1990, news::kSummerGames, "Barcelona", 390},  // July 1992
 };
 
 // A fixed sequence of numbers (splitmix64), so that every seed comes out the same.
@@ -145,29 +145,6 @@ class Dice {
  private:
   std::uint64_t state_;
 };
-
-struct Cabin {
-  std::array<std::int32_t, 3> seats{};
-  std::array<std::int32_t, 3> pitches{};
-};
-
-// First and business class where the model has them, the rest economy, at the base pitches.
-Cabin cabinOf(const AircraftModel& model) {
-  Cabin cabin;
-  if (model.classCount == 0) {
-    cabin.seats = {model.maxSeats, 0, 0};
-    return cabin;
-  }
-  const std::int32_t first = model.classCount >= 3 ? std::max(2, model.maxSeats / 40) : 0;
-  const std::int32_t business = model.classCount >= 2 ? model.maxSeats / 10 : 0;
-  const float space = static_cast<float>(model.maxSeats) -
-                      kClassSeatSpace[2] * static_cast<float>(first) -
-                      kClassSeatSpace[1] * static_cast<float>(business);
-  cabin.seats = {truncateToInt(space), business, first};
-  for (std::size_t k = 0; k < 3; ++k)
-    cabin.pitches[k] = cabin.seats[k] > 0 ? kClassBasePitch[k] : 0;
-  return cabin;
-}
 
 // What a company holds at an airport place, gathered from its routes.
 struct Holding {
@@ -278,8 +255,8 @@ class Seeder {
                         std::int32_t lifespan, std::int32_t satisfaction, std::int64_t route,
                         std::int64_t askingPrice) {
     const AircraftModel& values = world_.model(model).values;
-    const Cabin cabin = cabinOf(values);
-    const std::int64_t value = std::int64_t{values.price} * lifespan / kNewLifespan;
+    const economy::Cabin cabin = economy::defaultCabin(values);
+    const std::int64_t value = std::int64_t{values.price} * lifespan / economy::kNewLifespan;
     db_.run(
         "INSERT INTO planes (company_id, id, model, status, value, lifespan, satisfaction, "
         "seats0, seats1, seats2, pitch0, pitch1, pitch2, route_id, asking_price) "
@@ -311,13 +288,15 @@ class Seeder {
 
     const std::int64_t route = ++routes_;
     for (std::int32_t k = 0; k < planeCount; ++k) {
-      addPlane(company, *model, 0, kNewLifespan - dice.between(12, 72), dice.between(600, 800),
-               route, 0);
+      addPlane(company, *model, 0, economy::kNewLifespan - dice.between(12, 72),
+               dice.between(600, 800), route, 0);
     }
-    const Cabin cabin = cabinOf(values);
+    const economy::Cabin cabin = economy::defaultCabin(values);
     const std::int32_t basic = getBasicFareForDistance(distance, classify);
-    const std::array<std::int32_t, 3> fares{basic, cabin.seats[1] > 0 ? basic * 2 : 0,
-                                            cabin.seats[2] > 0 ? basic * 3 : 0};
+    std::array<std::int32_t, 3> fares{};
+    for (std::size_t k = 0; k < fares.size(); ++k) {
+      if (cabin.seats[k] > 0) fares[k] = basic * economy::kClassFareFactors[k];
+    }
     const std::int32_t occupancy = dice.between(55, 85);
     const std::int64_t capacity =
         std::int64_t{cabin.seats[0] + cabin.seats[1] + cabin.seats[2]} * schedule;
@@ -406,7 +385,7 @@ class Seeder {
     if (!model) return;
     const std::int32_t lifespan = dice.between(100, 180);
     const std::int64_t value =
-        std::int64_t{world_.model(*model).values.price} * lifespan / kNewLifespan;
+        std::int64_t{world_.model(*model).values.price} * lifespan / economy::kNewLifespan;
     addPlane(company, *model, -dice.between(4, 12), lifespan, dice.between(450, 650), -1,
              value * 11 / 10);
   }
@@ -421,8 +400,8 @@ class Seeder {
     for (std::size_t member : kAllianceMembers) {
       db_.run("UPDATE companies SET alliance_id = ? WHERE id = ?", alliance, companies_[member]);
     }
-    db_.run("INSERT INTO news (channel, kind, subject, turn) VALUES (?, 15, ?, ?)", plan.number,
-            alliance, plan.startTurn);
+    db_.run("INSERT INTO news (channel, kind, subject, turn) VALUES (?, ?, ?, ?)", plan.number,
+            news::kNewAlliance, alliance, plan.startTurn);
   }
 
   void addBuiltAirport(const ChannelPlan& plan) {
@@ -504,8 +483,8 @@ class Seeder {
     for (std::size_t i = 0; i < world_.models().size(); ++i) {
       const std::int32_t first = world_.models()[i].values.firstSaleTurn;
       std::int32_t kind = -1;
-      if (first == plan.startTurn) kind = 1;                                 // on sale now
-      if (first > plan.startTurn && first <= plan.startTurn + 12) kind = 0;  // test flights
+      if (first == plan.startTurn) kind = news::kOnSale;
+      if (first > plan.startTurn && first <= plan.startTurn + 12) kind = news::kTestFlight;
       if (kind < 0) continue;
       db_.run("INSERT INTO news (channel, kind, subject, turn) VALUES (?, ?, ?, ?)", plan.number,
               kind, i, plan.startTurn);

@@ -6,7 +6,9 @@ namespace vantorra::standin {
 
 class Accounts;
 class GameClock;
+class Spoiler;
 class Store;
+class TurnKeeper;
 class World;
 
 // The command line.
@@ -25,6 +27,8 @@ struct Services {
   const World& world;
   GameClock& clock;
   const Options& options;
+  TurnKeeper& turns;
+  Spoiler& spoiler;
 };
 
 // The two game servers, on consecutive ports, sharing one set of accounts.

@@ -21,15 +21,18 @@ Standin::Standin(Options options)
       world_(World::load(options_.resourceFolder)),
       store_(preparedFolder(options_.dataFolder)),
       accounts_(store_),
-      services_{store_, accounts_, world_, clock_, options_},
+      turns_(store_, world_, clock_, options_),
+      services_{store_, accounts_, world_, clock_, options_, turns_, spoiler_},
       router_(services_) {
   store_.transaction([&](Database& db) {
     clock_.setOffset(db.single("SELECT value FROM meta WHERE key = 'clock_offset'").value_or(0));
     seedIfNew(db, world_, clock_.now());
   });
+  store_.transaction([&](Database& db) { turns_.settleDue(db); });
   addLoginArea(router_);
   addInitialSetArea(router_);
   addInfoArea(router_);
+  addControlArea(router_);
 }
 
 }  // namespace vantorra::standin

@@ -52,6 +52,9 @@ class World {
   std::int32_t distance(std::int32_t a, std::int32_t b) const;
 
   const std::vector<Model>& models() const { return models_; }
+  bool isModel(std::int64_t index) const {
+    return index >= 0 && index < static_cast<std::int64_t>(models_.size());
+  }
   const Model& model(std::int32_t index) const {
     return models_.at(static_cast<std::size_t>(index));
   }

@@ -56,11 +56,13 @@ int run(int argc, char** argv) {
       return 3;
     }
     front.start();
+    standin.turns().start();
     std::printf("vantorra-standin: serving %s:%d-%d from %s\n", options.listen.c_str(), kFirstPort,
                 kFirstPort + kServerCount - 1, options.dataFolder.c_str());
     std::fflush(stdout);
     int received = 0;
     sigwait(&signals, &received);
+    standin.turns().stop();
     front.stop();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vantorra-standin: %s\n", e.what());

@@ -1,7 +1,12 @@
 // An acknowledged change survives the program being killed right after it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
+
 #include "StandinFixture.h"
+#include "standin/Database.h"
 
 namespace vantorra::test {
 namespace {
@@ -43,6 +48,50 @@ TEST_F(DurabilityTest, EveryStepOfARegistrationSurvivesAKill) {
   const auto ranks = downloadTokens(p, 106);
   // Twelve airlines of the stand-in's and this one, not a second seed's.
   EXPECT_EQ(ranks[1 + 19 * 460 + 1 + 10 * 138], "13");
+}
+
+class SettlementDurabilityTest : public StandinTest {
+ protected:
+  SettlementDurabilityTest() : StandinTest({"--control"}) {}
+
+  // The turn and the months the data file holds for it: every settled month leaves one record of
+  // the world, of the company and of each of its routes.
+  struct Months {
+    std::int64_t turn, world, company, route;
+  };
+  Months months() {
+    standin::Database db(data.file("standin.sqlite"));
+    return {db.count("SELECT current_turn FROM channels WHERE number = 1"),
+            db.count("SELECT count(*) FROM world_months WHERE channel = 1 AND turn > 0"),
+            db.count("SELECT count(*) FROM company_months m JOIN companies c ON c.id = "
+                     "m.company_id WHERE c.name = 'Sky Line'"),
+            db.count("SELECT count(*) FROM route_months m JOIN companies c ON c.id = "
+                     "m.company_id WHERE c.name = 'Sky Line' AND m.route_id = 1")};
+  }
+};
+
+TEST_F(SettlementDurabilityTest, AKillDuringASettlementLeavesTheMonthWholeOrUntouched) {
+  TestPlayer p;
+  join(p);
+  // A full airline, so that the kill can come while the month is being settled.
+  ASSERT_EQ(control("fill", "userid=pilot01"), "8000` 4000` fill_ok");
+  std::int64_t acknowledged = 0;
+  for (int round = 0; round < 3; ++round) {
+    std::string reply;
+    std::thread turn([&] { reply = standin.post(0, "control/turn", "channel=1").body; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + 40 * round));
+    standin.kill();
+    turn.join();
+    if (reply.ends_with("turn_ok")) acknowledged = std::stoll(tokensOf(reply)[0]);
+    const Months m = months();
+    EXPECT_GE(m.turn, acknowledged) << round;
+    EXPECT_EQ(m.world, m.turn) << round;
+    EXPECT_EQ(m.company, m.turn) << round;
+    EXPECT_EQ(m.route, m.turn) << round;
+    ASSERT_TRUE(standin.start());
+    EXPECT_EQ(turnOf(p)[0], std::to_string(m.turn));
+    acknowledged = m.turn;
+  }
 }
 
 }  // namespace

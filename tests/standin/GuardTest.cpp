@@ -88,8 +88,12 @@ TEST_F(GuardTest, RefusalsChangeNothing) {
   for (const Case& c : cases)
     EXPECT_EQ(post(1, c.path, c.body), c.reply) << c.path << " " << c.body;
   EXPECT_EQ(state(), before);
-  // Outside the game's paths there is nothing at all.
+  // Outside the game's paths there is nothing at all, and the control is off.
   EXPECT_EQ(standin.post(1, "elsewhere", a).status, 404);
+  const StandinReply control = standin.post(0, "control/turn", "channel=1001");
+  EXPECT_EQ(control.status, 403);
+  EXPECT_EQ(control.body, "control_off");
+  EXPECT_EQ(state(), before);
 }
 
 TEST_F(GuardTest, WrongPasswordsAreRefusedEverywhere) {

@@ -1,119 +1,27 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
-#include <SDL2/SDL.h>
-
-#include "app/AppDelegate.h"
-#include "app/HostBridge.h"
-#include "app/ViewController.h"
-#include "core/state/Global.h"
-#include "core/state/ServerAddress.h"
 #include "core/ui/Message.h"
 #include "core/ui/MessageBox.h"
-#include "core/ui/Root.h"
-#include "engine/Diagnostics.h"
 #include "engine/EditBox.h"
-#include "engine/FileUtils.h"
-#include "engine/HttpClient.h"
-#include "engine/Label.h"
-#include "engine/Random.h"
 #include "engine/TextInputClient.h"
-#include "engine/UserDefault.h"
-#include "support/EngineFixture.h"
-#include "support/FakeHost.h"
+#include "support/AppFixture.h"
 #include "support/LoopbackServer.h"
-#include "support/TempDir.h"
 #include "support/TestAddress.h"
 
 namespace vantorra::test {
 
-// The game's first server answers at this port of a loopback address of the test's own.
-inline constexpr int kFirstServerPort = 8084;
-
-// The root scene over the built resources, with a fake host, settings and writable files in a
-// folder of the test's own, and a scripted game server. Anything missing fails the test.
-class RootFixture : public EngineFixture {
+// The application's root scene against a scripted game server on a loopback address of the
+// test's own.
+class RootFixture : public AppFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    ASSERT_FALSE(FileUtils::instance().useResourceFolder(VANTORRA_BUILT_RESOURCES));
-    FileUtils::instance().setWritablePath(files.path() + "/");
-    FileUtils::instance().setConfigPath(files.path() + "/");
-    UserDefault::instance().setPath(files.file("settings.json"));
-    previous_ = setMissingReporter([](Missing kind, const std::string& what) {
-      ADD_FAILURE() << "missing " << missingKindName(kind) << ": " << what;
-    });
-    installHost(&host);
-    address = testAddress(1);
-    setServerHostOverride(address);
+    AppFixture::SetUp();
+    pointAt(testAddress(1));
     server = std::make_unique<LoopbackServer>(address, kFirstServerPort);
     ASSERT_TRUE(server->ok()) << "no server at " << address;
-    // A turn offset of 30 s.
-    setRandomSource([] { return 0; });
-    // The language choice makes the root scene as the launch has it do.
-    installRootSceneMaker([] { return ViewController::scene(); });
-    Global& g = global();
-    g.language = 0;
-    g.soundOn = false;
-    g.musicOn = false;
-    g.messageYesHandler = nullptr;
-    g.messageExtraText.clear();
-  }
-
-  void TearDown() override {
-    director().setApplication(nullptr);
-    HttpClient::instance().cancelAll();
-    root.reset();
-    EngineFixture::TearDown();
-    setRandomSource({});
-    setServerHostOverride({});
-    installRootSceneMaker(nullptr);
-    installHost(nullptr);
-    setMissingReporter(previous_);
-  }
-
-  // Makes a new root scene the running scene, as the language choice does.
-  ViewController& startRoot() {
-    root = ViewController::scene();
-    director().replaceScene(root);
-    frames(1);
-    return *root;
-  }
-
-  // The window is minimised and restored, as the desktop tells the game.
-  void goToBackground() { appEvent(SDL_APP_WILLENTERBACKGROUND); }
-  void comeBack() { appEvent(SDL_APP_WILLENTERFOREGROUND); }
-  void appEvent(std::uint32_t type) {
-    director().setApplication(&app);
-    SDL_Event event{};
-    event.type = type;
-    director().handleEvent(event);
-  }
-
-  // Runs that many seconds of game time, polling the network between frames.
-  void runFor(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5f); ++i) {
-      HttpClient::instance().poll(std::chrono::milliseconds(1));
-      frames(1);
-    }
-  }
-  // Waits until the scene shows a box; its id, or 0 when none came.
-  int shownBox() {
-    if (!waitFor([] { return sceneMessageBox() != nullptr; })) return 0;
-    return sceneMessageBox()->id();
-  }
-
-  // What the shown box says.
-  std::string boxText() const {
-    Message* box = sceneMessageBox();
-    return box && box->textLabel() ? box->textLabel()->string() : std::string();
   }
 
   // What endEditing gives when no box came.
@@ -135,17 +43,7 @@ class RootFixture : public EngineFixture {
     return count;
   }
 
-  Global& global() { return Global::sharedGlobal(); }
-
-  TempDir files;
-  AppDelegate app;
-  FakeHost host;
-  std::string address;
   std::unique_ptr<LoopbackServer> server;
-  std::shared_ptr<ViewController> root;
-
- private:
-  std::function<void(Missing, const std::string&)> previous_;
 };
 
 }  // namespace vantorra::test

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Holdings.h"
+#include "app/ViewController.h"
+#include "core/rules/Calendar.h"
+#include "core/state/Global.h"
+#include "support/AppFixture.h"
+#include "support/Player.h"
+#include "support/StandinClient.h"
+
+namespace vantorra::test {
+
+// The real application, offscreen, against the real stand-in with its control: each journey has
+// its own data folder and its own loopback address. Until the title screen exists the login is
+// started on the root as its login button would start it, and the outcome read from Global.
+class JourneyFixture : public AppFixture, protected StandinHolder, protected StandinClient {
+ protected:
+  JourneyFixture() : StandinHolder({"--control"}), StandinClient(standin) {}
+
+  void SetUp() override {
+    AppFixture::SetUp();
+    ASSERT_TRUE(standin.start()) << "the stand-in did not start";
+    pointAt(standin.address());
+    startRoot();
+  }
+
+  void TearDown() override {
+    AppFixture::TearDown();
+    if (standin.running()) {
+      EXPECT_EQ(standin.stop(), 0) << "the stand-in did not end cleanly";
+    }
+  }
+
+  // The title's login button with the player's ID and password in its boxes, then the whole
+  // download: true once the game's data is in and its clock runs.
+  bool logIn(const TestPlayer& p) {
+    root->RequestLogin(0, LoginForm{p.id, p.password});
+    return player.waitFor([this] { return root->dateTimerRunning() && !root->downloadRunning(); },
+                          60);
+  }
+
+  // Game time passes until the game's clock reaches the turn time it was told and the turn
+  // request goes out, 30 seconds later.
+  void playUntilTheTurnIsAsked() {
+    constexpr std::int64_t kTurnRequestOffset = 30;
+    const std::int64_t wait = getTimeInterval(global().serverNow, global().nextTurnTime);
+    player.play(static_cast<float>(wait + kTurnRequestOffset + 1));
+  }
+
+  // The data the game downloaded and what the server holds for the player.
+  void expectClientHoldsWhatServerHolds(const TestPlayer& p) {
+    EXPECT_EQ(clientHoldings(global()), serverHoldings(data.path(), p.id));
+    EXPECT_EQ(global().userId, p.id);
+  }
+
+  Player player;
+};
+
+}  // namespace vantorra::test
