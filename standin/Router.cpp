@@ -24,17 +24,23 @@ void Router::add(std::string path, Access access, Handler handler, std::string r
 }
 
 Answer Router::dispatch(std::string_view path, int server, std::string_view formBody) {
+  if (std::optional<Answer> refused = refusedAtOnce(path, server)) return *refused;
   const std::optional<FormFields> form = FormFields::parse(formBody);
   if (!form) return {"bad_body"};
   return dispatch(path, server, *form);
 }
 
-Answer Router::dispatch(std::string_view path, int server, const FormFields& form) {
+std::optional<Answer> Router::refusedAtOnce(std::string_view path, int server) const {
   const bool control = path.starts_with(kControlPrefix);
-  if (control && !services_.options.control) return {"control_off", false, kForbidden};
-  if (!control && services_.turns.settling(server)) return {kTurnOverReply};
+  if (control && !services_.options.control) return Answer{"control_off", false, kForbidden};
+  if (!control && services_.turns.settling(server)) return Answer{kTurnOverReply};
+  return std::nullopt;
+}
+
+Answer Router::dispatch(std::string_view path, int server, const FormFields& form) {
+  if (std::optional<Answer> refused = refusedAtOnce(path, server)) return *refused;
   Answer answer = answerOf(path, server, form);
-  if (!control) services_.spoiler.apply(path, answer);
+  if (!path.starts_with(kControlPrefix)) services_.spoiler.apply(path, answer);
   return answer;
 }
 

@@ -71,6 +71,8 @@ class Router {
     std::string refused;
   };
 
+  // Without --control the control's paths, and while the server settles a month every game path.
+  std::optional<Answer> refusedAtOnce(std::string_view path, int server) const;
   Answer answerOf(std::string_view path, int server, const FormFields& form);
   Answer run(const Route& route, int server, const FormFields& form);
 

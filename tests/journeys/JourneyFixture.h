@@ -15,8 +15,8 @@
 namespace vantorra::test {
 
 // The real application, offscreen, against the real stand-in with its control: each journey has
-// its own data folder and its own loopback address. Until the title screen exists the login is
-// started on the root as its login button would start it, and the outcome read from Global.
+// its own data folder and its own loopback address. The player logs in on the title screen;
+// until the game's hub exists, what the game holds is read from Global.
 class JourneyFixture : public AppFixture, protected StandinHolder, protected StandinClient {
  protected:
   JourneyFixture() : StandinHolder({"--control"}), StandinClient(standin) {}
@@ -35,10 +35,13 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
     }
   }
 
-  // The title's login button with the player's ID and password in its boxes, then the whole
-  // download: true once the game's data is in and its clock runs.
+  // The player types the ID and password into the title's boxes and touches LOGIN, then the
+  // whole download runs: true once the game's data is in and its clock runs.
   bool logIn(const TestPlayer& p) {
-    root->RequestLogin(0, LoginForm{p.id, p.password});
+    if (!player.waitFor([this] { return player.caption("LOGIN") != nullptr; })) return false;
+    player.play(1);  // the title's cover fades out
+    if (!player.type("User ID", p.id) || !player.type("Password", p.password)) return false;
+    if (!player.tapCaption("LOGIN")) return false;
     return player.waitFor([this] { return root->dateTimerRunning() && !root->downloadRunning(); },
                           60);
   }

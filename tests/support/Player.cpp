@@ -138,7 +138,8 @@ bool Player::type(const std::string& label, const std::string& text) {
   if (!entry || !tap(entry)) return false;
   // Clear what the box held, as a person would, then type.
   entry->keyPressed(keys::kEnd);
-  for (std::size_t i = 0; i < entry->text().size() + 1; ++i) entry->keyPressed(keys::kBackspace);
+  const std::size_t held = entry->text().size();
+  for (std::size_t i = 0; i <= held; ++i) entry->keyPressed(keys::kBackspace);
   entry->insertText(text);
   entry->keyPressed(keys::kReturn);
   frame();
