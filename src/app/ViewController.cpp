@@ -230,6 +230,11 @@ void ViewController::startMusic() {
   music_.startMusic();
 }
 
+void ViewController::playMusic(int kind) {
+  music_.kind = kind;
+  startMusic();
+}
+
 void ViewController::MusicVolumControl() {
   music_.MusicVolumControl();
 }

@@ -111,6 +111,7 @@ class ViewController : public Scene, public Root, public ServerRequester {
 
   // --- music
   void startMusic();
+  void playMusic(int kind) override;
   void MusicVolumControl();
   BackgroundMusic& music() { return music_; }
 

@@ -14,6 +14,23 @@ class Hub {
   // Advances the tutorial by one step.
   virtual void tutorialRun() = 0;
   virtual void updateMoneyView() = 0;
+
+  // --- the world map's buttons
+  // The city popup's marking button: marks the tapped city as an end of a new route.
+  virtual void SetCityToRoute() = 0;
+  // The class chooser's icons: 0 passenger, 1 cargo.
+  virtual void SelectRouteType(int iconTag) = 0;
+  // The city popup's go-to-airport button.
+  virtual void ViewAirport() = 0;
+  // The tutorial's pointer, a node of the running scene that the map places.
+  virtual Node* tutorialPointer() = 0;
+
+  // --- the status bar's buttons
+  virtual void MailAction() = 0;
+  virtual void AlarmAction() = 0;
+
+  // --- the end-of-game show's exit button
+  virtual void CloseEnding() = 0;
 };
 
 // The main game screen under the running scene, or null while it is not shown.

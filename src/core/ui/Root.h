@@ -39,6 +39,8 @@ class Root : public MessageCloseTarget {
   // The device's identity as the host reported it; empty until it has answered.
   virtual std::string deviceId() const = 0;
   virtual std::string macAddress() const = 0;
+  // The music track of the kind (BackgroundMusic::Kind) from now on, started at once.
+  virtual void playMusic(int kind) = 0;
   // The scene-wide box now shown, or null once it is closed.
   virtual void messageBoxChanged(Message* box) { (void)box; }
 };

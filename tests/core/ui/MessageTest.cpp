@@ -11,6 +11,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
+#include "support/RecordingHub.h"
 
 namespace vantorra {
 namespace {
@@ -222,11 +223,10 @@ TEST_F(MessageTest, PictureBoxesAndThePasswordBox) {
 }
 
 // A main screen that counts the tutorial's steps.
-class TutorialHub : public Node, public Hub {
+class TutorialHub : public RecordingHub {
  public:
   void changeView() override { ++views; }
   void tutorialRun() override { ++runs; }
-  void updateMoneyView() override {}
   int runs = 0;
   int views = 0;
 };

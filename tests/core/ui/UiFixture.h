@@ -35,7 +35,9 @@ class RecordingRoot : public Scene, public Root {
   void NewUser() override { ++newUsers; }
   std::string deviceId() const override { return {}; }
   std::string macAddress() const override { return {}; }
+  void playMusic(int kind) override { music.push_back(kind); }
   std::vector<int> closed;
+  std::vector<int> music;
   int exits = 0;
   std::vector<std::pair<int, LoginForm>> logins;
   int newUsers = 0;

@@ -1,0 +1,307 @@
+#include "main/GameMain.h"
+
+#include <ctime>
+
+#include "core/state/Global.h"
+#include "core/state/Ids.h"
+#include "core/text/Translate.h"
+#include "core/ui/RecordHolder.h"
+#include "core/ui/Root.h"
+#include "core/ui/Sound.h"
+#include "core/ui/VTLayer.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/MenuItemToggle.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+
+namespace vantorra {
+namespace {
+
+// The bottom bar on the 1136 by 640 design screen.
+constexpr Vec2 kRouteClassAt{276, 556};
+constexpr Vec2 kOtherRoutesAt{376, 556};
+constexpr Vec2 kZoomOutAt{128, 30};
+constexpr Vec2 kRankingAt{1008, 30};
+constexpr Vec2 kInvestFanAt{246, 42};
+constexpr Vec2 kAirportFanAt{338, 42};
+constexpr Vec2 kRouteListAt{430, 42};
+constexpr Vec2 kPlaneFanAt{522, 42};
+constexpr Vec2 kAllianceFanAt{614, 42};
+constexpr Vec2 kAllianceMarkAt{584, 72};
+constexpr Vec2 kReportAt{706, 42};
+constexpr Vec2 kNewsAt{798, 42};
+constexpr Vec2 kNewsMarkAt{766, 72};
+constexpr Vec2 kInAppAt{890, 42};
+constexpr Vec2 kCompanyToggleAt{972, 120};
+constexpr Vec2 kWithdrawAt{568, 140};
+constexpr float kWithdrawFontSize = 28;
+constexpr float kCompanyLabelSize = 24;
+constexpr Color3B kCompanyLabelColor{102, 102, 102};
+
+// The badges of a pending order and of airport work.
+constexpr Vec2 kDeliveryBadgeAt{1068, 516};
+constexpr Vec2 kDeliveryLabelAt{1026, 516};
+constexpr Size kDeliveryTapSize{60, 30};
+constexpr Vec2 kCancelOrderAt{1024, 452};
+constexpr Vec2 kUrgentAt{1088, 452};
+constexpr Vec2 kWorkBadgeAt{1056, 464};
+constexpr Vec2 kWorkLabelAt{1008, 460};
+constexpr float kCountdownFontSize = 24;
+
+constexpr Vec2 kScreenCentre{568, 320};
+constexpr Size kDesignScreen{1136, 640};
+constexpr Vec2 kTutorialPointerAt{906, 224};
+constexpr int kTutorialPointerZ = 10010;
+
+constexpr const char* kCountdownFont = "Font/Futura-CondensedMedium.ttf";
+constexpr const char* kWithdrawFont = "Font/helvetica bold.ttf";
+
+// The withdraw button's caption, by language.
+struct WithdrawCaption {
+  const char* text;
+  bool scriptFont;
+};
+constexpr std::array<WithdrawCaption, 8> kWithdrawCaptions{{
+    {"WithDraw", false},
+    {"나가기", true},
+    {"Retirarse", false},
+    {"Verlassen", false},
+    {"退出", true},
+    {"撤退する", true},
+    {"退出", true},
+    {"WithDraw", true},
+}};
+
+}  // namespace
+
+std::shared_ptr<GameMain> GameMain::create() {
+  auto hub = std::make_shared<GameMain>();
+  if (!hub->init()) return nullptr;
+  return hub;
+}
+
+GameMain::GameMain()
+    : ServerRequester(static_cast<Node&>(*this)), global_(&Global::sharedGlobal()) {}
+
+GameMain::~GameMain() = default;
+
+ButtonHandler GameMain::handler(void (GameMain::*member)()) {
+  return [this, member](Node*) { (this->*member)(); };
+}
+
+bool GameMain::init() {
+  setTag(TAG_MAIN_SCREEN);
+  SpriteFrameCache::instance().addSpriteFramesWithFile("Image/Logo/logo.plist");
+  SpriteFrameCache::instance().addSpriteFramesWithFile("Image/Logo/logo_alliance.plist");
+  createLayout();
+  startValues();
+  return true;
+}
+
+// --- layout ------------------------------------------------------------------------------
+
+void GameMain::createLayout() {
+  bottomMenu_ = Menu::create();
+  bottomMenu_->setPosition(Vec2(0, 0));
+  addChild(bottomMenu_);
+  createBottomBar();
+  createBadges();
+}
+
+void GameMain::createBottomBar() {
+  Menu* menu = bottomMenu_.get();
+  createSettingFan();
+  // Its picture follows the class shown (updateButtonMenu).
+  routeClassButton_ = addMenuItemImage("Image/Button/passenger_btn.png", "",
+                                       handler(&GameMain::RouteClassify), kRouteClassAt, menu);
+  otherRoutesToggle_ =
+      addMenuItemToggle("Image/GameMain/routeview_btn_dn.png", "Image/GameMain/routeview_btn.png",
+                        handler(&GameMain::ShowOtherRouteAction), kOtherRoutesAt, 1, 1, menu);
+
+  // The map's zoom-out button is bound when the map is in place.
+  addMenuItemImage("Image/GameMain/icon_bottom_zoomout.png",
+                   "Image/GameMain/icon_bottom_zoomout_dn.png", nullptr, kZoomOutAt, menu);
+  rankingButton_ = addMenuItemImage("Image/GameMain/icon_bottom_ranking.png", "",
+                                    handler(&GameMain::RankAction), kRankingAt, menu);
+
+  addFan(kInvestFan, "Image/GameMain/icon_bottom_1invest.png",
+         "Image/GameMain/icon_bottom_1invest_dn.png", &GameMain::InvestmentMenu,
+         {"Image/GameMain/icon_bottom_1_1.png", "Image/GameMain/icon_bottom_1_2.png"},
+         {&GameMain::InvestmentAction, &GameMain::HumanAction}, kInvestFanAt);
+  addFan(kAirportFan, "Image/GameMain/icon_bottom_3airport.png",
+         "Image/GameMain/icon_bottom_3airport_dn.png", &GameMain::AirportMenu,
+         {"Image/GameMain/icon_bottom_3_1.png", "Image/GameMain/icon_bottom_3_2.png"},
+         {&GameMain::AirportListAction, &GameMain::MyAirportList}, kAirportFanAt);
+  addMenuItemImage("Image/GameMain/icon_bottom_3route.png",
+                   "Image/GameMain/icon_bottom_3route_dn.png", handler(&GameMain::RouteListAction),
+                   kRouteListAt, menu);
+  addFan(kPlaneFan, "Image/GameMain/icon_bottom_4plane.png",
+         "Image/GameMain/icon_bottom_4plane_dn.png", &GameMain::PlaneMenu,
+         {"Image/GameMain/icon_bottom_4_1.png", "Image/GameMain/icon_bottom_4_2.png"},
+         {&GameMain::OrderPlaneAction, &GameMain::PlaneListAction}, kPlaneFanAt);
+  // The alliance fan lifts the management item first and the list above it.
+  addFan(kAllianceFan, "Image/GameMain/icon_bottom_5.png", "Image/GameMain/icon_bottom_5_dn.png",
+         &GameMain::ReportMenu,
+         {"Image/GameMain/icon_bottom_5_3.png", "Image/GameMain/icon_bottom_5_2.png"},
+         {&GameMain::AllianceManage, &GameMain::AllianceList}, kAllianceFanAt);
+  allianceMark_ = addImage("Image/Misc/icon_new.png", kAllianceMarkAt, this);
+  addMenuItemImage("Image/GameMain/icon_bottom_6report.png",
+                   "Image/GameMain/icon_bottom_6report_dn.png", handler(&GameMain::ReportAction),
+                   kReportAt, menu);
+  addMenuItemImage("Image/GameMain/icon_bottom_2news.png",
+                   "Image/GameMain/icon_bottom_2news_dn.png", handler(&GameMain::NewsAction),
+                   kNewsAt, menu);
+  newsMark_ = addImage("Image/Misc/icon_new.png", kNewsMarkAt, this);
+  inAppButton_ = addMenuItemImage("Image/GameMain/icon_bottom_inapp.png",
+                                  "Image/GameMain/icon_bottom_inapp_dn.png",
+                                  handler(&GameMain::InApp), kInAppAt, menu);
+
+  // Switching to another airline comes with the rankings that choose it.
+  companyToggle_ =
+      addMenuItemToggle("Image/GameMain/viewroute_off.png", "Image/GameMain/viewroute_on.png",
+                        nullptr, kCompanyToggleAt, 1, 1, menu);
+  companyToggle_->setEnabled(false);
+  companyLabel_ = addColorLabel(tr("Company"), kLabelFont, kCompanyLabelSize, kCompanyToggleAt,
+                                Vec2(0.5f, 0.5f), kCompanyLabelColor, this);
+
+  const int language = global_->language >= 0 && global_->language < 8 ? global_->language : 0;
+  const WithdrawCaption& caption = kWithdrawCaptions[language];
+  withdrawButton_ = addMenuItemImageLabel(
+      "Image/Button/gray_btn.png", "", "", nullptr, kWithdrawAt, menu, 1, 1, caption.text,
+      caption.scriptFont ? kScriptFont : kWithdrawFont, kWithdrawFontSize);
+}
+
+void GameMain::addFan(FanId id, const char* normal, const char* pressed,
+                      void (GameMain::*fanHandler)(), std::array<const char*, 2> items,
+                      std::array<void (GameMain::*)(), 2> itemHandlers, Vec2 position) {
+  Fan& fan = fans_[id];
+  // The items are made first so that the button sits above them while they fold in.
+  for (int i = 0; i < 2; ++i) {
+    fan.items[i] =
+        addMenuItemImage(items[i], "", handler(itemHandlers[i]), position, bottomMenu_.get());
+  }
+  fan.button = addMenuItemImage(normal, pressed, handler(fanHandler), position, bottomMenu_.get());
+}
+
+void GameMain::createBadges() {
+  deliveryBadge_ = addImage("Image/Misc/notice1.png", kDeliveryBadgeAt, this);
+  deliveryLabel_ =
+      addLabel("30:00", kCountdownFont, kCountdownFontSize, kDeliveryLabelAt, Vec2(0, 0.5f), this);
+  deliveryTapArea_ = addMenuItemImageScale(
+      "Image/Empty/1by1tp.png", "", "", handler(&GameMain::ClickRemainOrderPlane), kDeliveryBadgeAt,
+      kDeliveryTapSize.width, kDeliveryTapSize.height, bottomMenu_.get());
+  // Cancelling and speeding up an order ask their confirmations (they come with the order
+  // requests).
+  cancelOrderButton_ =
+      addMenuItemImage("Image/Misc/notice1_0.png", "", nullptr, kCancelOrderAt, bottomMenu_.get());
+  urgentButton_ =
+      addMenuItemImage("Image/Misc/notice1_1.png", "", nullptr, kUrgentAt, bottomMenu_.get());
+  workBadge_ = addImage("Image/Misc/notice2.png", kWorkBadgeAt, this);
+  workLabel_ =
+      addLabel("30:00", kCountdownFont, kCountdownFontSize, kWorkLabelAt, Vec2(0, 0.5f), this);
+
+  tutorialCover_ = addImageScale("Image/Empty/1by1.png", kScreenCentre, kDesignScreen.width,
+                                 kDesignScreen.height, this);
+  tutorialCover_->setColor(colors::kBlack);
+  tutorialCover_->setOpacity(kTutorialCoverOpacity);
+  tutorialPointer_ = Sprite::create("Image/Tutorial/arrow.png");
+  tutorialPointer_->setPosition(kTutorialPointerAt);
+}
+
+// --- start values --------------------------------------------------------------------------
+
+void GameMain::startValues() {
+  Global& g = *global_;
+  g.inGame = true;
+  g.mapInputEnabled = true;
+  g.mailPanelClosed = true;
+  g.airportFromRouteDetail = false;
+  g.routeDetailFromPlane = false;
+  g.routeDetailFromAllianceMail = false;
+  g.routeDetailFromMap = false;
+  g.competitorFromMakeRoute = false;
+  g.routeListFromAirport = false;
+  g.singlePlaneMode = false;
+
+  settingFanOpen_ = false;
+  for (Fan& fan : fans_) {
+    fan.open = false;
+    for (MenuItemSprite* item : fan.items) item->setVisible(false);
+  }
+  orderButtonsShown_ = false;
+  cancelOrderButton_->setVisible(false);
+  urgentButton_->setVisible(false);
+  withdrawButton_->setVisible(false);
+
+  g.planeDeliverySecondsLeft = 0;
+  g.airportWorkSecondsLeft = 0;
+  g.viewedCompany = 0;
+  mailOpen_ = false;
+
+  restoreRouteSettings();
+
+  seedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+
+  deliveryLabel_->setVisible(false);
+  workLabel_->setVisible(false);
+  workBadge_->setOpacity(0);
+  deliveryBadge_->setOpacity(0);
+  deliveryTapArea_->setVisible(false);
+
+  withdrawButton_->setVisible(g.preChannel == 0 && g.currentTurn == g.endTurn);
+
+  g.competitorDetailUnlocked = false;
+
+  g.tutorialMode = false;
+  g.tutorialStep = -1;
+  g.tutorialPanelPosition = 0;
+  tutorialCover_->setVisible(false);
+  tutorialPointer_->setVisible(false);
+
+  updateNewNewsMark();
+}
+
+// --- operations other screens call ---------------------------------------------------------
+
+void GameMain::updateMoneyView() {}
+
+void GameMain::updateNewNewsMark() {
+  newsMark_->setVisible(global_->hasNewNews);
+  allianceMark_->setVisible(global_->hasNewAllianceMail && global_->myAllianceId > 0);
+}
+
+void GameMain::setMenuEnabled(bool enabled) {
+  setTouchEnabled(enabled);
+  bottomMenu_->setEnabled(enabled);
+}
+
+void GameMain::HelpAction() {
+  PlaySound_moregame_credits_help();
+}
+
+void GameMain::EndingAction() {
+  global_->mapInputEnabled = false;
+}
+
+void GameMain::CloseEnding() {
+  global_->mapInputEnabled = true;
+  withdrawButton_->setVisible(global_->preChannel == 0 && global_->currentTurn == global_->endTurn);
+}
+
+void GameMain::updateAllScreen() {
+  const bool ended = global_->currentTurn == global_->endTurn;
+  fans_[kInvestFan].button->setEnabled(!ended);
+  fans_[kPlaneFan].items[0]->setEnabled(!ended);
+  inAppButton_->setEnabled(!ended);
+  updateNewNewsMark();
+  findRecordsAgainUnder(*this);
+}
+
+void GameMain::tutorialRun() {}
+
+}  // namespace vantorra

@@ -1,0 +1,195 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "core/ui/Builders.h"
+#include "core/ui/Hub.h"
+#include "core/ui/ServerRequester.h"
+#include "engine/Layer.h"
+#include "main/SubScreens.h"
+
+namespace vantorra {
+
+class Global;
+class Label;
+class Menu;
+class MenuItem;
+class MenuItemSprite;
+class MenuItemToggle;
+class Sprite;
+class VTLayer;
+
+// The in-game hub: the running scene's child tagged TAG_MAIN_SCREEN once the player's data is
+// downloaded, and the parent of every in-game screen. It holds the world map, the status bar
+// and the bottom bar with its four fans and the setting fan, opens each sub-screen once when it
+// is asked for and removes it when it closes, and switches map input off while a screen covers
+// the map.
+class GameMain : public Layer, public Hub, public ServerRequester {
+ public:
+  // One of the four fans of the bottom bar: a button that lifts two items above it.
+  struct Fan {
+    MenuItemSprite* button = nullptr;
+    std::array<MenuItemSprite*, 2> items{};
+    bool open = false;
+  };
+  enum FanId : std::uint8_t { kInvestFan, kPlaneFan, kAirportFan, kAllianceFan, kFanCount };
+  static constexpr int kSettingItems = 5;
+
+  static constexpr float kFanSeconds = 0.15f;
+  static constexpr float kSettingFanSeconds = 0.3f;
+  static constexpr float kSettingStep = 100;
+  static constexpr int kPlaneLimit = 8000;
+  static constexpr int kRouteLimit = 4000;
+  static constexpr int kShortestRouteKm = 150;
+  static constexpr int kFirstAllianceTurn = 60;  // January 1965
+  static constexpr std::uint8_t kTutorialCoverOpacity = 150;
+  static constexpr std::uint8_t kBadgeOpacity = 242;
+
+  static std::shared_ptr<GameMain> create();
+  GameMain();
+  ~GameMain() override;
+
+  // --- Hub
+  void changeView() override;
+  void tutorialRun() override;
+  void updateMoneyView() override;
+  void SetCityToRoute() override;
+  void SelectRouteType(int iconTag) override;
+  void ViewAirport() override;
+  Node* tutorialPointer() override { return tutorialPointer_.get(); }
+  void MailAction() override;
+  void AlarmAction() override;
+  void CloseEnding() override;
+
+  // --- the sub-screens: load makes a screen once and adds it, show 1 brings it in and 0 takes
+  // it out (fading or at once, as its row says) and forgets it
+  VTLayer* load(SubScreen screen);
+  void show(SubScreen screen, int flag);
+  VTLayer* subScreen(SubScreen screen) const;
+  template <class T>
+  T* subScreen(SubScreen screen) const {
+    return dynamic_cast<T*>(subScreen(screen));
+  }
+  // Load then show with 1.
+  void open(SubScreen screen);
+
+  // --- operations other screens call
+  void updateNewNewsMark();
+  // After a download: figures, marks and the map again; screens that hold a row number find
+  // their record again by id.
+  void updateAllScreen();
+  void setMenuEnabled(bool enabled);
+  void HelpAction();
+  void EndingAction();
+
+  // --- the bottom bar's handlers
+  void OptionButtonOpen();
+  void RouteClassify();
+  void ShowOtherRouteAction();
+  void InvestmentMenu();
+  void PlaneMenu();
+  void AirportMenu();
+  void ReportMenu();
+  void InvestmentAction();
+  void HumanAction();
+  void AirportListAction();
+  void MyAirportList();
+  void RouteListAction();
+  void OrderPlaneAction();
+  void PlaneListAction();
+  void AllianceList();
+  void AllianceManage();
+  void ReportAction();
+  void NewsAction();
+  void InApp();
+  void RankAction();
+  void OptionAction();
+  void ChangeUserInfoAction();
+  void PushAlarmAction();
+  void ChannelInfoAction();
+  void ClickRemainOrderPlane();
+  void updateButtonMenu();
+  // Closes each of the four fans that is open.
+  void closeFans();
+
+  // --- what tests and the tick read
+  const Fan& fan(FanId id) const { return fans_[id]; }
+  bool settingFanOpen() const { return settingFanOpen_; }
+  bool orderButtonsShown() const { return orderButtonsShown_; }
+  Menu* bottomMenu() const { return bottomMenu_.get(); }
+  MenuItemSprite* settingButton() const { return settingButton_; }
+  MenuItemSprite* settingItem(int i) const { return settingItems_[i]; }
+  MenuItemSprite* withdrawButton() const { return withdrawButton_; }
+  MenuItemSprite* routeClassButton() const { return routeClassButton_; }
+  MenuItemToggle* otherRoutesToggle() const { return otherRoutesToggle_; }
+  Sprite* newsMark() const { return newsMark_; }
+  Sprite* allianceMark() const { return allianceMark_; }
+  bool mailOpen() const { return mailOpen_; }
+
+ private:
+  bool init();
+  void createLayout();
+  void createBottomBar();
+  void createBadges();
+  void createSettingFan();
+  void startValues();
+  // The route class and the other airlines' routes as the player left them.
+  void restoreRouteSettings();
+
+  // A fan button and its two items, the first lifted one content height above the button and
+  // the second two.
+  void addFan(FanId id, const char* normal, const char* pressed, void (GameMain::*handler)(),
+              std::array<const char*, 2> items, std::array<void (GameMain::*)(), 2> itemHandlers,
+              Vec2 position);
+  void toggleFan(FanId id);
+  void openFan(FanId id);
+  void closeFan(FanId id);
+  bool fanBusy(FanId id) const;
+  void closeOtherFans(FanId keep);
+  void openSettingFan();
+  void closeSettingFan();
+  void setTopBarVisible(bool visible);
+  bool viewedCompanyOwnsAnAirport() const;
+  // Another airline's lists ask for the unlock first; true when the list may open.
+  bool askUnlockFor(int target);
+
+  // What a button runs: the member handler on this hub.
+  ButtonHandler handler(void (GameMain::*member)());
+
+  Global* global_;
+  std::shared_ptr<Menu> bottomMenu_;
+  std::array<std::shared_ptr<VTLayer>, static_cast<std::size_t>(SubScreen::kCount)> screens_{};
+
+  std::array<Fan, kFanCount> fans_{};
+  MenuItemSprite* settingButton_ = nullptr;
+  std::array<MenuItemSprite*, kSettingItems> settingItems_{};
+  MenuItemSprite* routeClassButton_ = nullptr;
+  MenuItemToggle* otherRoutesToggle_ = nullptr;
+  MenuItemToggle* companyToggle_ = nullptr;
+  MenuItemSprite* rankingButton_ = nullptr;
+  MenuItemSprite* inAppButton_ = nullptr;
+  MenuItemSprite* withdrawButton_ = nullptr;
+  Label* companyLabel_ = nullptr;
+  Sprite* newsMark_ = nullptr;
+  Sprite* allianceMark_ = nullptr;
+
+  Sprite* tutorialCover_ = nullptr;
+  std::shared_ptr<Sprite> tutorialPointer_;
+
+  Sprite* deliveryBadge_ = nullptr;
+  Label* deliveryLabel_ = nullptr;
+  MenuItemSprite* deliveryTapArea_ = nullptr;
+  MenuItemSprite* cancelOrderButton_ = nullptr;
+  MenuItemSprite* urgentButton_ = nullptr;
+  Sprite* workBadge_ = nullptr;
+  Label* workLabel_ = nullptr;
+
+  bool settingFanOpen_ = false;
+  bool orderButtonsShown_ = false;
+  bool mailOpen_ = false;
+  std::int32_t detailUnlockTarget_ = 0;  // 0 routes, 1 aircraft, 2 airports
+};
+
+}  // namespace vantorra

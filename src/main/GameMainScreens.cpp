@@ -1,0 +1,138 @@
+// The sub-screens: how each comes and goes, and the switch by view id.
+#include "core/state/Global.h"
+#include "core/ui/BackgroundMusic.h"
+#include "core/ui/MessageBox.h"
+#include "core/ui/Root.h"
+#include "core/ui/VTLayer.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "main/GameMain.h"
+
+namespace vantorra {
+namespace {
+
+constexpr std::uint8_t kCoverOpacity = 150;
+
+// One row per sub-screen, in the order of SubScreen.
+constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> kSubScreens{{}};
+
+constexpr std::size_t slot(SubScreen screen) {
+  return static_cast<std::size_t>(screen);
+}
+
+// The view ids that only show an alert.
+struct ViewAlert {
+  ViewId view;
+  MessageId message;
+};
+constexpr std::array<ViewAlert, 7> kViewAlerts{{
+    {VIEW_ALERT_NO_AIRPORT, MSG_CITY_HAS_NO_AIRPORT},
+    {VIEW_ALERT_ROUTE_TOO_SHORT, MSG_ROUTE_TOO_SHORT},
+    {VIEW_ALERT_ROUTE_TOO_LONG, MSG_ROUTE_TOO_LONG_FOR_FIRST_PLANE},
+    {VIEW_ALERT_FEW_SLOTS, MSG_FEW_SLOTS_IN_CITY},
+    {VIEW_ALERT_AIRPORT_WORK_RUNNING, MSG_AIRPORT_WORK_RUNNING},
+    {VIEW_ALERT_AIRPORT_IN_CITY, MSG_AIRPORT_IN_CITY_ALREADY},
+    {VIEW_ALERT_AIRPORT_UNDER_CONSTRUCTION, MSG_AIRPORT_UNDER_CONSTRUCTION},
+}};
+
+void playMusic(int kind) {
+  if (Root* root = runningRoot()) root->playMusic(kind);
+}
+
+}  // namespace
+
+const SubScreenRow& subScreenRow(SubScreen screen) {
+  return kSubScreens[slot(screen)];
+}
+
+VTLayer* GameMain::subScreen(SubScreen screen) const {
+  return screens_[slot(screen)].get();
+}
+
+VTLayer* GameMain::load(SubScreen screen) {
+  std::shared_ptr<VTLayer>& held = screens_[slot(screen)];
+  if (held) return held.get();
+  const SubScreenRow& row = subScreenRow(screen);
+  held = row.make();
+  if (!held) return nullptr;
+  if (row.clearsMapInput) global_->mapInputEnabled = false;
+  int z = row.z;
+  if (row.extras & kOverMailPanel) z = mailOpen_ ? kOverMailZ : 0;
+  if (row.extras & kCentred) {
+    const Size size = held->contentSize();
+    held->setPosition(Vec2(568 - size.width / 2, 320 - size.height / 2));
+  }
+  addChild(held, z);
+  return held.get();
+}
+
+void GameMain::open(SubScreen screen) {
+  if (load(screen)) show(screen, 1);
+}
+
+void GameMain::show(SubScreen screen, int flag) {
+  std::shared_ptr<VTLayer>& held = screens_[slot(screen)];
+  if (!held) return;
+  const SubScreenRow& row = subScreenRow(screen);
+  if (flag == 1) {
+    if (row.extras & kDisablesHubMenus) setMenuEnabled(false);
+    if (row.extras & kHidesTopBar) setTopBarVisible(false);
+    if (row.extras & kLeaderBoardMusic) playMusic(BackgroundMusic::kLeaderBoard);
+    switch (row.opening) {
+      case Opening::kFade:
+        held->fadeIn(row.seconds, kCoverOpacity);
+        break;
+      case Opening::kSet:
+        held->setOpacity(kCoverOpacity);
+        break;
+      case Opening::kTransparent:
+        held->setOpacity(0);
+        break;
+      case Opening::kAsMade:
+        break;
+    }
+    return;
+  }
+  if (row.extras & kDisablesHubMenus) setMenuEnabled(true);
+  if (row.extras & kHidesTopBar) setTopBarVisible(true);
+  if (row.extras & kLeaderBoardMusic) playMusic(BackgroundMusic::kInGame);
+  // The member is forgotten when the screen goes, so that a new load makes a new one; a screen
+  // loaded again during the fade is left alone.
+  VTLayer* leaving = held.get();
+  auto removal = [this, screen, leaving] {
+    std::shared_ptr<VTLayer>& member = screens_[slot(screen)];
+    if (member.get() != leaving) return;
+    std::shared_ptr<VTLayer> keep = std::move(member);
+    keep->removeFromParent(true);
+  };
+  if (row.closing == Closing::kNow) {
+    removal();
+    return;
+  }
+  held->setOpacity(kCoverOpacity);
+  held->fadeOut(row.seconds, removal);
+}
+
+void GameMain::setTopBarVisible(bool visible) {
+  if (Node* bar = childByTag(TAG_MONEY_BAR)) bar->setVisible(visible);
+}
+
+// --- the switch by view id ----------------------------------------------------------------
+
+void GameMain::changeView() {
+  for (const ViewAlert& alert : kViewAlerts) {
+    if (alert.view == global_->viewId) {
+      showMessageBox(BOX_ALERT, alert.message);
+      return;
+    }
+  }
+  switch (global_->viewId) {
+    case VIEW_REFRESH_NEWS_MARK:
+      updateNewNewsMark();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace vantorra

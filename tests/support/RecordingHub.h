@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ui/Hub.h"
+#include "engine/Node.h"
+
+namespace vantorra {
+
+// A main screen that records which of its operations the screens under it call, by name.
+class RecordingHub : public Node, public Hub {
+ public:
+  void changeView() override { calls.push_back("changeView"); }
+  void tutorialRun() override { calls.push_back("tutorialRun"); }
+  void updateMoneyView() override { calls.push_back("updateMoneyView"); }
+  void SetCityToRoute() override { calls.push_back("SetCityToRoute"); }
+  void SelectRouteType(int iconTag) override {
+    calls.push_back("SelectRouteType " + std::to_string(iconTag));
+  }
+  void ViewAirport() override { calls.push_back("ViewAirport"); }
+  Node* tutorialPointer() override { return &pointer; }
+  void MailAction() override { calls.push_back("MailAction"); }
+  void AlarmAction() override { calls.push_back("AlarmAction"); }
+  void CloseEnding() override { calls.push_back("CloseEnding"); }
+
+  int count(const std::string& name) const {
+    int n = 0;
+    for (const auto& call : calls) n += call == name;
+    return n;
+  }
+
+  std::vector<std::string> calls;
+  Node pointer;
+};
+
+}  // namespace vantorra
