@@ -36,6 +36,7 @@ constexpr Rect kListRects[SelectMainHub::kListCount] = {
 constexpr Color4B kBacking{102, 204, 255, 170};
 constexpr Color4B kRowMark{255, 255, 255, 255};
 constexpr float kRowFontSize = 30;
+constexpr float kRowMargin = 6;
 
 // The captions at the bottom, each under a button that shows or hides its list.
 constexpr float kCaptionX[SelectMainHub::kListCount] = {308, 564, 820};
@@ -55,9 +56,14 @@ constexpr Vec2 kNextAt{1064, 44};
 constexpr Vec2 kBackAt{60, 44};
 
 // The city marker: a card whose pointer's tip (at this point of the picture) marks the city.
+// The card stands above the city; for a city so far north that it would reach into the heading
+// band, the picture is turned upside down and the card hangs below it.
 constexpr Vec2 kMarkerTip{0.7f, 0.104f};
-constexpr Vec2 kMarkerUsersAt{112, 76};
-constexpr Vec2 kMarkerLevelsAt{112, 50};
+constexpr float kMarkerUsersY = 76;
+constexpr float kMarkerLevelsY = 50;
+constexpr float kMarkerTextX = 112;
+constexpr float kMarkerCardMiddle = 64;  // from the picture's bottom, pointer up
+constexpr float kHeadingBandBottom = 576;
 constexpr Color3B kUsersColor{255, 230, 0};
 
 // Drawing order.
@@ -108,9 +114,10 @@ void SelectMainHub::createLayout() {
   marker->setAnchorPoint(kMarkerTip);
   marker->setVisible(false);
   addChild(pin, kMarkerZ);
-  markerUsers = addColorLabel("", font, 26, kMarkerUsersAt, Vec2(0.5f, 0.5f), kUsersColor, marker);
-  markerLevels =
-      addColorLabel("", font, 18, kMarkerLevelsAt, Vec2(0.5f, 0.5f), colors::kWhite, marker);
+  markerUsers = addColorLabel("", font, 26, Vec2(kMarkerTextX, kMarkerUsersY), Vec2(0.5f, 0.5f),
+                              kUsersColor, marker);
+  markerLevels = addColorLabel("", font, 18, Vec2(kMarkerTextX, kMarkerLevelsY), Vec2(0.5f, 0.5f),
+                               colors::kWhite, marker);
 
   for (int list = 0; list < kListCount; ++list) createList(static_cast<ListKind>(list));
 
@@ -182,9 +189,11 @@ void SelectMainHub::fillList(ListKind list, const std::vector<std::string>& name
   const std::string font = fontForLanguage(global->language);
   for (std::size_t rank = 0; rank < names.size(); ++rank) {
     Vec2 at(width / 2, height - kRowHeight * (static_cast<float>(rank) + 0.5f));
-    Label* row = addSizeLabel(names[rank], font, kRowFontSize, at, Size(width, kRowHeight),
-                              TextAlignment::kCenter, VerticalAlignment::kCenter, content.get());
-    row->setColor(colors::kBlack);
+    // One line to a row: a long name shrinks to the list's width instead of wrapping into the
+    // rows beside it.
+    Label* row = addColorLabel(names[rank], font, kRowFontSize, at, Vec2(0.5f, 0.5f),
+                               colors::kBlack, content.get());
+    fitLabelWidth(row, width - 2 * kRowMargin);
     row->setTag(static_cast<int>(rank) + 1);
   }
   lists[list]->setContainer(std::move(content));
@@ -269,7 +278,7 @@ void SelectMainHub::updateView() {
   if (chosen) {
     global->hubCities[0] = chosenCity;
     const CityRecord& city = global->cities[chosenCity];
-    marker->setPosition(hubMapPosition(city));
+    placeMarker(hubMapPosition(city));
     markerUsers->setString(fmt::sprintf(tr("%d Users"), city.userCount));
     markerLevels->setString(
         fmt::sprintf(tr("Business:%d  Tour:%d"), city.businessLevel, city.tourLevel));
@@ -287,6 +296,19 @@ void SelectMainHub::updateView() {
     fitLabelWidth(captions[list], kCaptionMaxWidth);
   }
   setNextLive(listsBuilt && chosen && toggles[kAreaList]->isEnabled());
+}
+
+void SelectMainHub::placeMarker(Vec2 city) {
+  const float height = marker->contentSize().height;
+  const bool below = city.y + height * (1 - kMarkerTip.y) > kHeadingBandBottom;
+  marker->setFlippedY(below);
+  marker->setAnchorPoint(below ? Vec2(kMarkerTip.x, 1 - kMarkerTip.y) : kMarkerTip);
+  marker->setPosition(city);
+  // The texts stay upright on the card, which the turn moves from the top of the picture to its
+  // bottom.
+  const float shift = below ? height - 2 * kMarkerCardMiddle : 0;
+  markerUsers->setPosition(Vec2(kMarkerTextX, kMarkerUsersY + shift));
+  markerLevels->setPosition(Vec2(kMarkerTextX, kMarkerLevelsY + shift));
 }
 
 // --- touches ------------------------------------------------------------------------------

@@ -108,6 +108,8 @@ class SelectMainHub : public CVTLayer {
   void markRow(ListKind list, int rank);
   void scrollToTop(ListKind list);
   void setNextLive(bool live);
+  // Puts the marker's tip on the city, its card above it or, near the top, below it.
+  void placeMarker(Vec2 city);
   void figuresAnswered(const std::string& reply);
   void choiceAnswered(const std::string& reply);
   // Closing the alert of a failed figures request asks again while nothing can be chosen.

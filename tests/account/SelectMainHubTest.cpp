@@ -270,6 +270,61 @@ TEST_F(SelectMainHubTest, OpensOnTheHubCityAndRegistersTheChoiceByTouch) {
   EXPECT_TRUE(waitFor([&] { return requestsTo(userDataPath(kFirstUserDataTag)) == 1; }));
 }
 
+// Each row keeps to one line inside its list, the longest country name of all too: a name that
+// wrapped would run into the rows beside it.
+TEST_F(SelectMainHubTest, LongNamesShrinkToTheirRow) {
+  server->answer(kFiguresPath, allFigures());
+  startRoot();
+  Global& g = global();
+  auto kinshasa = std::find(g.cityNames.begin(), g.cityNames.end(), "Kinshasa");
+  ASSERT_NE(kinshasa, g.cityNames.end());
+  g.hubCities[0] = static_cast<std::int32_t>(kinshasa - g.cityNames.begin());
+  root->loadSelectMainHubVC();
+  SelectMainHub& hub = *root->selectMainHub();
+  ASSERT_TRUE(built(hub));
+  const std::string& country = g.countryNames[hub.chosenCountry];
+  EXPECT_EQ(country, "Democratic Republic of the Congo");
+  bool listed = false;
+  for (CustomScrollView* list : hub.lists) {
+    for (const auto& child : list->container()->children()) {
+      auto* row = dynamic_cast<Label*>(child.get());
+      if (!row) continue;
+      listed |= row->string() == country;
+      // Laid out on one line (no box to wrap in), and drawn no wider than the list.
+      EXPECT_EQ(row->dimensions().width, 0) << row->string();
+      EXPECT_LE(row->boundingBox().size.width, list->viewSize().width) << row->string();
+    }
+  }
+  EXPECT_TRUE(listed);
+}
+
+// The marker's card stands above its city, or below it where it would reach into the heading
+// band; either way the texts stay on the card.
+TEST_F(SelectMainHubTest, TheMarkerKeepsClearOfTheHeading) {
+  server->answer(kFiguresPath, allFigures());
+  SelectMainHub& hub = openHub();
+  ASSERT_TRUE(built(hub));
+  Global& g = global();
+  constexpr float kHeadingBandBottom = 576;
+  for (const char* name : {"New York", "Lima", "Paris", "Oslo", "Tromsø"}) {
+    auto found = std::find(g.cityNames.begin(), g.cityNames.end(), name);
+    ASSERT_NE(found, g.cityNames.end()) << name;
+    hub.chosenCity = static_cast<int>(found - g.cityNames.begin());
+    hub.chosenCountry = g.cities[hub.chosenCity].countryIndex;
+    hub.updateView();
+    Rect card = hub.marker->boundingBox();
+    EXPECT_LE(card.origin.y + card.size.height, kHeadingBandBottom) << name;
+    // The pointer's tip is on the city; the card, 24 to 84 points away from it, holds the texts.
+    const Vec2 tip = hub.marker->position();
+    EXPECT_EQ(tip, hubMapPosition(g.cities[hub.chosenCity])) << name;
+    const float away = hub.marker->isFlippedY() ? -1 : 1;
+    for (Label* text : {hub.markerUsers, hub.markerLevels}) {
+      float fromTip = (card.origin.y + text->position().y - tip.y) * away;
+      EXPECT_TRUE(fromTip > 30 && fromTip < 78) << name << " " << fromTip;
+    }
+  }
+}
+
 TEST_F(SelectMainHubTest, TheCompanyNoticeLeadsHereAndBackLeadsToTheCompany) {
   server->answer(kFiguresPath, allFigures());
   startRoot();

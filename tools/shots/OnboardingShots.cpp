@@ -1,4 +1,5 @@
 // The channel and main-hub choices of a new player, filled from replies as the servers send them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/state/Global.h"
 #include "core/state/WorldData.h"
 #include "core/text/TextTables.h"
+#include "core/ui/CustomScrollView.h"
 #include "engine/HttpClient.h"
 #include "engine/Scene.h"
 
@@ -55,22 +57,52 @@ std::string cityFigures() {
   return reply + "` load_ok";
 }
 
-std::shared_ptr<Scene> mainHub() {
+// The choice opening on a city, as after the login state was reset (New York) or as a player
+// left it.
+std::shared_ptr<SelectMainHub> mainHubOn(Scene& scene, const std::string& cityName) {
   useShotLanguage();
   Global& g = Global::sharedGlobal();
   DataInit(g);
   fillTextTables(g);
-  auto scene = Scene::create();
+  auto found = std::find(g.cityNames.begin(), g.cityNames.end(), cityName);
+  if (found != g.cityNames.end())
+    g.hubCities[0] = static_cast<std::int32_t>(found - g.cityNames.begin());
   auto screen = SelectMainHub::create();
   forgetRequests(*screen);
   answer(*screen, SelectMainHub::kFiguresTag, cityFigures());
-  scene->addChild(screen);
+  scene.addChild(screen);
+  return screen;
+}
+
+std::shared_ptr<Scene> mainHub() {
+  auto scene = Scene::create();
+  mainHubOn(*scene, "New York");
+  return scene;
+}
+
+// The longest country name of all, its row scrolled into view.
+std::shared_ptr<Scene> mainHubLongNames() {
+  auto scene = Scene::create();
+  auto screen = mainHubOn(*scene, "Kinshasa");
+  CustomScrollView* list = screen->lists[SelectMainHub::kCountryList];
+  const int rank = screen->order.countryRank(screen->chosenCountry);
+  const float top = list->viewSize().height - list->container()->contentSize().height;
+  list->setContentOffset(Vec2(0, std::min(0.0f, top + SelectMainHub::kRowHeight * rank)));
+  return scene;
+}
+
+// A city of the far north: the marker's card hangs below it, clear of the heading band.
+std::shared_ptr<Scene> mainHubNorth() {
+  auto scene = Scene::create();
+  mainHubOn(*scene, "Oslo");
   return scene;
 }
 
 const ShotRegistrar kShots[] = {
     ShotRegistrar{Shot{"SelectChannel", channels}},
     ShotRegistrar{Shot{"SelectMainHub", mainHub}},
+    ShotRegistrar{Shot{"SelectMainHub-long", mainHubLongNames}},
+    ShotRegistrar{Shot{"SelectMainHub-north", mainHubNorth}},
 };
 
 }  // namespace
