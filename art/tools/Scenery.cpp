@@ -359,10 +359,11 @@ void Poster::terminal() {
   }
 }
 
-// The control tower: a slim shaft, the lit cab with its slanted glass, a beacon on the roof.
+// The control tower beyond the far end of the runway, clear of its edge lights: a slim shaft,
+// the lit cab with its slanted glass, a beacon on the roof.
 void Poster::tower() {
   Rgb body = mix(c("ground"), c("black"), 0.45);
-  const double x = 520, base = kHorizon + 30, cabBottom = 300, cabTop = 272;
+  const double x = 520, base = kHorizon + 8, cabBottom = 300, cabTop = 272;
   Path shaft =
       polygon({{x - 14, base}, {x - 8, cabBottom + 16}, {x + 8, cabBottom + 16}, {x + 14, base}});
   add(fmt::format("<path d=\"{}\" fill=\"{}\"/>", shaft.str(), hex(body)));
@@ -406,13 +407,15 @@ void Poster::airliner() {
   hull.move({93, 1}).cubic({91, -5}, {81, -8}, {66, -8}).line({-56, -8});
   hull.cubic({-70, -8}, {-83, -7}, {-91, -4}).line({-91, -1});
   hull.cubic({-80, 2}, {-66, 8}, {-52, 8}).line({66, 8}).cubic({80, 8}, {91, 6}, {93, 1}).close();
-  Path fin = polygon({{-56, -7}, {-84, -47}, {-73, -47}, {-38, -7}});
+  Path fin = polygon({{-50, -7}, {-77, -40}, {-90, -40}, {-86, -5}});
   Path tailplane = polygon({{-62, 0}, {-93, -6}, {-89, -10}, {-50, -3}});
-  Path wing = polygon({{24, 5}, {-36, 32}, {-26, 33}, {-8, 6}});
-  Path engine = roundedPolygon({{-3, 14}, {22, 12}, {24, 22}, {-1, 23}}, 4);
+  Path nearTailplane = polygon({{-58, 4}, {-84, 15}, {-78, 16}, {-70, 5}});
+  Path wing = polygon({{26, 5}, {-14, 38}, {-30, 39}, {-12, 7}});
+  Path engine = roundedPolygon({{2, 13}, {28, 12}, {30, 22}, {4, 24}}, 4);
   std::string frame = fmt::format("<g transform=\"translate({} {}) rotate({}) scale({} {})\">",
                                   num(at.x), num(at.y), num(turn), num(-scale), num(scale));
-  std::string shapes = hull.str() + fin.str() + tailplane.str() + wing.str() + engine.str();
+  std::string shapes =
+      hull.str() + fin.str() + tailplane.str() + nearTailplane.str() + wing.str() + engine.str();
   std::string drawing =
       fmt::format("<path d=\"{}\" fill=\"{}\"/>", farWing.str(), hex(mix(body, c("black"), 0.3)));
   // Moonlight along the upper edges, city light along the lower ones: the same shapes shifted.
@@ -447,7 +450,7 @@ void Poster::airliner() {
                   linear(svg_, {{0, c("white"), 0.28}, {1, c("white"), 0}}, 1, 0, 0, 0),
                   kit_.blur(5)));
   glowDot(landing.x, landing.y, 2.2, c("white"), 1, 7);
-  Point tipLight = place(-31, 32.5), beacon = place(-10, -9), tail = place(-91, -2);
+  Point tipLight = place(-22, 39), beacon = place(-10, -9), tail = place(-91, -2);
   glowDot(tipLight.x, tipLight.y, 1.7, c("loss"), 1, 6);
   glowDot(beacon.x, beacon.y, 1.4, c("loss"), 0.9, 5);
   glowDot(tail.x, tail.y, 1.3, c("white"), 0.9, 5);

@@ -144,9 +144,9 @@ void splashEmblem(Kit& kit, const Params& p) {
       fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"{}\" stroke-opacity=\"{}\" "
                   "stroke-width=\"{}\"/>",
                   globe.graticule(20).str(), hex(glow), num(0.22 + 0.1 * lit), num(1.1 * s)));
-  // City lights that turn with it.
-  const Point cities[] = {{-30, 12}, {-8, 28}, {14, 4},  {40, 22}, {62, 8},
-                          {-58, 30}, {88, 34}, {-84, 6}, {118, 14}};
+  // City lights that turn with it, on the northern cap that the medallion shows.
+  const Point cities[] = {{5, 56},    {-20, 48},  {-45, 60}, {-70, 45}, {-95, 55},
+                          {-120, 47}, {-140, 62}, {-60, 72}, {-110, 70}};
   for (Point city : cities) {
     bool visible = false;
     Point dot = globe.project(city.x, city.y, 0, &visible);
