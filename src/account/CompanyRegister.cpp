@@ -88,6 +88,7 @@ constexpr Vec2 kStylePictureAt = onPanel(230, 730);
 constexpr float kPartButtonsDown = 860;
 constexpr std::array<float, 3> kPartButtonsX{110, 230, 350};
 constexpr float kPartFontSize = 24;
+constexpr float kPartCaptionMargin = 10;
 constexpr float kSliderLabelX = 500;
 constexpr float kSliderX = 700;
 constexpr std::array<float, 3> kSliderRowsDown{690, 770, 850};
@@ -180,8 +181,8 @@ void CompanyRegister::createLayout() {
   panel->addChild(panelMenu, 10);
 
   createForm(font, adjust);
-  createLivery(font, adjust);
-  createEditor(font, adjust);
+  createLivery(font);
+  createEditor(font);
 
   auto menu = Menu::create();
   menu->setPosition(Vec2(0, 0));
@@ -235,7 +236,7 @@ void CompanyRegister::createForm(const std::string& font, float adjust) {
       kCustomLogoAt, panelMenu_, 1, 1, tr("Custom Logo"), font, kButtonFontSize - adjust);
 }
 
-void CompanyRegister::createLivery(const std::string& font, float adjust) {
+void CompanyRegister::createLivery(const std::string& font) {
   for (std::size_t i = 0; i < liveryAreas.size(); ++i) {
     auto area = LayerColor::create(Color4B{255, 255, 255, 255}, kAreaWidth, kAreaHeights[i]);
     Vec2 top = onPanel(kPlaneX, kAreaTopsDown[i]);
@@ -256,7 +257,7 @@ void CompanyRegister::createLivery(const std::string& font, float adjust) {
                               kNameOnPlaneColor, panel);
   panel->reorderChild(nameOnPlane, 3);
 
-  styleCaption = addLabel("", font, kCaptionSize - adjust, kStyleCaptionAt, panel);
+  styleCaption = addLabel("", font, kCaptionSize, kStyleCaptionAt, panel);
   addMenuItemImage(
       "Image/Button/arrow_prelist_btn.png", "Image/Button/arrow_prelist_btn.png",
       [this](Node*) { ChangeLeft(); }, kStyleCaptionAt - Vec2(kStyleArrowSpread, 0), panelMenu_);
@@ -265,19 +266,19 @@ void CompanyRegister::createLivery(const std::string& font, float adjust) {
       [this](Node*) { ChangeRight(); }, kStyleCaptionAt + Vec2(kStyleArrowSpread, 0), panelMenu_);
 }
 
-void CompanyRegister::createEditor(const std::string& font, float adjust) {
+void CompanyRegister::createEditor(const std::string& font) {
   stylePicture = addImage(kStylePictures[0], kStylePictureAt, panel);
   for (std::size_t i = 0; i < partButtons.size(); ++i) {
     partButtons[i] = addStrokeMenuItemImage(
         kPartButton, kPartButtonDown,
         [this, part = static_cast<int>(i) + 1](Node*) { selectPart(part); },
         onPanel(kPartButtonsX[i], kPartButtonsDown), panelMenu_, 1, 1, tr(kPartCaptions[i]),
-        "Font/helvetica bold.ttf", kPartFontSize - adjust);
+        "Font/helvetica bold.ttf", kPartFontSize);
+    fitButtonLabel(partButtons[i], kPartCaptionMargin);
   }
   for (std::size_t i = 0; i < sliders.size(); ++i) {
-    addColorLabel(kSliderLetters[i], font, kCaptionSize - adjust,
-                  onPanel(kSliderLabelX, kSliderRowsDown[i]), Vec2(0.5f, 0.5f),
-                  kSliderLabelColors[i], panel);
+    addColorLabel(kSliderLetters[i], font, kCaptionSize, onPanel(kSliderLabelX, kSliderRowsDown[i]),
+                  Vec2(0.5f, 0.5f), kSliderLabelColors[i], panel);
     auto slider = CustomControlSlider::create("Image/Button/sliderTrack2.png",
                                               "Image/Button/sliderProgress2.png",
                                               "Image/Button/sliderThumb.png", kControlPriority);
@@ -515,11 +516,9 @@ void CompanyRegister::responseFromServer(const std::string& reply) {
 }
 
 void CompanyRegister::nameCheckAnswered(const std::string& reply) {
-  if (reply == "userinfo_mismatch") {
-    global->messageExtraText = bracketed(reply);
-    delayedAlert(MSG_COMMUNICATION_ERROR);
-  } else if (classifyReply(reply, kReplySeparator) == ReplyStatus::kTurnoverRunning) {
-    delayedAlert(MSG_TURNOVER_RUNNING);
+  if (reply == "userinfo_mismatch" || isTurnoverRunning(reply)) {
+    // Alert 15 with the reply in brackets, or 122 while the turn changes.
+    replyFailed(reply, true);
   } else if (splitReply(reply).size() != kFreeNameTokens) {
     delayedAlert(MSG_COMPANY_NAME_TAKEN);
   } else {
@@ -543,11 +542,8 @@ void CompanyRegister::registrationAnswered(const std::string& reply) {
     delayedAlert(MSG_COMPANY_CODE_TAKEN);
   } else if (reply == "used_company_name") {
     delayedAlert(MSG_COMPANY_NAME_TAKEN);
-  } else if (classifyReply(reply, kReplySeparator) == ReplyStatus::kTurnoverRunning) {
-    delayedAlert(MSG_TURNOVER_RUNNING);
   } else {
-    global->messageExtraText = bracketed(reply);
-    delayedAlert(MSG_COMMUNICATION_ERROR);
+    replyFailed(reply, true);
   }
 }
 

@@ -94,8 +94,10 @@ class CompanyRegister : public CVTLayer, public LogoPickerHost {
  private:
   void createLayout();
   void createForm(const std::string& font, float adjust);
-  void createLivery(const std::string& font, float adjust);
-  void createEditor(const std::string& font, float adjust);
+  // The style caption, the slider letters and the part buttons keep their sizes in every
+  // language.
+  void createLivery(const std::string& font);
+  void createEditor(const std::string& font);
   void checkEntry(EditBox& box);
   void selectPart(int part);
   void showLogo(Sprite& sprite);

@@ -10,7 +10,8 @@
 namespace vantorra {
 
 // A picture the player chose from the gallery for a custom logo, read and checked before it is
-// shown: a file that is no picture, or one too large to hold, is refused with the reason.
+// shown: a file that is no picture (or of a kind whose size its header does not tell), or one too
+// large to hold, is refused with the reason.
 enum class GalleryProblem {
   kNone,
   kNotAPicture,  // missing, unreadable or not decodable
@@ -31,8 +32,8 @@ struct PictureSize {
   int height = 0;
 };
 
-// The size a PNG or JPEG file declares in its header, read without decoding it; nothing for
-// other formats and for broken headers.
+// The size a PNG, JPEG, GIF, BMP or WebP file declares in its header, read without decoding it;
+// nothing for other formats and for broken headers.
 std::optional<PictureSize> declaredPictureSize(std::string_view bytes);
 // Whether a picture of this size is more than a logo maker may hold.
 bool tooLarge(PictureSize size);

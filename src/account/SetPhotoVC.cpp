@@ -43,6 +43,7 @@ constexpr float kCameraRollScaleY = 1.176f;
 constexpr Vec2 kOkAt{710, 37};
 constexpr Vec2 kBackAt{63, 37};
 constexpr float kCaptionSize = 32;
+constexpr float kCaptionMargin = 14;
 
 const char* const kNotAPicture =
     trNoop("This file cannot be used as a logo. Please choose a photo.");
@@ -165,13 +166,14 @@ void SetPhotoVC::createLayout() {
   menu->setTouchPriority(kMenuPriority);
   menu_ = menu.get();
   addChild(menu);
-  addStrokeMenuItemImage(
+  MenuItemSprite* cameraRoll = addStrokeMenuItemImage(
       "Image/Button/bulesmall_btn.png", "Image/Button/bulesmall_btn_dn.png",
       [this](Node*) { CameraRoll(); }, kCameraRollAt, menu_, kCameraRollScaleX, kCameraRollScaleY,
-      tr("CameraRoll"), font, kCaptionSize - adjust);
+      tr("CameraRoll"), font, kCaptionSize);
+  fitButtonLabel(cameraRoll, kCaptionMargin);
   okButton_ = addStrokeMenuItemImage(
       "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png", "Image/Button/yello_btn.png",
-      [this](Node*) { PhotoOK(); }, kOkAt, menu_, 1, 1, tr("OK"), font, kCaptionSize - adjust);
+      [this](Node*) { PhotoOK(); }, kOkAt, menu_, 1, 1, tr("OK"), font, kCaptionSize);
   addMenuItemImage(
       "Image/Button/back_btn.png", "Image/Button/back_btn.png", [this](Node*) { Back(); }, kBackAt,
       menu_);

@@ -148,11 +148,16 @@ TEST_F(LogoPickersTest, PicturesItCannotTakeAndAFailedSaveGiveAlertsAndKeepTheLo
   // A small file whose header promises 20000 by 20000 pixels.
   std::ofstream(files.file("huge.png"), std::ios::binary)
       << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 29);
+  // A drawing of 81 megapixels, a kind whose header the maker does not read: refused unread, not
+  // decoded first and then found too large.
+  std::ofstream(files.file("huge.svg"))
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9000\" height=\"9000\"/>";
   struct Case {
     std::string file;
     const char* says;
   } cases[] = {
       {files.file("notes.png"), "cannot be used"},
+      {files.file("huge.svg"), "cannot be used"},
       {files.file("missing.png"), "cannot be used"},
       {files.file("huge.png"), "too large"},
   };
@@ -227,18 +232,34 @@ TEST_F(LogoPickersTest, ThePhotoCoversTheWindowAndPinchingStopsGrowingPastTwice)
 }
 
 TEST(GalleryPicture, HeadersTellTheSizeBeforeDecoding) {
-  std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\x2c\0\0\x00\xc8", 24);
-  std::string jpeg("\xFF\xD8\xFF\xE0\0\x04\0\0\xFF\xC2\0\x11\x08\x4e\x20\x01\x00", 17);
-  ASSERT_TRUE(declaredPictureSize(png));
-  EXPECT_EQ(declaredPictureSize(png)->width, 300);
-  EXPECT_EQ(declaredPictureSize(png)->height, 200);
-  ASSERT_TRUE(declaredPictureSize(jpeg));
-  EXPECT_EQ(declaredPictureSize(jpeg)->width, 256);
-  EXPECT_EQ(declaredPictureSize(jpeg)->height, 20000);
-  EXPECT_TRUE(tooLarge(*declaredPictureSize(jpeg)));
+  using namespace std::string_literals;
+  struct Case {
+    std::string header;
+    int width, height;  // 0: no size can be read
+  } cases[] = {
+      {"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\x2c\0\0\x00\xc8"s, 300, 200},
+      // A progressive frame after an APP0 segment.
+      {"\xFF\xD8\xFF\xE0\0\x04\0\0\xFF\xC2\0\x11\x08\x4e\x20\x01\x00"s, 256, 20000},
+      {"\xFF\xD8\xFF\xDA\0\x02"s, 0, 0},  // the data before any frame
+      {"GIF89a\x40\x01\xf0\0"s, 320, 240},
+      {"GIF89a"s, 0, 0},
+      {"BM"s + std::string(12, '\0') + "\x28\0\0\0\x20\x4e\0\0\x18\xfc\xff\xff"s, 20000, 1000},
+      {"RIFF\0\0\0\0WEBPVP8X\0\0\0\0\0\0\0\0\x3f\x9c\0\x1f\x4e\0"s, 40000, 20000},
+      {"RIFF\0\0\0\0WEBPVP8L\0\0\0\0\x2f\x3f\xc0\x3f\0\0\0\0\0\0"s, 64, 256},
+      {"RIFF\0\0\0\0WEBPVP8 \0\0\0\0\0\0\0\x9d\x01\x2a\x80\x02\xe0\x01"s, 640, 480},
+      {"RIFF\0\0\0\0WAVEfmt \0\0\0\0\0\0\0\0\0\0\0\0\0\0"s, 0, 0},
+      {"P6\n2 2\n255\n"s, 0, 0},  // a kind whose size is not read: never decoded
+  };
+  for (const Case& c : cases) {
+    std::optional<PictureSize> size = declaredPictureSize(c.header);
+    ASSERT_EQ(size.has_value(), c.width > 0) << c.header;
+    if (!size) continue;
+    EXPECT_EQ(size->width, c.width) << c.header;
+    EXPECT_EQ(size->height, c.height) << c.header;
+  }
+  EXPECT_TRUE(tooLarge({256, 20000}));
+  EXPECT_TRUE(tooLarge({8000, 6000}));
   EXPECT_FALSE(tooLarge({4000, 3000}));
-  EXPECT_FALSE(declaredPictureSize("GIF89a"));
-  EXPECT_FALSE(declaredPictureSize(std::string("\xFF\xD8\xFF\xDA\0\x02", 6)));
 }
 
 }  // namespace

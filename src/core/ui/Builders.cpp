@@ -243,8 +243,10 @@ EditBox* addEntryBox(const EntryBoxStyle& style, Vec2 position, std::function<vo
 void fitButtonLabel(MenuItem* button, float margin) {
   auto* label = dynamic_cast<Label*>(button->childByTag(TAG_BUTTON_LABEL));
   if (!label) return;
-  float room = button->contentSize().width - 2 * margin;
-  float width = label->contentSize().width;
+  // Measured as shown: a stretched button's caption is scaled back to its own size.
+  const float stretch = button->scaleX();
+  float room = button->contentSize().width * stretch - 2 * margin;
+  float width = label->contentSize().width * label->scaleX() * stretch;
   if (width <= room || width <= 0) return;
   float shrink = room / width;
   label->setScale(label->scaleX() * shrink, label->scaleY() * shrink);

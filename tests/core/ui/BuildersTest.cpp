@@ -81,6 +81,21 @@ TEST_F(BuildersTest, CaptionKeepsItsOwnSizeInAScaledButton) {
   EXPECT_NEAR(shown, caption->contentSize().width, 0.01f);
 }
 
+TEST_F(BuildersTest, ALongCaptionShrinksToKeepItsMarginInAStretchedButton) {
+  // 208 points wide shown at 1.5 across: 312 points, 20 of them kept clear on either side.
+  MenuItemSprite* item =
+      addStrokeMenuItemImage(kAmberFile, kAmberFile, nullptr, {500, 300}, menu, 1.5f, 1,
+                             "A caption far too long for any button", kLabelFont, 32);
+  auto* caption = item->childByTag<Label>(TAG_BUTTON_LABEL);
+  auto shownWidth = [&] { return caption->contentSize().width * caption->scaleX() * 1.5f; };
+  ASSERT_GT(shownWidth(), 272);
+  fitButtonLabel(item, 20);
+  EXPECT_NEAR(shownWidth(), 272, 0.01f);
+  EXPECT_FLOAT_EQ(caption->scaleY() / caption->scaleX(), 1.5f) << "shrunk, not squeezed";
+  fitButtonLabel(item, 20);
+  EXPECT_NEAR(shownWidth(), 272, 0.01f) << "a caption that fits stays as it is";
+}
+
 TEST_F(BuildersTest, StrokeCaptionShadowFollowsTheNewText) {
   MenuItemSprite* item = addStrokeMenuItemImage(kAmberFile, kAmberFile, nullptr, {300, 300}, menu,
                                                 1, 1, "Sell", kLabelFont, 28);
