@@ -33,13 +33,14 @@ const std::string& Icons::elements(const std::string& name) {
 }
 
 std::string Icons::draw(const std::string& name, double cx, double cy, double size,
-                        const std::string& colour) {
+                        const std::string& colour, double weight) {
   double s = size / kGrid;
   return fmt::format(
       "<g transform=\"translate({} {}) scale({})\" color=\"{}\" fill=\"none\" "
       "stroke=\"currentColor\" stroke-width=\"{}\" stroke-linecap=\"round\" "
       "stroke-linejoin=\"round\">{}</g>",
-      num(cx - size / 2), num(cy - size / 2), num(s), colour, num(kStroke), elements(name));
+      num(cx - size / 2), num(cy - size / 2), num(s), colour, num(kStroke * weight),
+      elements(name));
 }
 
 }  // namespace vantorra::art

@@ -18,9 +18,11 @@ class Icons {
 
   // The drawing's elements; throws when the file is missing or sets a stroke width of its own.
   const std::string& elements(const std::string& name);
-  // An SVG group that draws the icon centred on (cx, cy), `size` points wide, in `colour`.
+  // An SVG group that draws the icon centred on (cx, cy), `size` points wide, in `colour`. A
+  // symbol drawn very small (a badge on another symbol) may take a heavier `weight`, as type
+  // does at small sizes, so that it keeps the family's look instead of thinning to a hairline.
   std::string draw(const std::string& name, double cx, double cy, double size,
-                   const std::string& colour);
+                   const std::string& colour, double weight = 1);
   // Every file read, for the build's dependency list.
   const std::vector<std::string>& filesRead() const { return read_; }
 

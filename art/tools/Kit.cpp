@@ -163,6 +163,50 @@ void Kit::control(Box b, Tone t, State state, double radius) {
   }
 }
 
+Box Kit::instrument(Box b, double radius, bool pressed, Rgb rim) {
+  constexpr double kBezel = 3.5;
+  Rgb white = colour("white"), black = colour("black"), ground = colour("ground");
+  Rgb raised = colour("raised"), panelColour = colour("panel");
+  // A deep shadow lifts the face off the map; pressed, it lies almost flat.
+  if (pressed) {
+    shadow(b, radius, 1.2, 0.6, 0.7);
+  } else {
+    shadow(b, radius, 3, 2.5, 0.8);
+    glow(b, radius, 3, rim, 0.22);
+  }
+  svg.add(fmt::format("<rect {} fill=\"{}\"/>", rectAttributes(b, radius),
+                      gradient(mix(panelColour, black, 0.25), mix(ground, black, 0.45))));
+  svg.add(edge(b.inset(0.75), std::max(radius - 0.75, 0.0), hex(rim), 1.5, pressed ? 0.45 : 0.9));
+  Box glass = b.inset(kBezel);
+  double r = std::max(radius - kBezel, 0.0);
+  if (pressed) {
+    // Sunk: dark at the top, a little light caught at the bottom, shade inside the upper rim.
+    svg.add(fmt::format("<rect {} fill=\"{}\"/>", rectAttributes(glass, r),
+                        gradient(mix(ground, black, 0.35), mix(panelColour, raised, 0.35))));
+    svg.add(edge(glass.inset(0.5), std::max(r - 0.5, 0.0),
+                 stops(svg, {{0, black, 0.7}, {5 / glass.h, black, 0}}), 3));
+    svg.add(edge(glass, r, stops(svg, {{1 - 3 / glass.h, white, 0}, {1, white, 0.2}})));
+  } else {
+    svg.add(
+        fmt::format("<rect {} fill=\"{}\"/>", rectAttributes(glass, r),
+                    gradient(mix(raised, colour("slate"), 0.3), mix(panelColour, ground, 0.2))));
+    // The glass's sheen over its upper half and its lit top edge.
+    svg.add(fmt::format("<rect {} fill=\"{}\"/>", rectAttributes(glass, r),
+                        stops(svg, {{0, white, 0.15}, {0.55, white, 0.02}, {0.75, white, 0}})));
+    svg.add(edge(glass, r, stops(svg, {{0, black, 0}, {0.7, black, 0}, {1, black, 0.35}})));
+    double corner = std::max(r, 2.0) / glass.h;
+    svg.add(edge(glass, r, stops(svg, {{0, white, 0.55}, {corner * 0.6, white, 0}})));
+  }
+  return glass;
+}
+
+void Kit::litIcon(const std::string& name, double cx, double cy, double size, Rgb c, Rgb halo,
+                  double haloOpacity) {
+  svg.add(fmt::format("<g opacity=\"{}\" filter=\"{}\">{}</g>", num(haloOpacity),
+                      blurFilter(svg, size * 0.06), icons.draw(name, cx, cy, size, hex(halo))));
+  icon(name, cx, cy, size, c);
+}
+
 void Kit::panel(Box b, const std::string& toneName, double radius, bool dropShadow) {
   if (dropShadow) shadow(b, radius, 5, 3, 0.6);
   Tone t = tone(toneName);

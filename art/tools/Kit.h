@@ -45,6 +45,13 @@ class Kit {
   void pressedFace(Box b, double radius, Tone tone);
   // A control in one of its states, drawn inside `b` (the shadow and glow fall around it).
   void control(Box b, Tone tone, State state, double radius = kCorner);
+  // The hub's instrument face, standing over the map: a dark bezel with a ring of light in `rim`
+  // around a glass face (round when `radius` is half the side). Pressed, the face sinks and
+  // darkens and the ring dims. Returns the glass face inside the bezel.
+  Box instrument(Box b, double radius, bool pressed, Rgb rim);
+  // A symbol lit from behind: a soft halo of `halo` under the drawing in `colour`.
+  void litIcon(const std::string& name, double cx, double cy, double size, Rgb colour, Rgb halo,
+               double haloOpacity);
   // A panel of the ground, panel or raised family: soft gradient, hairline, light top edge.
   void panel(Box b, const std::string& toneName, double radius = kCorner, bool dropShadow = true);
   // A band across a panel (a header), clipped to the panel's corners, with a glowing lower rule.

@@ -14,6 +14,7 @@
 #include "Brand.h"
 #include "Emblems.h"
 #include "Globe.h"
+#include "Hub.h"
 #include "Logos.h"
 #include "Scenery.h"
 #include "Splash.h"
@@ -538,6 +539,10 @@ const std::map<std::string, std::function<void(Kit&, const Params&)>>& parts() {
       {"title-poster", titlePoster},
       {"game-logo", gameLogo},
       {"credits-roll", creditsRoll},
+      {"hub-button", hubButton},
+      {"hub-chip", hubChip},
+      {"view-switch", viewSwitch},
+      {"tutorial-pointer", tutorialPointer},
   };
   return table;
 }
