@@ -173,6 +173,7 @@ void ViewController::Exit() {
   dropPendingReplies();
   closeDownloadProgress();
   offDateTimer();
+  showGameMainVC(0);
   global->inGame = false;
   SpriteFrameCache::instance().removeAll();
   Director::instance().textureCache().removeAll();

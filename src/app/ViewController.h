@@ -14,6 +14,7 @@ namespace vantorra {
 
 class CProgressView;
 class CompanyRegister;
+class GameMain;
 class Global;
 class IDRegister;
 class SelectChannel;
@@ -82,6 +83,9 @@ class ViewController : public Scene, public Root, public ServerRequester {
   void showSelectMainHubVC(int flag);
   SelectMainHub* selectMainHub() const { return selectMainHub_.get(); }
   void BackSelectMainHub() override;
+  void loadGameMainVC();
+  void showGameMainVC(int flag);
+  GameMain* gameMain() const { return gameMain_.get(); }
 
   // --- leaving the game
   void Exit() override;
@@ -159,6 +163,7 @@ class ViewController : public Scene, public Root, public ServerRequester {
   std::shared_ptr<CompanyRegister> companyRegister_;
   std::shared_ptr<SelectChannel> selectChannel_;
   std::shared_ptr<SelectMainHub> selectMainHub_;
+  std::shared_ptr<GameMain> gameMain_;
   LoginForm loginForm_;
 };
 

@@ -9,6 +9,7 @@
 #include "core/ui/MessageBox.h"
 #include "core/ui/Sound.h"
 #include "engine/Texture2D.h"
+#include "main/GameMain.h"
 
 namespace vantorra {
 namespace {
@@ -71,7 +72,10 @@ void ViewController::downloadFinished() {
   if (!global->reloadingData) {
     if (downloadProgress_) downloadProgress_->setProgress(1);
     showTitleVC(0);
+    loadGameMainVC();
+    showGameMainVC(1);
   }
+  if (gameMain_) gameMain_->updateAllScreen();
   closeDownloadProgress();
   global->timeResyncNeeded = false;
   getServerTime();

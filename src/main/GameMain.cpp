@@ -5,6 +5,7 @@
 #include "core/state/Global.h"
 #include "core/state/Ids.h"
 #include "core/text/Translate.h"
+#include "core/ui/FadeCover.h"
 #include "core/ui/RecordHolder.h"
 #include "core/ui/Root.h"
 #include "core/ui/Sound.h"
@@ -100,6 +101,9 @@ bool GameMain::init() {
   SpriteFrameCache::instance().addSpriteFramesWithFile("Image/Logo/logo_alliance.plist");
   createLayout();
   startValues();
+  auto cover = FadeCover::create();
+  fadeCover = cover.get();
+  addChild(cover, FadeCover::kZOrder);
   return true;
 }
 
@@ -117,8 +121,9 @@ void GameMain::createBottomBar() {
   Menu* menu = bottomMenu_.get();
   createSettingFan();
   // Its picture follows the class shown (updateButtonMenu).
-  routeClassButton_ = addMenuItemImage("Image/Button/passenger_btn.png", "",
-                                       handler(&GameMain::RouteClassify), kRouteClassAt, menu);
+  routeClassButton_ =
+      addMenuItemImage("Image/Button/passenger_btn.png", "Image/Button/passenger_btn.png",
+                       handler(&GameMain::RouteClassify), kRouteClassAt, menu);
   otherRoutesToggle_ =
       addMenuItemToggle("Image/GameMain/routeview_btn_dn.png", "Image/GameMain/routeview_btn.png",
                         handler(&GameMain::ShowOtherRouteAction), kOtherRoutesAt, 1, 1, menu);
@@ -126,7 +131,8 @@ void GameMain::createBottomBar() {
   // The map's zoom-out button is bound when the map is in place.
   addMenuItemImage("Image/GameMain/icon_bottom_zoomout.png",
                    "Image/GameMain/icon_bottom_zoomout_dn.png", nullptr, kZoomOutAt, menu);
-  rankingButton_ = addMenuItemImage("Image/GameMain/icon_bottom_ranking.png", "",
+  rankingButton_ = addMenuItemImage("Image/GameMain/icon_bottom_ranking.png",
+                                    "Image/GameMain/icon_bottom_ranking.png",
                                     handler(&GameMain::RankAction), kRankingAt, menu);
 
   addFan(kInvestFan, "Image/GameMain/icon_bottom_1invest.png",
@@ -172,8 +178,8 @@ void GameMain::createBottomBar() {
   const int language = global_->language >= 0 && global_->language < 8 ? global_->language : 0;
   const WithdrawCaption& caption = kWithdrawCaptions[language];
   withdrawButton_ = addMenuItemImageLabel(
-      "Image/Button/gray_btn.png", "", "", nullptr, kWithdrawAt, menu, 1, 1, caption.text,
-      caption.scriptFont ? kScriptFont : kWithdrawFont, kWithdrawFontSize);
+      "Image/Button/gray_btn.png", "Image/Button/gray_btn_dn.png", "", nullptr, kWithdrawAt, menu,
+      1, 1, caption.text, caption.scriptFont ? kScriptFont : kWithdrawFont, kWithdrawFontSize);
 }
 
 void GameMain::addFan(FanId id, const char* normal, const char* pressed,
@@ -183,7 +189,7 @@ void GameMain::addFan(FanId id, const char* normal, const char* pressed,
   // The items are made first so that the button sits above them while they fold in.
   for (int i = 0; i < 2; ++i) {
     fan.items[i] =
-        addMenuItemImage(items[i], "", handler(itemHandlers[i]), position, bottomMenu_.get());
+        addMenuItemImage(items[i], items[i], handler(itemHandlers[i]), position, bottomMenu_.get());
   }
   fan.button = addMenuItemImage(normal, pressed, handler(fanHandler), position, bottomMenu_.get());
 }
@@ -192,15 +198,16 @@ void GameMain::createBadges() {
   deliveryBadge_ = addImage("Image/Misc/notice1.png", kDeliveryBadgeAt, this);
   deliveryLabel_ =
       addLabel("30:00", kCountdownFont, kCountdownFontSize, kDeliveryLabelAt, Vec2(0, 0.5f), this);
-  deliveryTapArea_ = addMenuItemImageScale(
-      "Image/Empty/1by1tp.png", "", "", handler(&GameMain::ClickRemainOrderPlane), kDeliveryBadgeAt,
-      kDeliveryTapSize.width, kDeliveryTapSize.height, bottomMenu_.get());
+  deliveryTapArea_ =
+      addMenuItemImageScale("Image/Empty/1by1tp.png", "Image/Empty/1by1tp.png", "",
+                            handler(&GameMain::ClickRemainOrderPlane), kDeliveryBadgeAt,
+                            kDeliveryTapSize.width, kDeliveryTapSize.height, bottomMenu_.get());
   // Cancelling and speeding up an order ask their confirmations (they come with the order
   // requests).
-  cancelOrderButton_ =
-      addMenuItemImage("Image/Misc/notice1_0.png", "", nullptr, kCancelOrderAt, bottomMenu_.get());
-  urgentButton_ =
-      addMenuItemImage("Image/Misc/notice1_1.png", "", nullptr, kUrgentAt, bottomMenu_.get());
+  cancelOrderButton_ = addMenuItemImage("Image/Misc/notice1_0.png", "Image/Misc/notice1_0.png",
+                                        nullptr, kCancelOrderAt, bottomMenu_.get());
+  urgentButton_ = addMenuItemImage("Image/Misc/notice1_1.png", "Image/Misc/notice1_1.png", nullptr,
+                                   kUrgentAt, bottomMenu_.get());
   workBadge_ = addImage("Image/Misc/notice2.png", kWorkBadgeAt, this);
   workLabel_ =
       addLabel("30:00", kCountdownFont, kCountdownFontSize, kWorkLabelAt, Vec2(0, 0.5f), this);

@@ -12,6 +12,7 @@
 
 namespace vantorra {
 
+class FadeCover;
 class Global;
 class Label;
 class Menu;
@@ -127,6 +128,9 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   Sprite* newsMark() const { return newsMark_; }
   Sprite* allianceMark() const { return allianceMark_; }
   bool mailOpen() const { return mailOpen_; }
+
+  // The black layer the root fades to bring the hub in and take it out.
+  FadeCover* fadeCover = nullptr;
 
  private:
   bool init();

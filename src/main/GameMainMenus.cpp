@@ -251,8 +251,9 @@ void GameMain::ClickRemainOrderPlane() {
 // --- the setting fan and the route buttons ----------------------------------------------------
 
 void GameMain::createSettingFan() {
-  settingButton_ = addMenuItemImage(kSettingButton, "", handler(&GameMain::OptionButtonOpen),
-                                    kSettingButtonAt, bottomMenu_.get());
+  settingButton_ =
+      addMenuItemImage(kSettingButton, kSettingButton, handler(&GameMain::OptionButtonOpen),
+                       kSettingButtonAt, bottomMenu_.get());
   struct Item {
     const char* picture;
     void (GameMain::*handler)();
@@ -270,8 +271,8 @@ void GameMain::createSettingFan() {
       if (Root* root = runningRoot()) root->Exit();
     };
     // Each waits, hidden, on the setting button until the fan opens.
-    settingItems_[i] =
-        addMenuItemImage(items[i].picture, "", std::move(run), kSettingButtonAt, bottomMenu_.get());
+    settingItems_[i] = addMenuItemImage(items[i].picture, items[i].picture, std::move(run),
+                                        kSettingButtonAt, bottomMenu_.get());
     settingItems_[i]->setVisible(false);
   }
 }
