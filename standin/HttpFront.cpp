@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -16,6 +17,16 @@ namespace {
 
 // Far above any form or logo the game sends.
 constexpr std::size_t kLongestBody = 1 << 20;
+constexpr int kTooLong = 413;
+
+// A body announced longer than the stand-in reads. The library's limit makes the reading stop
+// part-way, and what was read must not be taken for the whole request.
+bool announcedTooLong(const httplib::Request& request) {
+  if (!request.has_header("Content-Length")) return false;
+  const std::optional<std::int64_t> length = parseInteger(
+      request.get_header_value("Content-Length"), 0, std::numeric_limits<std::int64_t>::max());
+  return !length || *length > static_cast<std::int64_t>(kLongestBody);
+}
 
 // The parts of a multipart body: its fields and its files. Nothing when the body is broken or
 // names a part twice.
@@ -64,6 +75,10 @@ std::optional<std::string> HttpFront::bind() {
         response.status = 404;
         return;
       }
+      if (announcedTooLong(request)) {
+        response.status = kTooLong;
+        return;
+      }
       Answer answer;
       if (request.is_multipart_form_data()) {
         const std::optional<FormFields> form = readParts(reader);
@@ -74,10 +89,15 @@ std::optional<std::string> HttpFront::bind() {
         std::string body;
         if (request.has_header("Content-Length") ||
             request.get_header_value("Transfer-Encoding") == "chunked") {
-          reader([&](const char* data, std::size_t length) {
+          const bool whole = reader([&](const char* data, std::size_t length) {
             body.append(data, length);
             return true;
           });
+          // A chunked body past the limit, or one cut off: nothing of it is carried out.
+          if (!whole) {
+            response.status = kTooLong;
+            return;
+          }
         }
         answer = router_.dispatch(request.path, server, body);
       }

@@ -2,6 +2,8 @@
 // passwords, other players' data and the wrong server. A refusal changes nothing.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "StandinFixture.h"
 
 namespace vantorra::test {
@@ -93,6 +95,17 @@ TEST_F(GuardTest, RefusalsChangeNothing) {
   const StandinReply control = standin.post(0, "control/turn", "channel=1001");
   EXPECT_EQ(control.status, 403);
   EXPECT_EQ(control.body, "control_off");
+  // A long body is read whole; one past the limit is not carried out, not even its beginning.
+  EXPECT_EQ(post(1, "initial_set/check_companyname.php",
+                 b + "&pad=" + std::string(20'000, 'x') + "&name=Sea+Line"),
+            "free` 1001` check_companyname_ok");
+  // The stand-in may answer and close before it has taken the rest, so the sender's writing
+  // fails; that must not end the test.
+  std::signal(SIGPIPE, SIG_IGN);
+  const std::string huge = b + company + "&logo_idx=1&pad=" + std::string(2 << 20, 'x');
+  const int status =
+      standin.post(1, "RU_Dodove/initial_set/register_company_no_image_2.php", huge).status;
+  EXPECT_TRUE(status == 413 || status == 0) << status;
   EXPECT_EQ(state(), before);
 }
 
