@@ -21,7 +21,9 @@ struct Work {
 
 }  // namespace
 
-void finishDueWork(Database& db, Moment upTo) {
+void finishDueWork(Database& db, Moment now) {
+  // A "done" request that comes that much early finds its work done.
+  const Moment upTo = now + kDoneEarlySeconds;
   db.run(
       "UPDATE planes SET status = 0, delivery_due = 0 WHERE delivery_due > 0 AND "
       "delivery_due <= ? AND status = 1",

@@ -243,14 +243,14 @@ TEST_F(SettlementTest, WorkFinishesByTimeOnceAndASecondEarlyAtMost) {
         "place = 0",
         due, kBoise);
   });
-  auto finishAt = [&](Moment upTo) {
-    store.transaction([&](Database& db) { finishDueWork(db, upTo); });
+  auto finishAt = [&](Moment now) {
+    store.transaction([&](Database& db) { finishDueWork(db, now); });
   };
-  finishAt(due - 1 - kDoneEarlySeconds);
+  finishAt(due - kDoneEarlySeconds - 1);
   EXPECT_EQ(read("SELECT status FROM planes WHERE company_id = ?", company), 1);
   // A "done" a second early is taken, and taken again changes nothing.
   for (int twice = 0; twice < 2; ++twice) {
-    finishAt(due - 1 + kDoneEarlySeconds);
+    finishAt(due - kDoneEarlySeconds);
     EXPECT_EQ(read("SELECT status + delivery_due FROM planes WHERE company_id = ?", company), 0);
     EXPECT_EQ(read("SELECT slots FROM presence WHERE company_id = ? AND city = 397", company), 12);
     EXPECT_EQ(
