@@ -108,7 +108,10 @@ Answer selectChannel(Call& call) {
   const Player current = findPlayer(call.db, call.user(), kCurrentGame);
   if (current.company) {
     if (!current.channel->ended()) throw RequestError("company_exists");
-    call.db.run("UPDATE users SET pre_channel = channel WHERE id = ?", call.user());
+    // Only a game played with a hub can be looked at again.
+    if (current.hubCity) {
+      call.db.run("UPDATE users SET pre_channel = channel WHERE id = ?", call.user());
+    }
   }
   call.db.run("UPDATE users SET channel = ? WHERE id = ?", *number, call.user());
   return {"channel_sel_ok"};
@@ -116,7 +119,7 @@ Answer selectChannel(Call& call) {
 
 // The player's channel, which has no company of the player yet, and a free company name.
 Player founder(const Call& call, const std::string& name) {
-  const Player player = requirePlayer(call, Needs::kChannel);
+  const Player player = requirePlayer(call, Needs::kChannel, kCurrentGame);
   if (player.company) throw RequestError("company_exists");
   if (!isValidCompanyName(name)) throw RequestError("bad_value:name");
   if (call.db.single("SELECT 1 FROM companies WHERE channel = ? AND name = ?",
@@ -190,7 +193,7 @@ Answer registerCompany(Call& call) {
 
 // Every city: airport in service, business and tourism factors and their multiplier, players.
 Answer cityInfo(Call& call) {
-  const Player player = requirePlayer(call, Needs::kChannel);
+  const Player player = requirePlayer(call, Needs::kChannel, kCurrentGame);
   const World& world = call.services.world;
   const std::vector<std::int32_t> withAirport =
       citiesWithAirport(call.db, world, player.channel->number);
@@ -211,7 +214,7 @@ Answer setMainCity(Call& call) {
   const World& world = call.services.world;
   const std::int32_t city =
       call.form.int32("main_city", 0, static_cast<std::int32_t>(world.cities().size()) - 1);
-  const Player player = requirePlayer(call, Needs::kCompany);
+  const Player player = requirePlayer(call, Needs::kCompany, kCurrentGame);
   if (player.hubCity) throw RequestError("hub_already_set");
   if (!citiesWithAirport(call.db, world, player.channel->number)[static_cast<std::size_t>(city)]) {
     throw RequestError("no_airport");

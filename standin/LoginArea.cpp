@@ -47,15 +47,18 @@ std::string loginFailed() {
   return ReplyWriter().add(kNoChannel).finish("login_fail");
 }
 
-// The status word says how far the player has come.
+// The status word says how far the player has come. A previous game is one played to its end
+// with a company and its hub, as the previous-channel check tells it. The game logged in to is
+// the one that the requests without a `pre_ch` speak of from then on.
 Answer checkLogin(Call& call) {
   const std::int32_t game = call.form.int32("pre_ch", kCurrentGame, kPreviousGame);
   const Player player = findPlayer(call.db, call.user(), game);
   ReplyWriter reply;
-  if (!player.channel) {
-    if (game == kPreviousGame) return {reply.add(kNoChannel).finish("no_pre_channel")};
-    return {reply.add(kNoChannel).finish("login_ok")};
+  if (game == kPreviousGame && !(player.company && player.hubCity)) {
+    return {reply.add(kNoChannel).finish("no_pre_channel")};
   }
+  call.db.run("UPDATE users SET playing = ? WHERE id = ?", game, call.user());
+  if (!player.channel) return {reply.add(kNoChannel).finish("login_ok")};
   reply.add(player.channel->number);
   if (!player.company) return {reply.finish("login_ok_ch")};
   if (!player.hubCity) return {reply.finish("login_ok_ch_co")};

@@ -37,8 +37,13 @@ Player findPlayer(Database& db, std::int64_t user, std::int32_t game) {
   return player;
 }
 
-Player requirePlayer(const Call& call, Needs needs, std::int32_t game) {
-  Player player = findPlayer(call.db, call.user(), game);
+std::int32_t playedGame(Database& db, std::int64_t user) {
+  return db.count("SELECT playing FROM users WHERE id = ?", user) == kPreviousGame ? kPreviousGame
+                                                                                   : kCurrentGame;
+}
+
+Player requirePlayer(const Call& call, Needs needs, std::optional<std::int32_t> game) {
+  Player player = findPlayer(call.db, call.user(), game ? *game : playedGame(call.db, call.user()));
   if (!player.channel) throw RequestError("no_channel");
   if (player.channel->server() != call.server) throw RequestError("wrong_server");
   if (needs == Needs::kChannel) return player;

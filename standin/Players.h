@@ -40,10 +40,15 @@ inline constexpr std::int32_t kPreviousGame = 1;
 
 Player findPlayer(Database& db, std::int64_t user, std::int32_t game);
 
+// The game the player logged in to last: the one that the requests without a `pre_ch` speak of
+// (the turn, the logos, and what a game in progress asks).
+std::int32_t playedGame(Database& db, std::int64_t user);
+
 // What a request needs of its player, each refused with its own word: a channel ("no_channel")
 // held by the server the request came to ("wrong_server"), a company in it ("no_company") and
-// its main hub ("no_hub").
+// its main hub ("no_hub"). Without a game named, the one the player logged in to last.
 enum class Needs { kChannel, kCompany, kHub };
-Player requirePlayer(const Call& call, Needs needs, std::int32_t game = kCurrentGame);
+Player requirePlayer(const Call& call, Needs needs,
+                     std::optional<std::int32_t> game = std::nullopt);
 
 }  // namespace vantorra::standin

@@ -8,7 +8,7 @@ namespace vantorra::standin {
 
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 // Money is in K$. Moments are seconds of the game clock since 1970 (UTC), 0 for none; the wire
 // shows them as YYYYMMDDhhmmss. Turns are months from January 1960. Everything a monthly
@@ -51,6 +51,7 @@ CREATE TABLE users (
   device_id TEXT NOT NULL DEFAULT '',
   channel INTEGER REFERENCES channels(number),      -- the current game
   pre_channel INTEGER REFERENCES channels(number),  -- the previous, finished one
+  playing INTEGER NOT NULL DEFAULT 0,    -- the game of the last login: 0 current, 1 previous
   created_at INTEGER NOT NULL
 );
 CREATE UNIQUE INDEX users_by_device ON users(device_id) WHERE device_id <> '';
@@ -313,19 +314,30 @@ CREATE INDEX alarms_by_company ON alarms(company_id);
 CREATE INDEX news_by_channel ON news(channel, turn);
 )sql";
 
+// Layout 3: the requests that carry no `pre_ch` speak of the game the player logged in to last.
+constexpr char kPlayedGame[] = R"sql(
+ALTER TABLE users ADD COLUMN playing INTEGER NOT NULL DEFAULT 0;
+)sql";
+
 }  // namespace
 
 void createSchema(Database& database) {
   const std::int64_t version = database.single("PRAGMA user_version").value_or(0);
   if (version == kSchemaVersion) return;
   const bool fresh = version == 0 && database.count("SELECT count(*) FROM sqlite_master") == 0;
-  if (!fresh && version != 1) {
+  if (!fresh && (version < 1 || version > kSchemaVersion)) {
     throw DatabaseError(fmt::format("the data file has layout {} where this stand-in knows {}",
                                     version, kSchemaVersion));
   }
   Transaction transaction(database);
-  if (fresh) database.execute(kTables);
-  database.execute(kDueIndexes);
+  if (fresh) {
+    database.execute(kTables);
+    database.execute(kDueIndexes);
+  } else {
+    // Each older layout is brought up a step at a time.
+    if (version < 2) database.execute(kDueIndexes);
+    if (version < 3) database.execute(kPlayedGame);
+  }
   database.execute(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
   transaction.commit();
 }

@@ -1,4 +1,4 @@
-// A data file of the first layout is brought up to date when the stand-in opens it.
+// A data file of an older layout is brought up to date when the stand-in opens it.
 #include <gtest/gtest.h>
 
 #include "standin/Database.h"
@@ -8,25 +8,28 @@
 namespace vantorra::standin {
 namespace {
 
-TEST(SchemaTest, TheFirstLayoutGetsTheIndexesOfWhatFallsDue) {
+TEST(SchemaTest, TheFirstLayoutComesUpToDate) {
   test::TempDir files;
   const std::string file = files.file(Store::kFileName);
   { Store fresh(files.path()); }
   {
-    // As the first layout left it: the same tables, without the indexes.
+    // As the first layout left it: the same tables, without the indexes and without the game
+    // each player logged in to last.
     Database db(file);
     for (const char* index :
          {"planes_due", "presence_due", "airports_due", "alarms_by_company", "news_by_channel"}) {
       db.execute(std::string("DROP INDEX ") + index);
     }
+    db.execute("ALTER TABLE users DROP COLUMN playing");
     db.execute("PRAGMA user_version = 1");
   }
   { Store upgraded(files.path()); }
   Database db(file);
-  EXPECT_EQ(db.count("PRAGMA user_version"), 2);
+  EXPECT_EQ(db.count("PRAGMA user_version"), 3);
   EXPECT_EQ(db.count("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN "
                      "('planes_due', 'presence_due', 'airports_due')"),
             3);
+  EXPECT_EQ(db.count("SELECT count(*) FROM pragma_table_info('users') WHERE name = 'playing'"), 1);
   // A layout it does not know is not touched.
   db.execute("PRAGMA user_version = 7");
   EXPECT_THROW(Store(files.path()), DatabaseError);

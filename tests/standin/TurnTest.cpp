@@ -141,7 +141,19 @@ TEST_F(TurnTest, AChannelEndsAtItsEndTurnAndBecomesThePreviousGame) {
             "channel_sel_ok");
   EXPECT_EQ(loginStatus(p), "1001` login_ok_ch");
   EXPECT_EQ(post(0, "login/check_pre_channel.php", p.login()), "yes_pre_channel");
+  EXPECT_EQ(post(0, "login/check_server.php", p.login() + "&pre_ch=1"), "2` 0` check_server_ok");
   EXPECT_EQ(post(0, "login/check_login_2.php", p.login() + "&pre_ch=1"), "1` login_ok_ch_hb");
+  // Logged in to the previous game, the requests without a pre_ch speak of it: its turn and its
+  // logo, on its server.
+  EXPECT_EQ(turnOf(p)[0], "479");
+  EXPECT_EQ(post(0, "login/logo_download.php", p.login()), "no_logo");
+  EXPECT_EQ(post(0, "info/get_other_company_logo.php", p.login() + "&company_name=Nobody+Air"),
+            "no_company");
+  // Back in the current game, they speak of that one.
+  EXPECT_EQ(post(1, "login/check_login_2.php", p.login() + "&pre_ch=0"), "1001` login_ok_ch");
+  EXPECT_EQ(post(0, "info/get_turn.php", p.login()), "wrong_server");
+  EXPECT_EQ(tokensOf(post(1, "info/get_turn.php", p.login()))[0],
+            tokensOf(post(1, "initial_set/channel_info_2.php", ""))[3]);
 }
 
 TEST_F(TurnTest, ASpoiledReplyStillCarriesOutItsRequest) {
