@@ -27,6 +27,11 @@ double cargoDemand(const City& a, const City& b, double travelerIndex) {
   return kTonsPerLevel * a.business * b.business * travelerIndex / 100;
 }
 
+double frequentFlyerFactor(std::int64_t members) {
+  constexpr std::int64_t kMostMembers = 12;
+  return 1.0 + 0.01 * static_cast<double>(std::clamp<std::int64_t>(members, 0, kMostMembers));
+}
+
 double fareAppeal(std::int32_t fare, std::int32_t basicFare) {
   if (basicFare <= 0) return 0;
   return std::clamp(2.0 - static_cast<double>(fare) / basicFare, 0.0, 2.0);
@@ -75,10 +80,15 @@ std::int32_t expectedSalaryLevel(std::int64_t income) {
 }
 
 std::int32_t routeSatisfaction(double planeSatisfaction, double serviceIndex, double nameValue,
-                               std::int32_t shortages) {
-  const double value =
-      0.06 * planeSatisfaction + 0.2 * serviceIndex + 0.2 * nameValue - 10.0 * shortages;
+                               std::int32_t serviceLevel, std::int32_t shortages) {
+  constexpr std::int32_t kNoService = 20;
+  const double value = 0.06 * planeSatisfaction + 0.2 * serviceIndex + 0.2 * nameValue +
+                       0.25 * std::max(0, serviceLevel - kNoService) - 10.0 * shortages;
   return static_cast<std::int32_t>(std::lround(std::clamp(value, 0.0, 100.0)));
+}
+
+double deskLimit(std::int32_t employeeLevel) {
+  return 80.0 + 5.0 * employeeLevel;
 }
 
 double nextTravelerIndex(double travelerIndex) {

@@ -19,6 +19,10 @@ double passengerDemand(const City& a, const City& b, double travelerIndex);
 // Tons a month: 8 x business of a x business of b x traveler index / 100.
 double cargoDemand(const City& a, const City& b, double travelerIndex);
 
+// The frequent flyer programme of a launched alliance: a hundredth more passengers for each of
+// its members, at most twelve.
+double frequentFlyerFactor(std::int64_t members);
+
 // How a fare moves demand against the class's basic fare: 2 - fare / basic, between 0 and 2. At
 // the basic fare demand is as it is; at twice the basic fare nobody flies; the basic fare brings
 // the most money as long as seats are left.
@@ -53,10 +57,15 @@ double nextServiceIndex(double serviceIndex, std::int32_t customerServiceLevel,
 std::int32_t expectedSalaryLevel(std::int64_t income);
 
 // A route's passenger satisfaction in percent: 0.06 x the aircraft's satisfaction (tenths of a
-// percent) + a fifth of the service index + a fifth of the name value, less 10 for each end
-// whose counters or offices were overused and 10 for discontent staff.
+// percent) + a fifth of the service index + a fifth of the name value + a quarter of the route's
+// cabin-service level above the 20 of a route without service, less 10 for each end that lacks
+// its desks or whose desks were overused and 10 for discontent staff.
 std::int32_t routeSatisfaction(double planeSatisfaction, double serviceIndex, double nameValue,
-                               std::int32_t shortages);
+                               std::int32_t serviceLevel, std::int32_t shortages);
+
+// The usage in percent above which counters or offices are overused: 80 + 5 x the employee
+// level, where the game marks them red. More staff for the airline's size handle more.
+double deskLimit(std::int32_t employeeLevel);
 
 // The world's next month: the traveler index grows 0.2 %; the fuel price swings by up to 2 % on a
 // fixed five-month pattern. Both in tenths.

@@ -110,6 +110,10 @@ constexpr std::size_t kAirportBuilder = 3;
 constexpr std::string_view kBuiltAirportName = "Keystrel Bay Airport";
 constexpr std::string_view kBuiltAirportCode = "KSB";
 
+// The satisfaction of a passenger route's cabin services and meals, on the game's scale (20 is a
+// route without service): two services and simple meals.
+constexpr std::int32_t kSeededServiceLevel = 30;
+
 // The model that may share a route with no other; the stand-in's airlines leave it alone.
 constexpr std::int32_t kSoloModel = 117;
 
@@ -312,7 +316,8 @@ class Seeder {
         "?, ?, ?, ?, ?)",
         company, route, classify, from, to, fares[0], fares[1], fares[2], schedule,
         classify == kClassifyPassenger ? 3 : 0, fares[0], fares[1], fares[2], schedule,
-        classify == kClassifyPassenger ? 5 + distance / 500 : 0, 2, dice.between(55, 85), occupancy,
+        classify == kClassifyPassenger ? 5 + distance / 500 : 0,
+        classify == kClassifyPassenger ? kSeededServiceLevel : 0, dice.between(55, 85), occupancy,
         cabin.seats[1] > 0 ? std::min(100, occupancy + 5) : 0,
         cabin.seats[2] > 0 ? std::max(0, occupancy - 10) : 0, turn);
     db_.run(

@@ -4,6 +4,7 @@
 
 #include "standin/Database.h"
 #include "standin/DueWork.h"
+#include "standin/MonthModel.h"
 #include "standin/Players.h"
 #include "standin/Rankings.h"
 #include "standin/World.h"
@@ -68,6 +69,7 @@ void Settler::readCompanies() {
     c.cash = rows.integer(3);
     c.credits = rows.int32(4);
     c.alliance = rows.integer(15) >= kAllianceLaunched ? rows.integer(5) : 0;
+    c.allianceMembers = c.alliance > 0 ? rows.integer(15) : 0;
     c.adLevel = rows.int32(6);
     c.serviceLevel = rows.int32(7);
     c.expectedSalary = rows.int32(8);
@@ -101,7 +103,8 @@ void Settler::readCompanies() {
     h.hotel = held.int32(10);
     h.agency = held.int32(11);
     h.limousine = held.int32(12);
-    h.overused = held.real(13) > kOverused || held.real(14) > kOverused;
+    const double limit = month::deskLimit(company->employee);
+    h.overused = held.real(13) > limit || held.real(14) > limit;
   }
 
   Statement lines = db_.query(
@@ -164,7 +167,8 @@ void Settler::readPlanes() {
 void Settler::readRoutes() {
   Statement rows = db_.query(
       "SELECT r.company_id, r.id, r.classify, r.city0, r.airport0, r.city1, r.airport1, "
-      "r.schedule, r.fare0, r.fare1, r.fare2 FROM routes r JOIN companies c ON c.id = "
+      "r.schedule, r.fare0, r.fare1, r.fare2, r.service_level, r.service_cost FROM routes r "
+      "JOIN companies c ON c.id = "
       "r.company_id WHERE c.channel = ? AND c.hub_city IS NOT NULL ORDER BY r.company_id, r.id",
       channel_.number);
   while (rows.step()) {
@@ -175,6 +179,8 @@ void Settler::readRoutes() {
     r.ends = {Place{rows.int32(3), rows.int32(4)}, Place{rows.int32(5), rows.int32(6)}};
     r.schedule = rows.int32(7);
     r.fares = {rows.int32(8), rows.int32(9), rows.int32(10)};
+    r.serviceLevel = rows.int32(11);
+    r.serviceCost = rows.int32(12);
     if (!find(r.company) || !world_.isCity(r.ends[0].first) || !world_.isCity(r.ends[1].first))
       continue;
     routeAt_[{r.company, r.id}] = routes_.size();

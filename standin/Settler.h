@@ -51,9 +51,6 @@ class Settler {
   };
   static constexpr std::size_t kFirstExpense = kPersonnel;
 
-  // Counters or offices used above this percentage are overused.
-  static constexpr double kOverused = 100;
-
   // An aircraft taken out of service during the settlement.
   static constexpr std::int32_t kGone = 1 << 30;
 
@@ -97,6 +94,8 @@ class Settler {
     std::array<Place, 2> ends{};
     std::int32_t schedule = 0;
     std::array<std::int32_t, 3> fares{};
+    std::int32_t serviceLevel = 0;    // of its cabin services and meals
+    std::int32_t serviceCost = 0;     // dollars a passenger
     std::vector<std::size_t> planes;  // in service, by id
     std::int32_t distance = 0;
     std::array<std::int32_t, 3> seats{};
@@ -113,7 +112,8 @@ class Settler {
     std::int32_t founded = 0;
     std::int64_t cash = 0;
     std::int32_t credits = 0;
-    std::int64_t alliance = 0;
+    std::int64_t alliance = 0;  // a launched alliance, else 0
+    std::int64_t allianceMembers = 0;
     std::int32_t adLevel = 0;
     std::int32_t serviceLevel = 0;
     std::int32_t expectedSalary = 0;

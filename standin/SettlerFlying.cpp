@@ -46,13 +46,15 @@ void Settler::flyRoutes() {
 
     std::int32_t shortages = company.staffContent() ? 0 : 1;
     for (const Place& end : r.ends) {
+      // Passengers need a counter and an office at each end, freight an office and storage.
       const Holding* held = company.at(end);
       const bool desks =
-          held && held->offices > 0 && (r.classify != kClassifyPassenger || held->counters > 0);
+          held && held->offices > 0 &&
+          (r.classify == kClassifyPassenger ? held->counters > 0 : held->cargoStorage > 0);
       if (!desks || held->overused) ++shortages;
     }
-    r.satisfaction =
-        month::routeSatisfaction(satisfaction, company.serviceIndex, company.nameValue, shortages);
+    r.satisfaction = month::routeSatisfaction(satisfaction, company.serviceIndex, company.nameValue,
+                                              r.serviceLevel, shortages);
     const std::int64_t seats = std::int64_t{r.seats[0]} + r.seats[1] + r.seats[2];
     r.weight = seats > 0 ? r.schedule * (0.5 + r.satisfaction / 100.0) : 0;
     pairWeights[pairOf(r)] += r.weight;
@@ -70,6 +72,7 @@ void Settler::flyRoutes() {
     for (const Place& end : r.ends) {
       if (company.holdsInCity(end.first, &Holding::agency)) demand *= kAgencyDemand;
     }
+    if (company.alliance > 0) demand *= month::frequentFlyerFactor(company.allianceMembers);
     const std::int32_t basic = getBasicFareForDistance(r.distance, r.classify);
     std::array<double, 3> shares{1, 0, 0};
     if (passengers) {
@@ -86,6 +89,8 @@ void Settler::flyRoutes() {
       r.revenue += static_cast<double>(r.carried[k]) * r.fares[k] / 1000;
       carried += r.carried[k];
     }
+    // The cabin services and meals are paid for each passenger carried.
+    if (passengers) r.revenue -= static_cast<double>(carried) * r.serviceCost / 1000;
     (passengers ? company.passengers : company.cargo) += carried;
     for (const Place& end : r.ends) {
       if (auto it = company.holdings.find(end); it != company.holdings.end()) {

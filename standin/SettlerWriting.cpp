@@ -68,8 +68,9 @@ void Settler::writeRoutes() {
       const double offices = usage(held.load, held.offices * kOfficeLoad);
       holding.runWith(counters, offices, held.businessProfits[0], held.businessProfits[1],
                       held.businessProfits[2], c.id, place.first, place.second);
-      if (counters > kOverused) raiseAlarm(c.id, alarm::kCounters, place.first, place.second);
-      if (offices > kOverused) raiseAlarm(c.id, alarm::kOffices, place.first, place.second);
+      const double limit = month::deskLimit(c.employee);
+      if (counters > limit) raiseAlarm(c.id, alarm::kCounters, place.first, place.second);
+      if (offices > limit) raiseAlarm(c.id, alarm::kOffices, place.first, place.second);
     }
   }
 }

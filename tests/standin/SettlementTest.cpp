@@ -156,6 +156,69 @@ TEST_F(SettlementTest, ARivalOnThePairTakesAShare) {
             0);
 }
 
+TEST_F(SettlementTest, CabinServiceAndDesksMoveSatisfaction) {
+  // Alike but for one thing each, against the plain airline.
+  struct Case {
+    const char* name;
+    const char* change;
+    std::int64_t difference;
+  } cases[] = {
+      {"Plain", "", 0},
+      {"Served", "UPDATE routes SET service_level = 60 WHERE company_id = ?", 10},
+      // Counters used above 80 + 5 x the employee level last month, at both ends.
+      {"Crowded", "UPDATE presence SET counter_usage = 95 WHERE company_id = ?", -20},
+      {"Staffed",
+       "UPDATE presence SET counter_usage = 95 WHERE company_id = ?1; UPDATE companies SET "
+       "employee_level = 4 WHERE id = ?1",
+       0},
+      // Freight without cargo storage at either end.
+      {"Freight", "UPDATE routes SET classify = 1 WHERE company_id = ?", -20},
+  };
+  std::vector<std::int64_t> companies;
+  for (const Case& c : cases) {
+    companies.push_back(airline(c.name, kLondon, kNewYork, "B707-320", 7, 1.0));
+    store.transaction([&](Database& db) {
+      std::string_view sql = c.change;
+      while (!sql.empty()) {
+        const std::size_t end = sql.find("; ");
+        db.run(sql.substr(0, end), companies.back());
+        sql = end == std::string_view::npos ? std::string_view() : sql.substr(end + 2);
+      }
+    });
+  }
+  settle();
+  const auto satisfaction = [&](std::int64_t company) {
+    return read("SELECT satisfaction FROM routes WHERE company_id = ?", company);
+  };
+  for (std::size_t k = 0; k < companies.size(); ++k) {
+    EXPECT_EQ(satisfaction(companies[k]) - satisfaction(companies[0]), cases[k].difference)
+        << cases[k].name;
+  }
+}
+
+TEST_F(SettlementTest, AnAllianceFliesMorePassengers) {
+  // Alone on a pair whose demand, not the seats, decides.
+  const std::int64_t company = airline("Prairie", kBoise, kBillings, "B707-320", 14, 1.0);
+  settle();
+  // Launched with four members: the frequent flyer programme adds a hundredth for each.
+  store.transaction([&](Database& db) {
+    db.run(
+        "UPDATE companies SET alliance_id = 99 WHERE id = ?1 OR id IN (SELECT id FROM companies "
+        "WHERE channel = 1 AND id <> ?1 ORDER BY id LIMIT 3)",
+        company);
+  });
+  settle();
+  const auto passengers = [&](std::int32_t turn) {
+    return static_cast<double>(store.transaction([&](Database& db) {
+      return db.count("SELECT passengers FROM route_months WHERE company_id = ? AND turn = ?",
+                      company, turn);
+    }));
+  };
+  ASSERT_GT(passengers(0), 100);
+  // The world's traveller index grew by 0.2 % meanwhile.
+  EXPECT_NEAR(passengers(1) / passengers(0), 1.04 * 1.002, 0.01);
+}
+
 TEST_F(SettlementTest, AircraftAgeAndRaiseAlarms) {
   const std::int64_t company = airline("Atlantic", kLondon, kNewYork, "B707-320", 7, 1.0);
   store.transaction([&](Database& db) {
