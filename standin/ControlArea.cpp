@@ -39,13 +39,9 @@ Channel channelOf(const Call& call) {
   return *channel;
 }
 
-// The channel's turn as get_turn tells it.
-std::string turnReply(const Call& call, std::int32_t number, std::string_view status) {
-  const Channel channel = *findChannel(call.db, number);
-  return ReplyWriter()
-      .add(channel.currentTurn)
-      .add(GameClock::toDateTime(channel.nextTurnAt(call.services.options.turnSeconds)))
-      .finish(status);
+// The channel's turn as get_turn tells it, after a change.
+std::string turnAfter(const Call& call, std::int32_t number, std::string_view status) {
+  return turnReply(*findChannel(call.db, number), call.services.options.turnSeconds, status);
 }
 
 // Forward by `seconds`: every turn that falls due on the way is settled, once for each channel.
@@ -75,7 +71,7 @@ Answer forceTurn(Call& call) {
   if (channel.ended()) throw RequestError("channel_ended");
   call.services.turns.settle(call.db, channel, std::chrono::milliseconds(hold));
   call.services.turns.wake();
-  return {turnReply(call, channel.number, "turn_ok")};
+  return {turnAfter(call, channel.number, "turn_ok")};
 }
 
 // The channel moved to a turn without settling anything, the turn beginning now: its end turn
@@ -86,7 +82,7 @@ Answer setTurn(Call& call) {
   call.db.run("UPDATE channels SET current_turn = ?, turn_started_at = ? WHERE number = ?", turn,
               call.services.clock.now(), channel.number);
   call.services.turns.wake();
-  return {turnReply(call, channel.number, "set_turn_ok")};
+  return {turnAfter(call, channel.number, "set_turn_ok")};
 }
 
 // The airline of a player grown to `planes` aircraft and `routes` routes (8000 and 4000, the
@@ -171,11 +167,8 @@ class Filler {
     const std::int32_t schedule = static_cast<std::int32_t>(std::min<std::int64_t>(
         kMostFlights, planes * getMaxScheduleForDistance(distance, values.cruiseSpeed)));
     const economy::Cabin cabin = economy::defaultCabin(values);
-    const std::int32_t basic = getBasicFareForDistance(distance, kClassifyPassenger);
-    std::array<std::int32_t, 3> fares{};
-    for (std::size_t k = 0; k < fares.size(); ++k) {
-      if (cabin.seats[k] > 0) fares[k] = basic * economy::kClassFareFactors[k];
-    }
+    const std::array<std::int32_t, 3> fares =
+        economy::basicFares(cabin, getBasicFareForDistance(distance, kClassifyPassenger));
     insertRoute_.runWith(*player_.company, route, from, to, fares[0], fares[1], fares[2], schedule,
                          player_.channel->currentTurn);
     for (std::int32_t end : {from, to}) holdAt_.runWith(*player_.company, end, schedule);

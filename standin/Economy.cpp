@@ -61,6 +61,14 @@ Cabin defaultCabin(const AircraftModel& model) {
   return cabin;
 }
 
+std::array<std::int32_t, 3> basicFares(const Cabin& cabin, std::int32_t basicFare) {
+  std::array<std::int32_t, 3> fares{};
+  for (std::size_t k = 0; k < fares.size(); ++k) {
+    if (cabin.seats[k] > 0) fares[k] = basicFare * kClassFareFactors[k];
+  }
+  return fares;
+}
+
 Performance performance(const AircraftModel& model, std::int32_t engine, std::int32_t coating) {
   const bool efficient = engine == 1 || engine == 3;
   const bool powered = engine == 2 || engine == 3;

@@ -83,6 +83,10 @@ struct Cabin {
 };
 Cabin defaultCabin(const AircraftModel& model);
 
+// The fares of a route at its basic fare: each class the cabin offers at its factor, 0 for the
+// others.
+std::array<std::int32_t, 3> basicFares(const Cabin& cabin, std::int32_t basicFare);
+
 // What an aircraft of a model flies with its upgrades: the fuel-efficient or super engine adds a
 // tenth of the model's range and fuel efficiency, the coating another tenth of each; the power-up
 // or super engine a tenth of its speed.

@@ -3,10 +3,8 @@
 
 #include "standin/Areas.h"
 #include "standin/Database.h"
-#include "standin/GameClock.h"
 #include "standin/Logos.h"
 #include "standin/Players.h"
-#include "standin/ReplyWriter.h"
 #include "standin/Router.h"
 
 namespace vantorra::standin {
@@ -19,10 +17,7 @@ std::string path(const char* script) {
 
 Answer turn(Call& call) {
   const Channel channel = *requirePlayer(call, Needs::kChannel).channel;
-  return {ReplyWriter()
-              .add(channel.currentTurn)
-              .add(GameClock::toDateTime(channel.nextTurnAt(call.services.options.turnSeconds)))
-              .finish("get_turn_ok")};
+  return {turnReply(channel, call.services.options.turnSeconds, "get_turn_ok")};
 }
 
 // Any company of the player's channel, by its name.

@@ -1,6 +1,7 @@
 #include "standin/Players.h"
 
 #include "standin/Database.h"
+#include "standin/ReplyWriter.h"
 #include "standin/RequestError.h"
 #include "standin/Router.h"
 
@@ -17,6 +18,13 @@ std::optional<Channel> findChannel(Database& db, std::int64_t number) {
       number);
   if (!row.step()) return std::nullopt;
   return Channel{row.int32(0), row.int32(1), row.int32(2), row.int32(3), row.integer(4)};
+}
+
+std::string turnReply(const Channel& channel, int turnSeconds, std::string_view statusWord) {
+  return ReplyWriter()
+      .add(channel.currentTurn)
+      .add(GameClock::toDateTime(channel.nextTurnAt(turnSeconds)))
+      .finish(statusWord);
 }
 
 Player findPlayer(Database& db, std::int64_t user, std::int32_t game) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "standin/GameClock.h"
 
@@ -25,6 +26,10 @@ struct Channel {
 };
 
 std::optional<Channel> findChannel(Database& db, std::int64_t number);
+
+// The channel's turn as get_turn tells it: the current turn, the next turn's date-time and the
+// status word.
+std::string turnReply(const Channel& channel, int turnSeconds, std::string_view statusWord);
 
 // A player in one of its games: its current one or its previous, finished one.
 struct Player {

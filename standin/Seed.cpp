@@ -297,10 +297,7 @@ class Seeder {
     }
     const economy::Cabin cabin = economy::defaultCabin(values);
     const std::int32_t basic = getBasicFareForDistance(distance, classify);
-    std::array<std::int32_t, 3> fares{};
-    for (std::size_t k = 0; k < fares.size(); ++k) {
-      if (cabin.seats[k] > 0) fares[k] = basic * economy::kClassFareFactors[k];
-    }
+    const std::array<std::int32_t, 3> fares = economy::basicFares(cabin, basic);
     const std::int32_t occupancy = dice.between(55, 85);
     const std::int64_t capacity =
         std::int64_t{cabin.seats[0] + cabin.seats[1] + cabin.seats[2]} * schedule;
