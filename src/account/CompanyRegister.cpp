@@ -174,21 +174,13 @@ void CompanyRegister::createLayout() {
   const float adjust = static_cast<float>(global->fontSizeAdjust);
   addImage("Image/Background/registercompany1_bg.jpg", Vec2(568, 320), this);
   panel = addImage("Image/Background/registercompany2_bg.png", kPanelAt, this);
-  auto panelMenu = Menu::create();
-  panelMenu->setPosition(Vec2(0, 0));
-  panelMenu->setTouchPriority(kControlPriority);
-  panelMenu_ = panelMenu.get();
-  panel->addChild(panelMenu, 10);
+  panelMenu_ = addMenu(panel, kControlPriority, 10);
 
   createForm(font, adjust);
   createLivery(font);
   createEditor(font);
 
-  auto menu = Menu::create();
-  menu->setPosition(Vec2(0, 0));
-  menu->setTouchPriority(kControlPriority);
-  menu_ = menu.get();
-  addChild(menu, kButtonsZ);
+  menu_ = addMenu(this, kControlPriority, kButtonsZ);
   paintingButton = addStrokeMenuItemImage(
       "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png", [this](Node*) { EditColor(); },
       kPaintingAt, menu_, 1, 1, tr("Airplane Painting"), font, kButtonFontSize - adjust);

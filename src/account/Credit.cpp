@@ -149,11 +149,7 @@ bool Credit::init() {
   scheduleUpdate();
   rolling_ = true;
 
-  auto items = Menu::create();
-  items->setPosition(Vec2(0, 0));
-  items->setTouchPriority(kMenuPriority);
-  menu = items.get();
-  addChild(items);
+  menu = addMenu(this, kMenuPriority);
   addMenuItemImage(
       "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png",
       [this](Node*) {

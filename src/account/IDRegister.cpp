@@ -88,11 +88,7 @@ void IDRegister::createLayout() {
   confirmBox = addEntryBox(rowY(2), true);
   nicknameBox = addEntryBox(rowY(3), false);
 
-  auto menu = Menu::create();
-  menu->setPosition(Vec2(0, 0));
-  menu->setTouchPriority(kControlPriority);
-  menu_ = menu.get();
-  addChild(menu);
+  menu_ = addMenu(this, kControlPriority);
   registerButton = addStrokeMenuItemImage(
       "Image/Button/register_btn.png", "Image/Button/register_btn_dn.png",
       [this](Node*) { Register(); }, kRegisterAt, menu_, 1, 1, tr("REGISTER"), font, 32 - adjust);

@@ -70,11 +70,7 @@ void RealLogoSelect::createLayout() {
   scrollView_ = view.get();
   addChild(view);
 
-  auto menu = Menu::create();
-  menu->setPosition(Vec2(0, 0));
-  menu->setTouchPriority(kControlPriority);
-  menu_ = menu.get();
-  addChild(menu);
+  menu_ = addMenu(this, kControlPriority);
   addMenuItemImage(
       "Image/Button/back_btn.png", "Image/Button/back_btn.png", [this](Node*) { Back(); }, kBackAt,
       menu_);

@@ -73,11 +73,7 @@ void SelectChannel::createLayout() {
   addImage("Image/Background/select_channel_bg.jpg", Vec2(568, 320), this);
   addGlowLabel(tr("Select Channel"), font, kHeadingSize - adjust, kHeadingAt, Vec2(0, 0.5f), this);
 
-  auto menu = Menu::create();
-  menu->setPosition(Vec2(0, 0));
-  menu->setTouchPriority(kControlPriority);
-  menu_ = menu.get();
-  addChild(menu);
+  menu_ = addMenu(this, kControlPriority);
   for (int tag = 0; tag < kButtonCount; ++tag) channelButtons[tag] = addChannelButton(tag);
 
   const char* arrow = "Image/Button/arrow_l_btn.png";

@@ -109,10 +109,7 @@ void SelectLanguage::createLayout() {
   addImage("Image/Title/language_bg.png", Vec2(screen.width / 2, screen.height / 2), this);
   heading_ = addGlowLabel(tr(kHeading), kLabelFont, kHeadingSize, kHeadingAt, Vec2(0, 0.5f), this);
 
-  auto menu = Menu::create();
-  menu->setPosition(Vec2(0, 0));
-  menu_ = menu.get();
-  addChild(menu);
+  menu_ = addMenu(this, kMenuTouchPriority);
   for (int language = 0; language < kLanguageCount; ++language) {
     const Item& item = kItems[language];
     Vec2 at(kColumnX, kFirstItemY - kItemStep * static_cast<float>(item.place - 1));

@@ -121,10 +121,7 @@ void SelectMainHub::createLayout() {
 
   for (int list = 0; list < kListCount; ++list) createList(static_cast<ListKind>(list));
 
-  auto menu = Menu::create();
-  menu->setPosition(Vec2(0, 0));
-  menu_ = menu.get();
-  addChild(menu, kMenuZ);
+  menu_ = addMenu(this, kMenuTouchPriority, kMenuZ);
   const char* tap = "Image/Empty/1010.png";
   const ButtonHandler toggle[kListCount] = {[this](Node*) { Area(); }, [this](Node*) { Country(); },
                                             [this](Node*) { City(); }};

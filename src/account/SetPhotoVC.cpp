@@ -161,11 +161,7 @@ void SetPhotoVC::createLayout() {
   addImage("Image/Background/registercompany_logo2_1_bg.png", kViewAt + viewCentre(), this);
   addGlowLabel(tr("Company Logo"), font, 2 * (18 - adjust), kHeadingAt, Vec2(0, 0.5f), this);
 
-  auto menu = Menu::create();
-  menu->setPosition(Vec2(0, 0));
-  menu->setTouchPriority(kMenuPriority);
-  menu_ = menu.get();
-  addChild(menu);
+  menu_ = addMenu(this, kMenuPriority);
   MenuItemSprite* cameraRoll = addStrokeMenuItemImage(
       "Image/Button/bulesmall_btn.png", "Image/Button/bulesmall_btn_dn.png",
       [this](Node*) { CameraRoll(); }, kCameraRollAt, menu_, kCameraRollScaleX, kCameraRollScaleY,

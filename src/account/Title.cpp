@@ -108,11 +108,7 @@ void Title::createLayout() {
   idBox = addEntryBox(kIdBoxSize, kIdRowY, false);
   passwordBox = addEntryBox(kPasswordBoxSize, kPasswordRowY, true);
 
-  auto items = Menu::create();
-  items->setPosition(Vec2(0, 0));
-  items->setTouchPriority(kControlPriority);
-  menu = items.get();
-  addChild(items);
+  menu = addMenu(this, kControlPriority);
   const float captionSize = kCaptionSize - adjust;
   loginButton = addStrokeMenuItemImage(
       "Image/Title/login_btn.png", "Image/Title/login_btn_dn.png",

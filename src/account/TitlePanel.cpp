@@ -49,11 +49,8 @@ EditBox* TitlePanel::addEntryBox(Size size, Vec2 centre, int maxLength, EditBox:
 }
 
 void TitlePanel::addButtons(float y) {
-  auto items = Menu::create();
-  items->setPosition(Vec2(0, 0));
-  items->setTouchPriority(kControlPriority);
-  menu = items.get();
-  addChild(items, 0, TAG_SCROLL_LIST);  // the tag the panels' menus have always had
+  menu = addMenu(this, kControlPriority, 0,
+                 TAG_SCROLL_LIST);  // the tag the panels' menus have always had
   const float size = kButtonCaptionSize - fontSizeAdjust;
   okButton = addStrokeMenuItemImage(
       "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png",

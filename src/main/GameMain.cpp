@@ -110,15 +110,13 @@ bool GameMain::init() {
 // --- layout ------------------------------------------------------------------------------
 
 void GameMain::createLayout() {
-  bottomMenu_ = Menu::create();
-  bottomMenu_->setPosition(Vec2(0, 0));
-  addChild(bottomMenu_);
+  bottomMenu_ = addMenu(this);
   createBottomBar();
   createBadges();
 }
 
 void GameMain::createBottomBar() {
-  Menu* menu = bottomMenu_.get();
+  Menu* menu = bottomMenu_;
   createSettingFan();
   // Its picture follows the class shown (updateButtonMenu).
   routeClassButton_ =
@@ -189,9 +187,9 @@ void GameMain::addFan(FanId id, const char* normal, const char* pressed,
   // The items are made first so that the button sits above them while they fold in.
   for (int i = 0; i < 2; ++i) {
     fan.items[i] =
-        addMenuItemImage(items[i], items[i], handler(itemHandlers[i]), position, bottomMenu_.get());
+        addMenuItemImage(items[i], items[i], handler(itemHandlers[i]), position, bottomMenu_);
   }
-  fan.button = addMenuItemImage(normal, pressed, handler(fanHandler), position, bottomMenu_.get());
+  fan.button = addMenuItemImage(normal, pressed, handler(fanHandler), position, bottomMenu_);
 }
 
 void GameMain::createBadges() {
@@ -201,13 +199,13 @@ void GameMain::createBadges() {
   deliveryTapArea_ =
       addMenuItemImageScale("Image/Empty/1by1tp.png", "Image/Empty/1by1tp.png", "",
                             handler(&GameMain::ClickRemainOrderPlane), kDeliveryBadgeAt,
-                            kDeliveryTapSize.width, kDeliveryTapSize.height, bottomMenu_.get());
+                            kDeliveryTapSize.width, kDeliveryTapSize.height, bottomMenu_);
   // Cancelling and speeding up an order ask their confirmations (they come with the order
   // requests).
   cancelOrderButton_ = addMenuItemImage("Image/Misc/notice1_0.png", "Image/Misc/notice1_0.png",
-                                        nullptr, kCancelOrderAt, bottomMenu_.get());
+                                        nullptr, kCancelOrderAt, bottomMenu_);
   urgentButton_ = addMenuItemImage("Image/Misc/notice1_1.png", "Image/Misc/notice1_1.png", nullptr,
-                                   kUrgentAt, bottomMenu_.get());
+                                   kUrgentAt, bottomMenu_);
   workBadge_ = addImage("Image/Misc/notice2.png", kWorkBadgeAt, this);
   workLabel_ =
       addLabel("30:00", kCountdownFont, kCountdownFontSize, kWorkLabelAt, Vec2(0, 0.5f), this);

@@ -119,7 +119,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   const Fan& fan(FanId id) const { return fans_[id]; }
   bool settingFanOpen() const { return settingFanOpen_; }
   bool orderButtonsShown() const { return orderButtonsShown_; }
-  Menu* bottomMenu() const { return bottomMenu_.get(); }
+  Menu* bottomMenu() const { return bottomMenu_; }
   MenuItemSprite* settingButton() const { return settingButton_; }
   MenuItemSprite* settingItem(int i) const { return settingItems_[i]; }
   MenuItemSprite* withdrawButton() const { return withdrawButton_; }
@@ -163,7 +163,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   ButtonHandler handler(void (GameMain::*member)());
 
   Global* global_;
-  std::shared_ptr<Menu> bottomMenu_;
+  Menu* bottomMenu_ = nullptr;
   std::array<std::shared_ptr<VTLayer>, static_cast<std::size_t>(SubScreen::kCount)> screens_{};
 
   std::array<Fan, kFanCount> fans_{};

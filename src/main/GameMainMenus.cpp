@@ -253,7 +253,7 @@ void GameMain::ClickRemainOrderPlane() {
 void GameMain::createSettingFan() {
   settingButton_ =
       addMenuItemImage(kSettingButton, kSettingButton, handler(&GameMain::OptionButtonOpen),
-                       kSettingButtonAt, bottomMenu_.get());
+                       kSettingButtonAt, bottomMenu_);
   struct Item {
     const char* picture;
     void (GameMain::*handler)();
@@ -272,7 +272,7 @@ void GameMain::createSettingFan() {
     };
     // Each waits, hidden, on the setting button until the fan opens.
     settingItems_[i] = addMenuItemImage(items[i].picture, items[i].picture, std::move(run),
-                                        kSettingButtonAt, bottomMenu_.get());
+                                        kSettingButtonAt, bottomMenu_);
     settingItems_[i]->setVisible(false);
   }
 }

@@ -88,6 +88,15 @@ MenuItemSprite* labelledItem(std::shared_ptr<MenuItemSprite> item, Vec2 position
 
 }  // namespace
 
+Menu* addMenu(Node* parent, int priority, int z, int tag) {
+  auto menu = Menu::create();
+  menu->setPosition(Vec2(0, 0));
+  menu->setTouchPriority(priority);
+  Menu* raw = menu.get();
+  parent->addChild(std::move(menu), z, tag);
+  return raw;
+}
+
 Label* addLabel(const std::string& text, const std::string& font, float size, Vec2 position,
                 Node* parent) {
   auto label = Label::create(text, font, size);

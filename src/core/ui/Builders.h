@@ -8,10 +8,10 @@
 #include "engine/EditBox.h"
 #include "engine/Geometry.h"
 #include "engine/Label.h"
+#include "engine/Menu.h"
 
 namespace vantorra {
 
-class Menu;
 class MenuItem;
 class MenuItemSprite;
 class MenuItemToggle;
@@ -35,6 +35,9 @@ constexpr Color3B kPressedTint{100, 100, 100};
 constexpr std::uint8_t kDisabledOpacity = 120;
 // Where a stroke label's dark copy sits from the centre of its label.
 constexpr Vec2 kShadowOffset{2, -2};
+
+// A menu at the parent's origin, taking touches at the priority.
+Menu* addMenu(Node* parent, int priority = kMenuTouchPriority, int z = 0, int tag = kNoTag);
 
 Label* addLabel(const std::string& text, const std::string& font, float size, Vec2 position,
                 Node* parent);

@@ -189,10 +189,7 @@ bool Message::init() {
     addChild(box);
   }
 
-  auto menu = Menu::create();
-  menu->setPosition(0, 0);
-  menu_ = menu.get();
-  addChild(menu, 1);
+  menu_ = addMenu(this, kMenuTouchPriority, 1);
 
   if (kind_ == BOX_CONFIRM) {
     bool yesNo = id_ == MSG_CONFIRM_URGENT_DELIVERY || id_ == MSG_CONFIRM_APPROVE_MEMBER;
