@@ -13,6 +13,7 @@
 #include "Aircraft.h"
 #include "Brand.h"
 #include "Emblems.h"
+#include "Ending.h"
 #include "Globe.h"
 #include "Hub.h"
 #include "Logos.h"
@@ -543,6 +544,12 @@ const std::map<std::string, std::function<void(Kit&, const Params&)>>& parts() {
       {"hub-chip", hubChip},
       {"view-switch", viewSwitch},
       {"tutorial-pointer", tutorialPointer},
+      {"ending-sky", endingSky},
+      {"ending-piece", endingPiece},
+      {"studio-mark", studioMark},
+      {"turn-card", turnCard},
+      {"status-bar", statusBar},
+      {"bonus-icon", bonusIcon},
   };
   return table;
 }

@@ -7,62 +7,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 #include <vector>
 
+#include "Paint.h"
 #include "Shapes.h"
 
 namespace vantorra::art {
 namespace {
 
 constexpr double kHorizon = 470;  // where the sky meets the ground, from the top
-
-// A small generator of its own, so that the poster is the same on every machine.
-class Dice {
- public:
-  explicit Dice(std::uint32_t seed) : state_(seed ? seed : 1) {}
-  double next() {  // 0 to 1
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return (state_ & 0xffffff) / double(0x1000000);
-  }
-  double in(double low, double high) { return low + (high - low) * next(); }
-
- private:
-  std::uint32_t state_;
-};
-
-struct Stop {
-  double at;
-  Rgb colour;
-  double opacity = 1;
-};
-
-std::string linear(Svg& svg, const std::vector<Stop>& stops, double x1 = 0, double y1 = 0,
-                   double x2 = 0, double y2 = 1) {
-  std::string id = svg.id("g");
-  std::string text =
-      fmt::format("<linearGradient id=\"{}\" x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\">", id, num(x1),
-                  num(y1), num(x2), num(y2));
-  for (const Stop& s : stops)
-    text += fmt::format("<stop offset=\"{}\" stop-color=\"{}\" stop-opacity=\"{}\"/>", num(s.at),
-                        hex(s.colour), num(s.opacity));
-  svg.def(text + "</linearGradient>");
-  return "url(#" + id + ")";
-}
-
-std::string radial(Svg& svg, const std::vector<Stop>& stops) {
-  std::string id = svg.id("r");
-  std::string text = fmt::format("<radialGradient id=\"{}\">", id);
-  for (const Stop& s : stops)
-    text += fmt::format("<stop offset=\"{}\" stop-color=\"{}\" stop-opacity=\"{}\"/>", num(s.at),
-                        hex(s.colour), num(s.opacity));
-  svg.def(text + "</radialGradient>");
-  return "url(#" + id + ")";
-}
 
 class Poster {
  public:

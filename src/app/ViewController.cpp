@@ -172,6 +172,7 @@ void ViewController::Exit() {
   // Nothing that was asked for in the game may land on the title.
   dropPendingReplies();
   closeDownloadProgress();
+  dropTurnOverVC();
   offDateTimer();
   showGameMainVC(0);
   global->inGame = false;

@@ -20,6 +20,7 @@ class IDRegister;
 class SelectChannel;
 class SelectMainHub;
 class Title;
+class TurnOver;
 
 // The root scene from the language choice to the end of the process: it loads the static world
 // and the texts, runs the login chain (network, version, server, login), downloads the player's
@@ -86,6 +87,15 @@ class ViewController : public Scene, public Root, public ServerRequester {
   void loadGameMainVC();
   void showGameMainVC(int flag);
   GameMain* gameMain() const { return gameMain_.get(); }
+
+  // --- the turn-change card, shown over the game at the end of every download; show 1 fades it
+  // in, 0 fades it out and removes it
+  void loadTurnOverVC();
+  void showTurnOverVC(int flag);
+  void CloseTurnOver() override;
+  TurnOver* turnOver() const { return turnOver_.get(); }
+  // An operator notice less than a day old, which lights the notice mark when the card closes.
+  static bool hasRecentNotice(const Global& global);
 
   // --- leaving the game
   void Exit() override;
@@ -154,6 +164,8 @@ class ViewController : public Scene, public Root, public ServerRequester {
   void otherLogoArrived(const Image& picture);
   void downloadFinished();
   void closeDownloadProgress();
+  // Takes the turn-change card away at once.
+  void dropTurnOverVC();
 
   Global* global;
   BackgroundMusic music_;
@@ -164,6 +176,7 @@ class ViewController : public Scene, public Root, public ServerRequester {
   std::shared_ptr<SelectChannel> selectChannel_;
   std::shared_ptr<SelectMainHub> selectMainHub_;
   std::shared_ptr<GameMain> gameMain_;
+  std::shared_ptr<TurnOver> turnOver_;
   LoginForm loginForm_;
 };
 

@@ -76,6 +76,8 @@ void ViewController::downloadFinished() {
     showGameMainVC(1);
   }
   if (gameMain_) gameMain_->updateAllScreen();
+  loadTurnOverVC();
+  showTurnOverVC(1);
   closeDownloadProgress();
   global->timeResyncNeeded = false;
   getServerTime();

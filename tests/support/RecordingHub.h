@@ -22,6 +22,7 @@ class RecordingHub : public Node, public Hub {
   Node* tutorialPointer() override { return &pointer; }
   void MailAction() override { calls.push_back("MailAction"); }
   void AlarmAction() override { calls.push_back("AlarmAction"); }
+  void EndingAction() override { calls.push_back("EndingAction"); }
   void CloseEnding() override { calls.push_back("CloseEnding"); }
 
   int count(const std::string& name) const {

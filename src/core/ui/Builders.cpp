@@ -364,6 +364,11 @@ std::shared_ptr<Sprite> createRenderView(Node* node) {
   return Sprite::createWithTexture(target->texture());
 }
 
+void cascadeOpacityThrough(Node* node) {
+  node->setCascadesOpacity(true);
+  for (const auto& child : node->children()) cascadeOpacityThrough(child.get());
+}
+
 }  // namespace vantorra
 
 namespace vantorra {

@@ -125,6 +125,9 @@ void changeButtonImage(MenuItemSprite* button, const std::string& file, Rect rec
 Node* createStroke(Sprite* sprite, float radius, Color3B color, std::uint8_t opacity);
 // One rendering of the node as a new sprite, added nowhere.
 std::shared_ptr<Sprite> createRenderView(Node* node);
+// Lets the node's opacity reach every node under it, halos included, so that fading the node
+// fades all it holds.
+void cascadeOpacityThrough(Node* node);
 
 }  // namespace vantorra
 

@@ -29,7 +29,9 @@ class Hub {
   virtual void MailAction() = 0;
   virtual void AlarmAction() = 0;
 
-  // --- the end-of-game show's exit button
+  // --- the end-of-game show: opened when the card of the channel's end turn is closed, left by
+  // its exit button
+  virtual void EndingAction() = 0;
   virtual void CloseEnding() = 0;
 };
 

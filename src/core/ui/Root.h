@@ -36,6 +36,9 @@ class Root : public MessageCloseTarget {
   virtual void RequestLogin(int buttonTag, LoginForm form) = 0;
   // The title's NEW USER button.
   virtual void NewUser() = 0;
+  // A touch on the turn-change card: the card goes, and at the end of the channel the ending
+  // comes.
+  virtual void CloseTurnOver() = 0;
   // The device's identity as the host reported it; empty until it has answered.
   virtual std::string deviceId() const = 0;
   virtual std::string macAddress() const = 0;

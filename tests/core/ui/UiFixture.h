@@ -33,6 +33,7 @@ class RecordingRoot : public Scene, public Root {
     logins.emplace_back(buttonTag, std::move(form));
   }
   void NewUser() override { ++newUsers; }
+  void CloseTurnOver() override { ++turnOverCloses; }
   std::string deviceId() const override { return {}; }
   std::string macAddress() const override { return {}; }
   void playMusic(int kind) override { music.push_back(kind); }
@@ -41,6 +42,7 @@ class RecordingRoot : public Scene, public Root {
   int exits = 0;
   std::vector<std::pair<int, LoginForm>> logins;
   int newUsers = 0;
+  int turnOverCloses = 0;
 };
 
 // A window with stand-ins for every picture the shared screens load, the shared state set to a
