@@ -62,6 +62,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   Node* tutorialPointer() override { return tutorialPointer_.get(); }
   void MailAction() override;
   void AlarmAction() override;
+  void EndingAction() override;
   void CloseEnding() override;
 
   // --- the sub-screens: load makes a screen once and adds it, show 1 brings it in and 0 takes
@@ -83,7 +84,6 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void updateAllScreen();
   void setMenuEnabled(bool enabled);
   void HelpAction();
-  void EndingAction();
 
   // --- the bottom bar's handlers
   void OptionButtonOpen();

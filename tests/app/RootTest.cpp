@@ -8,10 +8,13 @@
 #include "core/protocol/LoginReplies.h"
 #include "core/protocol/LogoCache.h"
 #include "core/protocol/UserData.h"
+#include "core/rules/Calendar.h"
 #include "core/state/MessageIds.h"
 #include "core/ui/CProgressView.h"
 #include "core/ui/ConnectingVC.h"
 #include "engine/Image.h"
+#include "main/TurnOver.h"
+#include "support/RecordingHub.h"
 #include "support/RootFixture.h"
 
 namespace vantorra {
@@ -355,6 +358,109 @@ TEST_F(RootTest, ANewTurnDuringADownloadStartsNoSecondOne) {
   ASSERT_TRUE(waitFor([&] { return root->dateTimerRunning(); }));
   EXPECT_EQ(requestsTo(userDataPath(101)), 1u);
   EXPECT_EQ(requestsTo(kServerTimePath), 1u);
+}
+
+// --- the turn card ----------------------------------------------------------------------
+
+class TurnCardTest : public RootTest {
+ protected:
+  // The root with the game's hub in place of the title.
+  RecordingHub& inGame() {
+    startRoot();
+    root->showTitleVC(0);
+    EXPECT_TRUE(waitFor([&] { return root->title() == nullptr; }));
+    auto node = std::make_shared<RecordingHub>();
+    RecordingHub& hub = *node;
+    root->addChild(node, 0, TAG_MAIN_SCREEN);
+    return hub;
+  }
+};
+
+TEST_F(TurnCardTest, AReloadEndsWithTheCardWhoseTouchOpensTheEndingAtTheEndTurn) {
+  scriptPlayer();
+  RecordingHub& hub = inGame();
+  Global& g = global();
+  g.userId = "mina";
+  root->redownloadAllData();
+  ASSERT_TRUE(waitFor([&] { return root->dateTimerRunning(); }));
+  TurnOver* card = root->turnOver();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->parent(), root.get());
+  EXPECT_EQ(card->zOrder(), TurnOver::kZOrder);
+  frames(20);
+  EXPECT_EQ(card->opacity(), TurnOver::kShownOpacity);
+
+  g.endTurn = g.currentTurn;
+  g.preChannel = 0;
+  g.noticeCount = 0;
+  tap(Vec2(568, 320));
+  EXPECT_EQ(hub.calls, std::vector<std::string>{"EndingAction"});
+  frames(20);
+  EXPECT_EQ(root->turnOver(), nullptr);
+  EXPECT_EQ(root->childByTag(TAG_MAIN_SCREEN), &hub);
+}
+
+TEST_F(TurnCardTest, ClosingOpensTheEndingOnlyInTheCurrentChannelAndLightsADayOldNotice) {
+  RecordingHub& hub = inGame();
+  Global& g = global();
+  g.serverNow = 20240612205900;
+  struct Case {
+    int turn, preChannel;
+    int noticeCount;
+    int noticeAge;
+    bool ending, lit;
+  } cases[] = {
+      {600, 0, 0, 0, true, false},      {600, 1, 0, 0, false, false},
+      {599, 0, 0, 0, false, false},     {300, 0, 1, 86399, false, true},
+      {300, 0, 1, 86400, false, false}, {300, 0, 0, 10, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "turn " << c.turn << " channel " << c.preChannel
+                                    << " notice age " << c.noticeAge);
+    hub.calls.clear();
+    g.currentTurn = c.turn;
+    g.endTurn = 600;
+    g.preChannel = c.preChannel;
+    g.noticeCount = c.noticeCount;
+    g.noticeTimes[0] = getTimeSince(g.serverNow, -c.noticeAge);
+    g.hasNewAlarm = false;
+    root->loadTurnOverVC();
+    root->showTurnOverVC(1);
+    frames(1);
+    root->CloseTurnOver();
+    EXPECT_EQ(hub.count("EndingAction"), c.ending ? 1 : 0);
+    EXPECT_EQ(g.hasNewAlarm, c.lit);
+    EXPECT_EQ(hub.count("updateMoneyView"), c.lit ? 1 : 0);
+    ASSERT_TRUE(waitFor([&] { return root->turnOver() == nullptr; }));
+  }
+}
+
+TEST_F(TurnCardTest, TheCardGivesWayToTheNextMonthsAndGoesWithTheGame) {
+  startRoot();
+  root->showTitleVC(0);
+  ASSERT_TRUE(waitFor([&] { return root->title() == nullptr; }));
+  Global& g = global();
+  g.currentTurn = 10;
+  root->loadTurnOverVC();
+  root->showTurnOverVC(1);
+  g.currentTurn = 11;
+  root->loadTurnOverVC();
+  root->showTurnOverVC(1);
+  frames(1);
+  int cards = 0;
+  for (const auto& child : root->children())
+    cards += dynamic_cast<TurnOver*>(child.get()) != nullptr;
+  EXPECT_EQ(cards, 1);
+  EXPECT_EQ(root->turnOver()->titleLabel->string(), "1960.12");
+
+  // With no game under it a touch still takes it away, or it would hold every touch.
+  root->CloseTurnOver();
+  ASSERT_TRUE(waitFor([&] { return root->turnOver() == nullptr; }));
+
+  root->loadTurnOverVC();
+  root->showTurnOverVC(1);
+  root->Exit();
+  EXPECT_EQ(root->turnOver(), nullptr);
 }
 
 // --- the clock --------------------------------------------------------------------------
