@@ -366,6 +366,8 @@ void Landscape::airport(double base, bool lit) {
                   linear(svg_, {{0, mix(c("panel"), c("ground"), 0.4)},
                                 {1, mix(c("ground"), c("black"), 0.5)}})));
   Path hall;
+  hall.move({-4, base + 2}).line({-4, base - 24}).quad({150, base - 40}, {330, base - 26});
+  hall.line({330, base + 2}).close();
   hall.move({700, base + 2}).line({700, base - 26}).quad({880, base - 40}, {1140, base - 24});
   hall.line({1140, base + 2}).close();
   add(pathElement(hall, body));
@@ -375,7 +377,7 @@ void Landscape::airport(double base, bool lit) {
                     linear(svg_, {{0, c("amber"), 0.7}, {1, c("amber-deep"), 0.4}})));
   }
   // The tower.
-  const double x = 640, cab = base - 120;
+  const double x = 1030, cab = base - 120;
   add(pathElement(polygon({{x - 9, base}, {x - 5, cab + 12}, {x + 5, cab + 12}, {x + 9, base}}),
                   body));
   add(pathElement(polygon({{x - 22, cab + 12}, {x + 22, cab + 12}, {x + 27, cab}, {x - 27, cab}}),
@@ -808,8 +810,8 @@ void bar(Kit& kit, const std::string& form) {
     throw std::runtime_error("form " + form + ": expected top or bottom");
   Rgb deep = mix(kit.colour("ground"), kit.colour("black"), 0.3), panel = kit.colour("panel");
   svg.add(fmt::format("<rect width=\"{}\" height=\"{}\" fill=\"{}\"/>", num(w), num(h),
-                      top ? linear(svg, {{0, deep, 0.96}, {1, panel, 0.88}})
-                          : linear(svg, {{0, panel, 0.88}, {1, deep, 0.96}})));
+                      top ? linear(svg, {{0, deep}, {1, panel}})
+                          : linear(svg, {{0, panel}, {1, deep}})));
   double edge = top ? h - 1.5 : 1.5;
   svg.add(
       fmt::format("<rect x=\"0\" y=\"{}\" width=\"{}\" height=\"3\" fill=\"{}\" "
@@ -888,7 +890,7 @@ void studioMark(Kit& kit, const Params&) {
   double x = h + 14, width = svg.width() - x - 8;
   svg.add(fmt::format(
       "<text x=\"{}\" y=\"{}\" font-family=\"Roboto Condensed\" font-weight=\"700\" "
-      "font-size=\"{}\" letter-spacing=\"4\" textLength=\"{}\" lengthAdjust=\"spacingAndGlyphs\" "
+      "font-size=\"{}\" textLength=\"{}\" lengthAdjust=\"spacingAndGlyphs\" "
       "fill=\"{}\">VANTORRA</text>",
       num(x), num(h * 0.6), num(h * 0.42), num(width), kit.palette.hex("white")));
   kit.rule(x, h * 0.72, x + width, h * 0.72, 0.6);
@@ -957,15 +959,29 @@ void statusBar(Kit& kit, const Params& p) {
                   "fill-opacity=\"0.45\" filter=\"{}\"/>",
                   num(h - 3), num(w), kit.palette.hex("glow"), kit.blur(2)));
   kit.rule(0, h - 1.5, w, h - 1.5, 0.7);
-  // A well for each figure, the whole height less a margin.
+  // A well for each figure, level with the figures' line (24 points under the top), and the
+  // symbol of what it counts at its left, where the right-aligned figures leave room.
   std::vector<double> cells = p.list("cells");
   if (cells.size() % 2) throw std::runtime_error("cells: expected groups of x,w");
+  std::string names = p.text("icons", "");
+  std::vector<std::string> icons;
+  for (size_t from = 0; from <= names.size() && !names.empty();) {
+    size_t comma = names.find(',', from);
+    icons.push_back(names.substr(from, comma == std::string::npos ? comma : comma - from));
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  const double line = 24, half = 19;
   for (size_t i = 0; i < cells.size(); i += 2) {
-    kit.well(Box{cells[i], 9, cells[i + 1], h - 18}, Kit::kCorner);
+    Box well{cells[i], line - half, cells[i + 1], 2 * half};
+    kit.well(well, Kit::kCorner);
+    size_t n = i / 2;
+    if (n < icons.size() && icons[n] != "-")
+      kit.icon(icons[n], well.x + 14, line, 18, mix(kit.colour("glow"), kit.colour("slate"), 0.5));
   }
   // The logo's square well, lit at its rim.
   double x = p.number("logo", 140);
-  Box square{x - 22, h / 2 - 22 + 1, 44, 44};
+  Box square{x - 22, 26 - 22, 44, 44};
   kit.glow(square, 6, 2, kit.colour("glow"), 0.35);
   kit.well(square, 6);
 }

@@ -98,6 +98,11 @@ constexpr int kUnranked = 30000;
 
 constexpr char kTimerKey[] = "TimerFired";
 
+// Drawing order: the stage, the list, the bars and what they carry.
+constexpr int kListZ = 1;
+constexpr int kBarsZ = 2;
+constexpr int kOnBarsZ = 3;
+
 float heightOf(Node* node) {
   return node->contentSize().height * node->scaleY();
 }
@@ -222,6 +227,15 @@ void EndingVC::createLayout() {
                                                  topBar, bottomBar, exitButton}) {
     node->setOpacity(0);
   }
+  // The rows roll under the bars, and the bars carry the rank, the star and the name.
+  reorderChild(routeList, kListZ);
+  reorderChild(topBar, kBarsZ);
+  reorderChild(bottomBar, kBarsZ);
+  for (Node* node :
+       std::initializer_list<Node*>{star, rankPicture, rankLabel, companyNameLabel, airplane}) {
+    reorderChild(node, kOnBarsZ);
+  }
+  reorderChild(menu_, kOnBarsZ);
 }
 
 int EndingVC::rank() const {

@@ -37,9 +37,9 @@ constexpr Vec2 kDateAt{782, 616};
 constexpr Vec2 kLeftTimeAt{874, 616};
 constexpr float kFigureSize = 24;
 constexpr float kLeftTimeSize = 22;
-// Each figure keeps to its cell of the background.
-constexpr float kCreditsWidth = 70;
-constexpr float kMoneyWidth = 132;
+// Each figure keeps to its well of the background, right of the well's symbol.
+constexpr float kCreditsWidth = 52;
+constexpr float kMoneyWidth = 124;
 constexpr Vec2 kMailAt{940, 610};
 constexpr Vec2 kNoticeAt{1002, 610};
 constexpr Vec2 kNewMailAt{918, 626};

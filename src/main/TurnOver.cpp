@@ -20,7 +20,10 @@ namespace {
 constexpr Vec2 kBackgroundAt{568, 286};
 constexpr Vec2 kTitleAt{568, 240};
 constexpr float kTitleSize = 40;
-constexpr Vec2 kBonusAt{440, 164};
+// The caption ends short of where the cash bonus stands when it comes alone, whatever the
+// length of its translation.
+constexpr Vec2 kBonusRight{476, 164};
+constexpr float kBonusWidth = 190;
 constexpr float kBonusSize = 36;
 constexpr Vec2 kCreditIconAt{580, 164};
 constexpr float kCreditIconScale = 0.9f;
@@ -65,7 +68,8 @@ void TurnOver::createLayout() {
   titleLabel = addGlowLabel(turnOverTitle(global->currentTurn, global->endTurn), font,
                             kTitleSize - adjust, kTitleAt, Vec2(0.5f, 0.5f), card);
   bonusLabel =
-      addGlowLabel(tr("Bonus :"), font, kBonusSize - adjust, kBonusAt, Vec2(0.5f, 0.5f), card);
+      addGlowLabel(tr("Bonus :"), font, kBonusSize - adjust, kBonusRight, Vec2(1, 0.5f), card);
+  fitLabelWidth(bonusLabel, kBonusWidth);
   creditIcon = addImageScale("Image/Misc/bonus_credit.png", kCreditIconAt, kCreditIconScale,
                              kCreditIconScale, card);
   cashIcon = addImage("Image/Misc/bonus_cash.png", kCashIconAt, card);
