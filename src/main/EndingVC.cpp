@@ -61,6 +61,7 @@ constexpr float kRowsTop = 160;
 constexpr float kThanksY = F * 200;
 constexpr float kLogoY = F * 150;
 constexpr float kThanksSize = 44;
+constexpr float kThanksMargin = 24;
 constexpr Color3B kThanksColour{255, 230, 0};
 
 // The timeline, in seconds from the start.
@@ -407,8 +408,10 @@ void EndingVC::initScrollList() {
   header->setPosition(kListMiddle, rowsTop + heightOf(header) / 2);
   contentHeight = rowsTop + heightOf(header);
   content->setContentSize(Size(kListSize.width, contentHeight));
-  addColorLabel(tr("Thanks for playing"), font, kThanksSize - adjust, Vec2(kListMiddle, kThanksY),
-                Vec2(0.5f, 0.5f), kThanksColour, content);
+  Label* thanks =
+      addColorLabel(tr("Thanks for playing"), font, kThanksSize - adjust,
+                    Vec2(kListMiddle, kThanksY), Vec2(0.5f, 0.5f), kThanksColour, content);
+  fitLabelWidth(thanks, kListSize.width - 2 * kThanksMargin);
   addImage("Image/Ending/qmr_logo.png", Vec2(kListMiddle, kLogoY), content);
   for (Label*& label : rowLabels) {
     label = addSizeLabel("", font, kRowTextSize - adjust, Vec2(), Size(kListSize.width, kRowHeight),
