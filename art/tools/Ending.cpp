@@ -809,9 +809,9 @@ void bar(Kit& kit, const std::string& form) {
   if (!top && form != "bottom")
     throw std::runtime_error("form " + form + ": expected top or bottom");
   Rgb deep = mix(kit.colour("ground"), kit.colour("black"), 0.3), panel = kit.colour("panel");
-  svg.add(fmt::format("<rect width=\"{}\" height=\"{}\" fill=\"{}\"/>", num(w), num(h),
-                      top ? linear(svg, {{0, deep}, {1, panel}})
-                          : linear(svg, {{0, panel}, {1, deep}})));
+  svg.add(fmt::format(
+      "<rect width=\"{}\" height=\"{}\" fill=\"{}\"/>", num(w), num(h),
+      top ? linear(svg, {{0, deep}, {1, panel}}) : linear(svg, {{0, panel}, {1, deep}})));
   double edge = top ? h - 1.5 : 1.5;
   svg.add(
       fmt::format("<rect x=\"0\" y=\"{}\" width=\"{}\" height=\"3\" fill=\"{}\" "
@@ -888,11 +888,11 @@ void studioMark(Kit& kit, const Params&) {
                   num(c0.x), num(c0.y), num(r - 2), linear(svg, {{0, amber}, {1, deep}})));
   // The name beside it, with a thin rule under it.
   double x = h + 14, width = svg.width() - x - 8;
-  svg.add(fmt::format(
-      "<text x=\"{}\" y=\"{}\" font-family=\"Roboto Condensed\" font-weight=\"700\" "
-      "font-size=\"{}\" textLength=\"{}\" lengthAdjust=\"spacingAndGlyphs\" "
-      "fill=\"{}\">VANTORRA</text>",
-      num(x), num(h * 0.6), num(h * 0.42), num(width), kit.palette.hex("white")));
+  svg.add(
+      fmt::format("<text x=\"{}\" y=\"{}\" font-family=\"Roboto Condensed\" font-weight=\"700\" "
+                  "font-size=\"{}\" textLength=\"{}\" lengthAdjust=\"spacingAndGlyphs\" "
+                  "fill=\"{}\">VANTORRA</text>",
+                  num(x), num(h * 0.6), num(h * 0.42), num(width), kit.palette.hex("white")));
   kit.rule(x, h * 0.72, x + width, h * 0.72, 0.6);
   svg.add(fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"3\" fill=\"{}\"/>", num(x + width),
                       num(h * 0.72), hex(amber)));
