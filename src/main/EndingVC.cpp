@@ -208,11 +208,7 @@ void EndingVC::createLayout() {
 
   topBar = addImage("Image/Ending/bar_top.png", kTopBarAt, this);
   bottomBar = addImage("Image/Ending/bar_bottom.png", kBottomBarAt, this);
-  auto menu = Menu::create();
-  menu->setPosition(Vec2(0, 0));
-  menu->setTouchPriority(kMenuPriority);
-  menu_ = menu.get();
-  addChild(menu);
+  menu_ = addMenu(this, kMenuPriority);
   const char* exit = "Image/Ending/ending_exit_btn.png";
   exitButton = addMenuItemImage(
       exit, exit,

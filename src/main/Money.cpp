@@ -93,11 +93,7 @@ void Money::createLayout() {
   dateLabel = addLabel("", kLabelFont, kFigureSize, kDateAt, Vec2(0.5f, 0.5f), this);
   leftTimeLabel = addLabel("", kLabelFont, kLeftTimeSize, kLeftTimeAt, Vec2(0.5f, 0.5f), this);
 
-  auto menu = Menu::create();
-  menu->setPosition(Vec2(0, 0));
-  menu->setTouchPriority(kMenuPriority);
-  menu_ = menu.get();
-  addChild(menu);
+  menu_ = addMenu(this, kMenuPriority);
   const char* mail = "Image/GameMain/icon_top_mail.png";
   mailButton = addMenuItemImage(
       mail, mail,
