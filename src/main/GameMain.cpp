@@ -19,6 +19,8 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "main/EndingVC.h"
+#include "main/Money.h"
 
 namespace vantorra {
 namespace {
@@ -261,6 +263,7 @@ void GameMain::startValues() {
   withdrawButton_->setVisible(g.preChannel == 0 && g.currentTurn == g.endTurn);
 
   g.competitorDetailUnlocked = false;
+  loadMoneyVC();
 
   g.tutorialMode = false;
   g.tutorialStep = -1;
@@ -273,7 +276,16 @@ void GameMain::startValues() {
 
 // --- operations other screens call ---------------------------------------------------------
 
-void GameMain::updateMoneyView() {}
+void GameMain::loadMoneyVC() {
+  if (money_) return;
+  auto bar = Money::create();
+  money_ = bar.get();
+  addChild(bar, kTopBarZ, TAG_MONEY_BAR);
+}
+
+void GameMain::updateMoneyView() {
+  money_->updateView();
+}
 
 void GameMain::updateNewNewsMark() {
   newsMark_->setVisible(global_->hasNewNews);
@@ -291,11 +303,14 @@ void GameMain::HelpAction() {
 
 void GameMain::EndingAction() {
   global_->mapInputEnabled = false;
+  open(SubScreen::EndingVC);
 }
 
 void GameMain::CloseEnding() {
   global_->mapInputEnabled = true;
   withdrawButton_->setVisible(global_->preChannel == 0 && global_->currentTurn == global_->endTurn);
+  if (auto* ending = subScreen<EndingVC>(SubScreen::EndingVC)) ending->TimerOff();
+  show(SubScreen::EndingVC, 0);
 }
 
 void GameMain::updateAllScreen() {
@@ -303,6 +318,7 @@ void GameMain::updateAllScreen() {
   fans_[kInvestFan].button->setEnabled(!ended);
   fans_[kPlaneFan].items[0]->setEnabled(!ended);
   inAppButton_->setEnabled(!ended);
+  money_->updateView();
   updateNewNewsMark();
   findRecordsAgainUnder(*this);
 }

@@ -17,6 +17,7 @@ class Global;
 class Label;
 class Menu;
 class MenuItem;
+class Money;
 class MenuItemSprite;
 class MenuItemToggle;
 class Sprite;
@@ -128,6 +129,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   Sprite* newsMark() const { return newsMark_; }
   Sprite* allianceMark() const { return allianceMark_; }
   bool mailOpen() const { return mailOpen_; }
+  Money* money() const { return money_; }
 
   // The black layer the root fades to bring the hub in and take it out.
   FadeCover* fadeCover = nullptr;
@@ -138,6 +140,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void createBottomBar();
   void createBadges();
   void createSettingFan();
+  void loadMoneyVC();
   void startValues();
   // The route class and the other airlines' routes as the player left them.
   void restoreRouteSettings();
@@ -164,6 +167,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
 
   Global* global_;
   Menu* bottomMenu_ = nullptr;
+  Money* money_ = nullptr;
   std::array<std::shared_ptr<VTLayer>, static_cast<std::size_t>(SubScreen::kCount)> screens_{};
 
   std::array<Fan, kFanCount> fans_{};

@@ -6,6 +6,7 @@
 #include "core/ui/VTLayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "main/EndingVC.h"
 #include "main/GameMain.h"
 
 namespace vantorra {
@@ -13,8 +14,16 @@ namespace {
 
 constexpr std::uint8_t kCoverOpacity = 150;
 
+template <class Screen>
+std::shared_ptr<VTLayer> make() {
+  return Screen::create();
+}
+
 // One row per sub-screen, in the order of SubScreen.
-constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> kSubScreens{{}};
+constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> kSubScreens{{
+    {SubScreen::EndingVC, kEndingZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<EndingVC>},
+}};
 
 constexpr std::size_t slot(SubScreen screen) {
   return static_cast<std::size_t>(screen);

@@ -11,6 +11,7 @@ class VTLayer;
 // The screens that the hub opens over the map. Each has one row in kSubScreens, which says how
 // it comes and goes; the hub holds at most one of each.
 enum class SubScreen : std::uint8_t {
+  EndingVC,
   kCount,
 };
 

@@ -4,9 +4,11 @@
 
 #include "core/state/Global.h"
 #include "core/state/MessageIds.h"
+#include "core/ui/VTLayer.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/MenuItemToggle.h"
 #include "engine/UserDefault.h"
+#include "main/EndingVC.h"
 #include "support/AppFixture.h"
 
 namespace vantorra {
@@ -153,6 +155,29 @@ TEST_F(GameMainTest, TheWithdrawButtonShowsOnlyAtTheEndTurnOfTheCurrentChannel) 
     enterGame();
     EXPECT_EQ(hub->withdrawButton()->isVisible(), c.shown) << c.turn << " " << c.preChannel;
   }
+}
+
+TEST_F(GameMainTest, TheEndingOpensOnceOverTheBarAndGoesAtTheEndOfItsFade) {
+  ASSERT_NE(hub->childByTag(TAG_MONEY_BAR), nullptr);
+  hub->EndingAction();
+  hub->EndingAction();
+  EXPECT_FALSE(global().mapInputEnabled);
+  VTLayer* ending = hub->subScreen(SubScreen::EndingVC);
+  ASSERT_NE(ending, nullptr);
+  EXPECT_EQ(ending->zOrder(), 10010);
+  int endings = 0;
+  for (const auto& child : hub->children())
+    endings += dynamic_cast<EndingVC*>(child.get()) != nullptr;
+  EXPECT_EQ(endings, 1);
+
+  hub->CloseEnding();
+  EXPECT_TRUE(global().mapInputEnabled);
+  runFor(0.1f);
+  EXPECT_EQ(ending->parent(), hub) << "it stays while it fades";
+  runFor(0.3f);
+  EXPECT_EQ(hub->subScreen(SubScreen::EndingVC), nullptr);
+  for (const auto& child : hub->children())
+    EXPECT_EQ(dynamic_cast<EndingVC*>(child.get()), nullptr);
 }
 
 }  // namespace
