@@ -46,15 +46,18 @@ struct NewAccount {
   std::int32_t clientClass = 0;
 };
 
-// Refuses what cannot become an account: "used_userid" and "used_nickname" for names taken.
+// Refuses what cannot become an account: "used_userid" and "used_nickname" for names taken or
+// reserved.
 NewAccount newAccount(const Call& call) {
   NewAccount account{
       checkedText(call, "userid", isValidUserId), checkedText(call, "passwd", isValidPassword),
       checkedText(call, "nickname", isValidNickname), call.form.int32("class", 0, 255)};
-  if (call.db.single("SELECT 1 FROM users WHERE userid = ?", account.userid)) {
+  if (isReservedName(account.userid) ||
+      call.db.single("SELECT 1 FROM users WHERE userid = ?", account.userid)) {
     throw RequestError("used_userid");
   }
-  if (call.db.single("SELECT 1 FROM users WHERE nickname = ?", account.nickname)) {
+  if (isReservedName(account.nickname) ||
+      call.db.single("SELECT 1 FROM users WHERE nickname = ?", account.nickname)) {
     throw RequestError("used_nickname");
   }
   return account;
@@ -122,7 +125,8 @@ Player founder(const Call& call, const std::string& name) {
   const Player player = requirePlayer(call, Needs::kChannel, kCurrentGame);
   if (player.company) throw RequestError("company_exists");
   if (!isValidCompanyName(name)) throw RequestError("bad_value:name");
-  if (call.db.single("SELECT 1 FROM companies WHERE channel = ? AND name = ?",
+  if (isReservedName(name) ||
+      call.db.single("SELECT 1 FROM companies WHERE channel = ? AND name = ?",
                      player.channel->number, name)) {
     throw RequestError("used_company_name");
   }

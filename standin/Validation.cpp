@@ -1,6 +1,7 @@
 #include "standin/Validation.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/rules/EntryRules.h"
 
@@ -77,6 +78,17 @@ bool isValidNickname(std::string_view text) {
 
 bool isValidCompanyName(std::string_view text) {
   return isShownText(text, 1, 16);
+}
+
+bool isReservedName(std::string_view text) {
+  constexpr std::string_view kReserved[] = {"all", "admin", "national"};
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::any_of(std::begin(kReserved), std::end(kReserved), [&](std::string_view name) {
+    return std::equal(text.begin(), text.end(), name.begin(), name.end(),
+                      [&](char a, char b) { return lower(a) == b; });
+  });
 }
 
 bool isValidCompanyCode(std::string_view text) {

@@ -21,6 +21,11 @@ bool isValidCompanyName(std::string_view text);
 // 3 or 4 of A-Z and 0-9.
 bool isValidCompanyCode(std::string_view text);
 
+// A name the game itself gives a meaning, in any case of its letters: "all" (a mail to every
+// player), "admin" (the administrators' mailbox) and "National" (the owner of a state airport).
+// No player may take one as an ID, a nickname or a company name.
+bool isReservedName(std::string_view text);
+
 // The characters of a UTF-8 text; nothing when it is not valid UTF-8.
 std::optional<std::size_t> utf8Length(std::string_view text);
 

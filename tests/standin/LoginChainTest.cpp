@@ -105,6 +105,8 @@ TEST_F(LoginChainTest, NamesTakenOnceAndTextsDecoded) {
       {account("PILOT01", "Other"), "used_userid"},  // IDs differ in more than case
       {account("pilot02", "zo\xc3\xab 100%"), "used_nickname"},
       {account("pilot02", "wingleader"), "used_nickname"},  // one of the stand-in's own
+      {account("Admin", "Other"), "used_userid"},           // names the game gives a meaning
+      {account("pilot02", "ALL"), "used_nickname"},
       {account("pilot02", "A+B"), "bad_value:nickname"},
       {account("pilot02", "A&B"), "bad_value:nickname"},
       {account("pilot02", "A`B"), "bad_value:nickname"},
@@ -136,6 +138,7 @@ TEST_F(LoginChainTest, NamesTakenOnceAndTextsDecoded) {
   EXPECT_EQ(post(0, "initial_set/check_companyname.php", check + "Sky%26Line"), "bad_value:name");
   EXPECT_EQ(post(0, "initial_set/check_companyname.php", check + "Cobaltwing%20Air"),
             "used_company_name");
+  EXPECT_EQ(post(0, "initial_set/check_companyname.php", check + "national"), "used_company_name");
   const auto company = [&](const std::string& name, const std::string& code) {
     return q.login() + "&" +
            form({{"name", name},
