@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "Holdings.h"
 #include "app/ViewController.h"
 #include "core/rules/Calendar.h"
 #include "core/state/Global.h"
+#include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "support/AppFixture.h"
 #include "support/Player.h"
 #include "support/StandinClient.h"
@@ -19,13 +22,49 @@ namespace vantorra::test {
 // until the game's hub exists, what the game holds is read from Global.
 class JourneyFixture : public AppFixture, protected StandinHolder, protected StandinClient {
  protected:
-  JourneyFixture() : StandinHolder({"--control"}), StandinClient(standin) {}
+  // Where the game is when a journey begins: on the title, or not yet started.
+  enum class Start { kOnTheTitle, kNotStarted };
+
+  explicit JourneyFixture(Start start = Start::kOnTheTitle)
+      : StandinHolder({"--control"}), StandinClient(standin), start_(start) {}
 
   void SetUp() override {
     AppFixture::SetUp();
     ASSERT_TRUE(standin.start()) << "the stand-in did not start";
     pointAt(standin.address());
-    startRoot();
+    if (start_ == Start::kOnTheTitle) startRoot();
+  }
+
+  // The game starts as a person starts it: the splash plays, the language choice marks the
+  // stored language, and its Next leads to the root scene.
+  bool launch() {
+    if (!app.applicationDidFinishLaunching()) return false;
+    // Some five seconds of splash: a loaded machine draws them slowly.
+    constexpr double kSplashSeconds = 60;
+    const char* next = "Image/Button/next_btn.png";
+    if (!player.waitFor([&] { return player.picture(next) && !director().isInTransition(); },
+                        kSplashSeconds))
+      return false;
+    if (!player.tapPicture(next)) return false;
+    if (!player.waitFor([&] {
+          return dynamic_cast<ViewController*>(director().runningScene()) &&
+                 !director().isInTransition();
+        }))
+      return false;
+    root = std::dynamic_pointer_cast<ViewController>(director().runningScene()->self());
+    return root != nullptr;
+  }
+
+  // The game is closed and started again: a new process on the same settings, keyring and
+  // files, so that nothing it held in memory survives.
+  bool restartTheGame() {
+    HttpClient::instance().cancelAll();
+    director().replaceScene(Scene::create());
+    frames(1);
+    root.reset();
+    std::destroy_at(&global());
+    std::construct_at(&global());
+    return launch();
   }
 
   void TearDown() override {
@@ -61,6 +100,9 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
   }
 
   Player player;
+
+ private:
+  Start start_;
 };
 
 }  // namespace vantorra::test

@@ -6,12 +6,15 @@
 #include <limits>
 #include <vector>
 
+#include "engine/ControlSlider.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/HttpClient.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TextInputClient.h"
 #include "engine/Texture2D.h"
 
@@ -46,6 +49,33 @@ bool endsWith(const std::string& text, const std::string& tail) {
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// Where a control is looked for from its label: on its right in its row, or below it in its
+// column.
+enum class Side { kRight, kBelow };
+
+// The control of this kind nearest the label on that side.
+template <class Control>
+Control* nearestTo(const Node& label, Side side) {
+  const Vec2 at = Player::centreOf(label);
+  const bool right = side == Side::kRight;
+  Control* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (Node* node : onScreen()) {
+    auto* control = dynamic_cast<Control*>(node);
+    if (!control) continue;
+    const Vec2 c = Player::centreOf(*control);
+    const float along = right ? c.x - at.x : at.y - c.y;
+    const float off = right ? std::abs(c.y - at.y) : std::abs(c.x - at.x);
+    const float reach = right ? control->contentSize().height : control->contentSize().width / 2;
+    if (along <= 0 || off > reach) continue;
+    if (along + off < best) {
+      best = along + off;
+      nearest = control;
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
 
 void Player::frame() {
@@ -78,11 +108,14 @@ Node* Player::caption(const std::string& text) const {
 }
 
 Node* Player::picture(const std::string& file) const {
+  const std::shared_ptr<SpriteFrame> frame = SpriteFrameCache::instance().frame(file);
   Node* found = nullptr;
   for (Node* node : onScreen()) {
     auto* sprite = dynamic_cast<Sprite*>(node);
     if (!sprite || dynamic_cast<Label*>(node) || !sprite->texture()) continue;
-    if (endsWith(sprite->texture()->sourcePath(), "/" + file)) found = node;
+    if (frame ? sprite->isFrameDisplayed(*frame)
+              : endsWith(sprite->texture()->sourcePath(), "/" + file))
+      found = node;
   }
   return found;
 }
@@ -90,31 +123,27 @@ Node* Player::picture(const std::string& file) const {
 EditBox* Player::box(const std::string& label) const {
   Node* name = caption(label);
   if (!name) return nullptr;
-  Vec2 at = centreOf(*name);
-  EditBox* nearest = nullptr;
-  float best = std::numeric_limits<float>::max();
-  for (Node* node : onScreen()) {
-    auto* box = dynamic_cast<EditBox*>(node);
-    if (!box) continue;
-    Vec2 c = centreOf(*box);
-    float dy = std::abs(c.y - at.y);
-    if (c.x <= at.x || dy > box->contentSize().height) continue;
-    if (c.x - at.x + dy < best) {
-      best = c.x - at.x + dy;
-      nearest = box;
-    }
-  }
-  return nearest;
+  if (auto* beside = nearestTo<EditBox>(*name, Side::kRight)) return beside;
+  return nearestTo<EditBox>(*name, Side::kBelow);
+}
+
+ControlSlider* Player::slider(const std::string& label) const {
+  Node* name = caption(label);
+  return name ? nearestTo<ControlSlider>(*name, Side::kRight) : nullptr;
 }
 
 Vec2 Player::centreOf(const Node& node) {
-  Size s = node.contentSize();
-  return node.convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
+  return pointOf(node, Vec2(0.5f, 0.5f));
 }
 
-bool Player::tap(Node* node) {
+Vec2 Player::pointOf(const Node& node, Vec2 fraction) {
+  Size s = node.contentSize();
+  return node.convertToWorldSpace(Vec2(s.width * fraction.x, s.height * fraction.y));
+}
+
+bool Player::tap(Node* node, Vec2 fraction) {
   if (!node) return false;
-  Vec2 at = centreOf(*node);
+  Vec2 at = pointOf(*node, fraction);
   Size screen = Director::instance().winSize();
   if (at.x < 0 || at.y < 0 || at.x > screen.width || at.y > screen.height) return false;
   Director& director = Director::instance();

@@ -6,6 +6,7 @@
 #include "engine/Geometry.h"
 
 namespace vantorra {
+class ControlSlider;
 class EditBox;
 class Node;
 }  // namespace vantorra
@@ -24,14 +25,18 @@ class Player {
   void play(float seconds);
 
   // The visible node that shows this text (a label) or this picture (a sprite whose file name
-  // ends so, "Image/Button/next_btn.png"); the frontmost where several do. Null when none.
+  // ends so, "Image/Button/next_btn.png", or that shows this frame of a loaded sheet,
+  // "logo_3.png"); the frontmost where several do. Null when none.
   Node* caption(const std::string& text) const;
   Node* picture(const std::string& file) const;
-  // The entry box whose row is labelled so: the box nearest the label, on its right.
+  // The entry box labelled so: the box nearest the label on its right, or else below it.
   EditBox* box(const std::string& label) const;
+  // The slider whose row is labelled so: the one nearest the label, on its right.
+  ControlSlider* slider(const std::string& label) const;
 
-  // A finger down and up at the node's centre; false when it is not on screen.
-  bool tap(Node* node);
+  // A finger down and up at the node's centre, or at a point given as a fraction of its size
+  // from its bottom left corner; false when that is not on screen.
+  bool tap(Node* node, Vec2 fraction = Vec2(0.5f, 0.5f));
   bool tapCaption(const std::string& text);
   bool tapPicture(const std::string& file);
   // Taps the box, types the text over what it held and presses Return.
@@ -39,6 +44,7 @@ class Player {
 
   // Where a node's centre is drawn, in design points.
   static Vec2 centreOf(const Node& node);
+  static Vec2 pointOf(const Node& node, Vec2 fraction);
 
   // The number of frames run so far.
   long frames() const { return frames_; }
