@@ -17,6 +17,7 @@
 #include "Globe.h"
 #include "Hub.h"
 #include "Logos.h"
+#include "MapCards.h"
 #include "Scenery.h"
 #include "Splash.h"
 
@@ -550,6 +551,10 @@ const std::map<std::string, std::function<void(Kit&, const Params&)>>& parts() {
       {"turn-card", turnCard},
       {"status-bar", statusBar},
       {"bonus-icon", bonusIcon},
+      {"city-popup", cityPopup},
+      {"route-panel", routePanel},
+      {"route-chooser", routeChooser},
+      {"airport-tab", airportTab},
   };
   return table;
 }
