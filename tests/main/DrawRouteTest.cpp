@@ -1,0 +1,91 @@
+#include <algorithm>
+
+#include "main/DrawOtherRoute.h"
+#include "main/DrawRoute.h"
+#include "main/MapFixture.h"
+
+namespace vantorra::test {
+namespace {
+
+class DrawRouteTest : public MapFixture {
+ protected:
+  // The brightest pixel about a point, as r + g + b: a line of 1.5 points falls on two or three.
+  int brightest(Vec2 p) {
+    int best = 0;
+    for (float dx : {-1.0f, 0.0f, 1.0f})
+      for (float dy : {-1.0f, 0.0f, 1.0f}) {
+        Color4B c = pixelAt(p + Vec2(dx, dy));
+        best = std::max(best, c.r + c.g + c.b);
+      }
+    return best;
+  }
+};
+
+TEST_F(DrawRouteTest, TheLayersDrawTheClassShownAndWhileMarkingOnlyTheFirstCitysRoutes) {
+  Global& g = global();
+  const int frankfurt = city("Frankfurt"), cairo = city("Cairo"), lima = city("Lima"),
+            tokyo = city("Tokyo"), sydney = city("Sydney");
+  addRoute(frankfurt, cairo);
+  addRoute(lima, tokyo, 1);
+  addRoute(sydney, frankfurt).status = ROUTE_STATUS_CODESHARE_PENDING;
+  addOtherPair(cairo, lima);
+  addOtherPair(tokyo, sydney);
+  addOtherPair(frankfurt, sydney, 1);
+  auto counts = [&] {
+    map().drawRoute();
+    map().drawOtherRoute();
+    return std::pair{map().myRoutes->lineCount(), map().otherRoutes->lineCount()};
+  };
+  EXPECT_EQ(counts(), std::pair(std::size_t{1}, std::size_t{2}))
+      << "no line for a pending code-share";
+  g.shownRouteClass = 1;
+  EXPECT_EQ(counts(), std::pair(std::size_t{1}, std::size_t{1}));
+  g.shownRouteClass = 2;
+  EXPECT_EQ(counts(), std::pair(std::size_t{0}, std::size_t{0}));
+  g.shownRouteClass = 0;
+  g.showOtherRoutes = false;
+  EXPECT_EQ(counts().second, 0u);
+  g.showOtherRoutes = true;
+
+  // Marking from Cairo: only what touches Cairo, and the pending line to the city tapped.
+  g.routeMarkState = 0;
+  g.routeCities = {cairo, 0};
+  g.mapSelectedCity = tokyo;
+  g.cityInfoShown = true;
+  EXPECT_EQ(counts(), std::pair(std::size_t{2}, std::size_t{1}));
+  g.shownRouteClass = 2;
+  EXPECT_EQ(counts(), std::pair(std::size_t{1}, std::size_t{0})) << "the pending line stays";
+  g.mapZooming = true;
+  EXPECT_EQ(counts(), std::pair(std::size_t{0}, std::size_t{0})) << "empty while zooming";
+  g.mapZooming = false;
+}
+
+TEST_F(DrawRouteTest, ALineShowsOnTheMapMovesWithItAndCrossesTheEdgeTheShortWay) {
+  // Honolulu to Tokyo runs west over the edge of the map: at the opening view Honolulu lies at
+  // the left edge and Tokyo near the right one.
+  const int honolulu = city("Honolulu"), tokyo = city("Tokyo");
+  addRoute(honolulu, tokyo);
+  map().drawRoute();
+  frames(1);
+  ASSERT_EQ(map().myRoutes->lineCount(), 2u) << "one copy at each end of the screen";
+  const Vec2 h = screenOf(honolulu), t = screenOf(tokyo);
+  ASSERT_LT(h.x, 100);
+  ASSERT_GT(t.x, 1000);
+  // East of Tokyo the line heads for Honolulu's copy beyond the right edge.
+  const Vec2 east(h.x + kMapWidth * kMinMapScale, h.y);
+  const Vec2 near = t + (east - t) * ((1110 - t.x) / (east.x - t.x));
+  EXPECT_GT(brightest(near), 600) << "a white line";
+  EXPECT_LT(brightest(h + (t - h) * 0.5f), 450) << "no line across the whole map";
+
+  director().injectTouchBegan(0, Vec2(600, 300));
+  director().injectTouchMoved(0, Vec2(560, 300));
+  frames(1);
+  EXPECT_GT(brightest(near - Vec2(40, 0)), 600) << "the picture moved with the finger";
+  director().injectTouchEnded(0, Vec2(560, 300));
+  frames(1);
+  EXPECT_EQ(map().myRoutes->viewOffset(), Vec2());
+  EXPECT_GT(brightest(near - Vec2(40, 0)), 600) << "and was drawn there anew";
+}
+
+}  // namespace
+}  // namespace vantorra::test
