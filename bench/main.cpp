@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "BenchLimits.h"
 #include "engine/Director.h"
@@ -23,6 +25,8 @@ class TsvReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+      // A benchmark that found its own result wrong fails the run, whatever its time.
+      if (run.error_occurred) failed_.push_back(run.benchmark_name() + ": " + run.error_message);
       if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
       double ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
       figures_[run.benchmark_name()] = ms;
@@ -30,7 +34,9 @@ class TsvReporter : public benchmark::ConsoleReporter {
   }
   bool writeAndCheck() const {
     std::ofstream out(path_);
-    bool ok = true;
+    bool ok = failed_.empty();
+    for (const std::string& failure : failed_)
+      std::fprintf(stderr, "failed: %s\n", failure.c_str());
     for (const auto& [name, ms] : figures_) {
       vantorra::bench::Limit rule = vantorra::bench::limitFor(name);
       double limit = rule.ms;
@@ -50,6 +56,7 @@ class TsvReporter : public benchmark::ConsoleReporter {
  private:
   std::string path_;
   std::map<std::string, double> figures_;
+  std::vector<std::string> failed_;
 };
 
 }  // namespace
