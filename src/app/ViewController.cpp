@@ -27,6 +27,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
+#include "main/GameMain.h"
 
 namespace vantorra {
 namespace {
@@ -174,6 +175,7 @@ void ViewController::Exit() {
   closeDownloadProgress();
   dropTurnOverVC();
   offDateTimer();
+  if (gameMain_) gameMain_->offTimer();
   showGameMainVC(0);
   global->inGame = false;
   SpriteFrameCache::instance().removeAll();

@@ -20,6 +20,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "main/EndingVC.h"
+#include "main/GameMainV.h"
 #include "main/Money.h"
 
 namespace vantorra {
@@ -56,7 +57,6 @@ constexpr Vec2 kWorkBadgeAt{1056, 464};
 constexpr Vec2 kWorkLabelAt{1008, 460};
 constexpr float kCountdownFontSize = 24;
 
-constexpr Vec2 kScreenCentre{568, 320};
 constexpr Size kDesignScreen{1136, 640};
 constexpr Vec2 kTutorialPointerAt{906, 224};
 constexpr int kTutorialPointerZ = 10010;
@@ -128,9 +128,12 @@ void GameMain::createBottomBar() {
       addMenuItemToggle("Image/GameMain/routeview_btn_dn.png", "Image/GameMain/routeview_btn.png",
                         handler(&GameMain::ShowOtherRouteAction), kOtherRoutesAt, 1, 1, menu);
 
-  // The map's zoom-out button is bound when the map is in place.
-  addMenuItemImage("Image/GameMain/icon_bottom_zoomout.png",
-                   "Image/GameMain/icon_bottom_zoomout_dn.png", nullptr, kZoomOutAt, menu);
+  addMenuItemImage(
+      "Image/GameMain/icon_bottom_zoomout.png", "Image/GameMain/icon_bottom_zoomout_dn.png",
+      [this](Node*) {
+        if (worldMap_) worldMap_->ZoomOut();
+      },
+      kZoomOutAt, menu);
   rankingButton_ = addMenuItemImage("Image/GameMain/icon_bottom_ranking.png",
                                     "Image/GameMain/icon_bottom_ranking.png",
                                     handler(&GameMain::RankAction), kRankingAt, menu);
@@ -265,6 +268,11 @@ void GameMain::startValues() {
   g.competitorDetailUnlocked = false;
   loadMoneyVC();
 
+  auto map = GameMainV::create();
+  worldMap_ = map.get();
+  addChild(map, kWorldMapZ, TAG_WORLD_MAP);
+  worldMap_->showSelectRouteType(0);
+
   g.tutorialMode = false;
   g.tutorialStep = -1;
   g.tutorialPanelPosition = 0;
@@ -295,6 +303,16 @@ void GameMain::updateNewNewsMark() {
 void GameMain::setMenuEnabled(bool enabled) {
   setTouchEnabled(enabled);
   bottomMenu_->setEnabled(enabled);
+  worldMap_->setPopupMenusEnabled(enabled);
+}
+
+void GameMain::offTimer() {
+  worldMap_->offTimerAnimation();
+}
+
+void GameMain::redrawRouteLayers() {
+  worldMap_->drawRoute();
+  worldMap_->drawOtherRoute();
 }
 
 void GameMain::HelpAction() {
@@ -320,6 +338,9 @@ void GameMain::updateAllScreen() {
   inAppButton_->setEnabled(!ended);
   money_->updateView();
   updateNewNewsMark();
+  worldMap_->showCityLabels();
+  worldMap_->showCityInfo();
+  redrawRouteLayers();
   findRecordsAgainUnder(*this);
 }
 

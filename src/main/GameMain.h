@@ -13,6 +13,7 @@
 namespace vantorra {
 
 class FadeCover;
+class GameMainV;
 class Global;
 class Label;
 class Menu;
@@ -84,6 +85,8 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   // their record again by id.
   void updateAllScreen();
   void setMenuEnabled(bool enabled);
+  // Stops the map's flying aircraft (on exit).
+  void offTimer();
   void HelpAction();
 
   // --- the bottom bar's handlers
@@ -130,6 +133,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   Sprite* allianceMark() const { return allianceMark_; }
   bool mailOpen() const { return mailOpen_; }
   Money* money() const { return money_; }
+  GameMainV* worldMap() const { return worldMap_; }
 
   // The black layer the root fades to bring the hub in and take it out.
   FadeCover* fadeCover = nullptr;
@@ -157,6 +161,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void closeOtherFans(FanId keep);
   void openSettingFan();
   void closeSettingFan();
+  void redrawRouteLayers();
   void setTopBarVisible(bool visible);
   bool viewedCompanyOwnsAnAirport() const;
   // Another airline's lists ask for the unlock first; true when the list may open.
@@ -168,6 +173,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   Global* global_;
   Menu* bottomMenu_ = nullptr;
   Money* money_ = nullptr;
+  GameMainV* worldMap_ = nullptr;
   std::array<std::shared_ptr<VTLayer>, static_cast<std::size_t>(SubScreen::kCount)> screens_{};
 
   std::array<Fan, kFanCount> fans_{};

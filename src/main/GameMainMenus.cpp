@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 #include "main/GameMain.h"
+#include "main/GameMainV.h"
 
 namespace vantorra {
 namespace {
@@ -327,6 +328,9 @@ void GameMain::RouteClassify() {
   settings.setInt(kShowCargoRouteKey, global_->shownRouteClass);
   settings.flush();
   updateButtonMenu();
+  redrawRouteLayers();
+  worldMap_->resetFlyingPlane();
+  worldMap_->assignFlyingPlane(0);
 }
 
 void GameMain::ShowOtherRouteAction() {
@@ -335,6 +339,7 @@ void GameMain::ShowOtherRouteAction() {
   UserDefault& settings = UserDefault::instance();
   settings.setBool(kShowOtherRouteKey, !global_->showOtherRoutes);
   settings.flush();
+  worldMap_->drawOtherRoute();
 }
 
 void GameMain::updateButtonMenu() {

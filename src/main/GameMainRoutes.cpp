@@ -3,7 +3,10 @@
 #include "core/state/Global.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/Sound.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/Sprite.h"
 #include "main/GameMain.h"
+#include "main/GameMainV.h"
 #include "main/RouteMarking.h"
 
 namespace vantorra {
@@ -24,19 +27,36 @@ void GameMain::SetCityToRoute() {
     showMessageBox(BOX_ALERT, MSG_ROUTE_LIMIT);
     return;
   }
-  if (g.tutorialMode) tutorialRun();
+  if (g.tutorialMode) {
+    worldMap_->cargoIcon->setEnabled(false);
+    tutorialRun();
+  }
   switch (markRouteCity(g)) {
     case MarkOutcome::kUnmarked:
     case MarkOutcome::kFirstMarked:
+      redrawRouteLayers();
       break;
     case MarkOutcome::kTooShort:
       showMessageBox(BOX_ALERT, MSG_ROUTE_TOO_SHORT);
       break;
     case MarkOutcome::kChooseClass:
+      worldMap_->showSelectRouteType(1);
       break;
+  }
+  worldMap_->showRouteCityMark();
+  worldMap_->showRouteCityPannel();
+  if (g.tutorialMode && g.tutorialStep == 37) {
+    // The pointer stands on the passenger icon, raised by its own height.
+    MenuItemSprite* icon = worldMap_->passengerIcon;
+    const Size size = icon->contentSize();
+    const Vec2 centre = icon->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    tutorialPointer_->setPosition(
+        Vec2(centre.x, centre.y + tutorialPointer_->contentSize().height));
   }
 }
 
+// Opening the route's detail or the route-opening screens comes with the route screens; until
+// then the choice only records the class and the route it names.
 void GameMain::SelectRouteType(int iconTag) {
   global_->classifyMode = iconTag;
   if (std::optional<int> route = markedRoute(*global_, iconTag)) {

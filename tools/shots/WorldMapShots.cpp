@@ -11,6 +11,7 @@
 #include "core/state/WorldData.h"
 #include "core/text/TextTables.h"
 #include "engine/Scene.h"
+#include "main/GameMain.h"
 #include "main/GameMainV.h"
 
 namespace vantorra {
@@ -158,6 +159,37 @@ std::shared_ptr<Scene> mapAt(int style, float scale, const std::string& city,
   return scene;
 }
 
+// The whole hub over the same airline: the status bar, the bottom bar and the map under them.
+std::shared_ptr<Scene> hubAt(float scale, const std::string& city) {
+  useShotLanguage();
+  Global& g = Global::sharedGlobal();
+  fillAirline(g);
+  g.mapStyle = 0;
+  g.companyNames[0] = "Skyline Air";
+  g.logoIds[0] = 7;
+  g.cash = 2'345'678;
+  g.credits = 140;
+  g.companyValue[0] = 18'345'678'901;
+  g.serverNow = 20240612205900;
+  g.nextTurnTime = 20240612221500;
+  g.preChannel = 0;
+  auto scene = Scene::create();
+  auto hub = GameMain::create();
+  scene->addChild(hub, 0, TAG_MAIN_SCREEN);
+  GameMainV& map = *hub->worldMap();
+  const CityRecord& centre = g.cities[cityNamed(g, city)];
+  g.mapScale = scale;
+  g.mapCenter =
+      Vec2(568 - scale * centre.mapX + scale * 1024, 320 - scale * centre.mapY + scale * 512);
+  map.drawMap();
+  hub->updateAllScreen();
+  map.updateRequestSlotDisplay();
+  map.assignFlyingPlane(0);
+  map.showFlyingPlane();
+  map.startTimerAnimation();
+  return scene;
+}
+
 void openCity(GameMainV& map, Global& g, const std::string& name) {
   const int city = cityNamed(g, name);
   g.mapSelectedCity = city;
@@ -167,6 +199,8 @@ void openCity(GameMainV& map, Global& g, const std::string& name) {
 }
 
 const ShotRegistrar kShots[] = {
+    ShotRegistrar{Shot{"GameMain", [] { return hubAt(kMinMapScale, "Cairo"); }}},
+    ShotRegistrar{Shot{"GameMain-Europe", [] { return hubAt(3, "Frankfurt"); }}},
     ShotRegistrar{Shot{"GameMainV", [] { return mapAt(0, kMinMapScale, "Cairo"); }}},
     ShotRegistrar{Shot{"GameMainV-Europe",
                        [] {
