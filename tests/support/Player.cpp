@@ -95,7 +95,11 @@ bool Player::waitFor(const std::function<bool()>& done, double seconds) {
 }
 
 void Player::play(float seconds) {
+  Director& director = Director::instance();
+  const bool drawing = director.isAnimating();
+  director.stopAnimation();
   for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) frame();
+  if (drawing) director.startAnimation();
 }
 
 Node* Player::caption(const std::string& text) const {
