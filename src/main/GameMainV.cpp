@@ -205,6 +205,8 @@ void GameMainV::createPools() {
                                  kHiddenAt, overlay_);
     requestBars[q]->setVisible(false);
     requestLabels[q] = addLabel("", font, kRequestFontSize, kHiddenAt, overlay_);
+    // No background under the countdown: the names' outline keeps it clear of the lines.
+    requestLabels[q]->enableStroke(kNameOutline, kNameStroke);
     requestLabels[q]->setVisible(false);
     overlay_->reorderChild(requestBars[q], kRequestZ);
     overlay_->reorderChild(requestLabels[q], kRequestZ);
@@ -596,12 +598,15 @@ void GameMainV::afterMove() {
 }
 
 void GameMainV::touchesEnded(const std::vector<Touch*>& touches) {
-  bool ours = false;
-  for (const Touch* touch : touches) ours = fingers_.erase(touch->id) > 0 || ours;
-  if (!ours || !fingers_.empty()) return;
+  // The gesture's own finger: the set may also carry a touch that a button took.
+  const Touch* lifted = nullptr;
+  for (const Touch* touch : touches) {
+    if (fingers_.erase(touch->id) > 0) lifted = touch;
+  }
+  if (!lifted || !fingers_.empty()) return;
   const Global& g = *global;
   const bool enabled = g.mapInputEnabled && g.mailPanelClosed;
-  lastTouchPoint = enabled && gestureFingers == 1 ? touches.front()->location : lastTouchPoint;
+  lastTouchPoint = enabled && gestureFingers == 1 ? lifted->location : lastTouchPoint;
   endGesture(enabled, static_cast<int>(touches.size()));
 }
 

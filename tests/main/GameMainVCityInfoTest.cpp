@@ -2,6 +2,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/Touch.h"
 #include "main/DrawRoute.h"
 #include "main/MapFixture.h"
 
@@ -63,6 +64,23 @@ TEST_F(GameMainVCityInfoTest, ATapBesideACityOpensItsPopupThere) {
   tap(centreOf(map().closeButton));
   EXPECT_FALSE(g.cityInfoShown);
   EXPECT_FALSE(map().cityPopup->isVisible());
+}
+
+// The lift of the gesture's finger reaches the map together with a touch that a button took:
+// the tap is where the gesture's finger was.
+TEST_F(GameMainVCityInfoTest, ATapIsTakenWhereItsOwnFingerLifts) {
+  const Vec2 at = screenOf(frankfurt) + Vec2(0, 12);
+  Touch finger;
+  finger.id = 1;
+  finger.location = finger.previousLocation = finger.startLocation = at;
+  Touch other;
+  other.id = 7;
+  other.location = other.previousLocation = other.startLocation = Vec2(20, 600);
+  map().touchesBegan({&finger});
+  map().touchesEnded({&other, &finger});
+  settle();
+  EXPECT_TRUE(global().cityInfoShown);
+  EXPECT_EQ(global().mapSelectedCity, frankfurt);
 }
 
 TEST_F(GameMainVCityInfoTest, ACityWithoutAnAirportOffersOnlyToBuildOne) {
