@@ -98,6 +98,7 @@ constexpr int kBonusRanks = 50;
 constexpr int kUnranked = 30000;
 
 constexpr char kTimerKey[] = "TimerFired";
+constexpr char kTimerOnKey[] = "TimerOn";
 
 // Drawing order: the stage, the list, the bars and what they carry.
 constexpr int kListZ = 1;
@@ -136,6 +137,10 @@ std::string endingBonusText(int rank, int divisor) {
   if (bonus == 0) return "";
   // The server never sends less than 1; a division by nothing shows the whole bonus.
   return fmt::sprintf("X %d", bonus / std::max(divisor, 1));
+}
+
+std::string endingRankText(int rank) {
+  return rank >= 1 && rank < kUnranked ? fmt::sprintf("%d", rank) : std::string("-");
 }
 
 std::string endingRouteText(const Global& g, int row) {
@@ -190,8 +195,7 @@ void EndingVC::createLayout() {
                        kCashAt + offstage, Vec2(0, 0.5f), this);
 
   rankPicture = addImage("Image/Ending/rank.png", kRankAt, this);
-  rankLabel = addLabel(rank() >= kUnranked ? std::string("-") : fmt::sprintf("%d", rank()),
-                       kLabelFont, kRankSize - adjust, kRankAt, this);
+  rankLabel = addLabel(endingRankText(rank()), kLabelFont, kRankSize - adjust, kRankAt, this);
   bonusPicture = addImage("Image/Ending/bonus.png", kBonusPictureAt, this);
   bonusLabel = addLabel(endingBonusText(rank(), global->endingBonusDivisor), kLabelFont,
                         kBonusSize - adjust, kBonusLabelAt, Vec2(0, 0.5f), this);
@@ -346,7 +350,7 @@ void EndingVC::StartScrollAnimationDidStop() {
   // The content starts just below the view and rolls up into it.
   routeList->setContentOffset(Vec2(0, -contentHeight));
   scheduleOnce(
-      "TimerOn", [this](float) { TimerOn(); }, kBeforeRolling);
+      kTimerOnKey, [this](float) { TimerOn(); }, kBeforeRolling);
 }
 
 void EndingVC::TimerOn() {
@@ -356,6 +360,8 @@ void EndingVC::TimerOn() {
 
 void EndingVC::TimerOff() {
   unschedule(kTimerKey);
+  // An exit before the roll begins must not see it start while the screen goes.
+  unschedule(kTimerOnKey);
 }
 
 bool EndingVC::timerRunning() const {

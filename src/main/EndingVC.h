@@ -103,6 +103,8 @@ class EndingVC : public VTLayer {
 int rankBonus(int rank);
 // The bonus label: "X" and the bonus over the server's divisor, empty without a bonus.
 std::string endingBonusText(int rank, int divisor);
+// The rank on the laurel: the number, or "-" for a company without a rank.
+std::string endingRankText(int rank);
 // A row of the route list for the route at `row` of the player's own company.
 std::string endingRouteText(const Global& global, int row);
 

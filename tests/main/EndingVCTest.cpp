@@ -49,6 +49,10 @@ TEST(EndingRulesTest, TheRankBonusOverTheDivisorAndTheRouteRows) {
     EXPECT_EQ(endingBonusText(c.rank, c.divisor), c.text) << c.rank << " / " << c.divisor;
   }
 
+  EXPECT_EQ(endingRankText(1), "1");
+  EXPECT_EQ(endingRankText(29999), "29999");
+  for (int unranked : {0, -1, 30000, 30001}) EXPECT_EQ(endingRankText(unranked), "-") << unranked;
+
   auto owned = std::make_unique<Global>();
   Global& g = *owned;
   fillRoutes(g, 4);
@@ -181,6 +185,11 @@ TEST_F(EndingVCTest, WithoutARankOrRoutesTheBonusRisesUnseenAndOnlyTheHeadThanks
   EXPECT_TRUE(end.routeList->isVisible());
   EXPECT_EQ(end.contentHeight, 1000 + 160 + 120);
   for (Label* label : end.rowLabels) EXPECT_EQ(label->string(), "");
+
+  // An exit before the roll begins keeps it from starting under the closing screen.
+  end.TimerOff();
+  until(17.0f);
+  EXPECT_FALSE(end.timerRunning());
 }
 
 }  // namespace
