@@ -8,6 +8,7 @@ class Router;
 void addLoginArea(Router& router);       // the login chain, the clock, the download, own logo
 void addInitialSetArea(Router& router);  // a new ID, channel, company and main hub
 void addInfoArea(Router& router);        // the turn, another company's logo
+void addMessageArea(Router& router);     // the password-reset request
 // Moving the clock and the turn, filling an airline, spoiling a reply; served with --control.
 void addControlArea(Router& router);
 

@@ -32,6 +32,7 @@ Standin::Standin(Options options)
   addLoginArea(router_);
   addInitialSetArea(router_);
   addInfoArea(router_);
+  addMessageArea(router_);
   addControlArea(router_);
 }
 
