@@ -33,6 +33,7 @@ Standin::Standin(Options options)
   addInitialSetArea(router_);
   addInfoArea(router_);
   addMessageArea(router_);
+  addChangeUserInfoArea(router_);
   addControlArea(router_);
 }
 
