@@ -8,6 +8,9 @@ class Router;
 void addLoginArea(Router& router);       // the login chain, the clock, the download, own logo
 void addInitialSetArea(Router& router);  // a new ID, channel, company and main hub
 void addInfoArea(Router& router);        // the turn, another company's logo
+void addMessageArea(Router& router);     // the password-reset request
+// Removing an ID with everything the player had.
+void addChangeUserInfoArea(Router& router);
 // Moving the clock and the turn, filling an airline, spoiling a reply; served with --control.
 void addControlArea(Router& router);
 

@@ -8,7 +8,7 @@ namespace vantorra::standin {
 
 namespace {
 
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 
 // Money is in K$. Moments are seconds of the game clock since 1970 (UTC), 0 for none; the wire
 // shows them as YYYYMMDDhhmmss. Turns are months from January 1960. Everything a monthly
@@ -319,6 +319,17 @@ constexpr char kPlayedGame[] = R"sql(
 ALTER TABLE users ADD COLUMN playing INTEGER NOT NULL DEFAULT 0;
 )sql";
 
+// Layout 4: the password-reset requests sent from the title. No mail leaves the stand-in; the
+// request is only kept.
+constexpr char kResetRequests[] = R"sql(
+CREATE TABLE reset_requests (
+  id INTEGER PRIMARY KEY,
+  userid TEXT NOT NULL COLLATE NOCASE,   -- the ID the game remembered, as sent; may be empty
+  address TEXT NOT NULL,                 -- where the mail would go
+  requested_at INTEGER NOT NULL
+);
+)sql";
+
 }  // namespace
 
 void createSchema(Database& database) {
@@ -333,10 +344,12 @@ void createSchema(Database& database) {
   if (fresh) {
     database.execute(kTables);
     database.execute(kDueIndexes);
+    database.execute(kResetRequests);
   } else {
     // Each older layout is brought up a step at a time.
     if (version < 2) database.execute(kDueIndexes);
     if (version < 3) database.execute(kPlayedGame);
+    if (version < 4) database.execute(kResetRequests);
   }
   database.execute(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
   transaction.commit();

@@ -18,6 +18,9 @@ struct Options {
   std::string listen = "127.0.0.1";
   int turnSeconds = 600;  // real seconds of one game month
   bool control = false;   // the control requests are served
+  // What a password-reset request from the title must carry as its password: the game's setting
+  // of the same name holds the same value.
+  std::string resetMailKey = "mellowpine42";
 };
 
 // What every handler may reach.

@@ -32,6 +32,8 @@ Standin::Standin(Options options)
   addLoginArea(router_);
   addInitialSetArea(router_);
   addInfoArea(router_);
+  addMessageArea(router_);
+  addChangeUserInfoArea(router_);
   addControlArea(router_);
 }
 

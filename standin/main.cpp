@@ -31,6 +31,9 @@ int run(int argc, char** argv) {
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   cli.add_flag("--control", options.control, "serve the control requests");
+  cli.add_option("--reset-mail-key", options.resetMailKey,
+                 "the password that the game's password-reset request carries")
+      ->capture_default_str();
   cli.add_option("--resources", options.resourceFolder, "the game's built resources")
       ->capture_default_str();
   try {

@@ -258,6 +258,31 @@ TEST_F(NewPlayerJourney, AWrongPasswordIsToldOnTheTitle) {
   EXPECT_EQ(registeredIdCount(), 0) << "a refused login is not remembered";
 }
 
+// The ID is deleted from the title's panel; it logs in no more, and the device may register
+// the same ID anew.
+TEST_F(NewPlayerJourney, AnIdDeletedOnTheTitleIsGone) {
+  ASSERT_NO_FATAL_FAILURE(launchTheGame());
+  ASSERT_NO_FATAL_FAILURE(registerTheId());
+  ASSERT_TRUE(player.tapPicture("Image/Title/id_delete_btn.png"));
+  ASSERT_TRUE(onScreen("Confirm Password :"));
+  ASSERT_TRUE(player.type("Confirm Password :", p.password));
+  ASSERT_TRUE(player.tapCaption("OK"));
+  ASSERT_EQ(boxNow(), MSG_CONFIRM_DELETE_ID);
+  ASSERT_TRUE(confirm());
+  ASSERT_EQ(boxNow(), MSG_ID_DELETED);
+  ASSERT_TRUE(closeTheBox());
+  EXPECT_EQ(typed("User ID"), "");
+  EXPECT_EQ(typed("Password"), "");
+  EXPECT_EQ(registeredIdCount(), 0);
+
+  ASSERT_TRUE(player.type("User ID", p.id));
+  ASSERT_TRUE(player.type("Password", p.password));
+  ASSERT_TRUE(player.tapCaption("LOGIN"));
+  ASSERT_EQ(boxNow(), MSG_CHECK_ID_AND_PASSWORD);
+  ASSERT_TRUE(closeTheBox());
+  ASSERT_NO_FATAL_FAILURE(registerTheId());
+}
+
 TEST_F(NewPlayerJourney, NamesInUseAreRefused) {
   // Another player already holds an ID; the game gives some names a meaning of their own.
   TestPlayer other{.id = "takenid", .nickname = "Taken"};

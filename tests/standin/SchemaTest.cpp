@@ -13,23 +13,25 @@ TEST(SchemaTest, TheFirstLayoutComesUpToDate) {
   const std::string file = files.file(Store::kFileName);
   { Store fresh(files.path()); }
   {
-    // As the first layout left it: the same tables, without the indexes and without the game
-    // each player logged in to last.
+    // As the first layout left it: the same tables, without the indexes, without the game each
+    // player logged in to last and without the password-reset requests.
     Database db(file);
     for (const char* index :
          {"planes_due", "presence_due", "airports_due", "alarms_by_company", "news_by_channel"}) {
       db.execute(std::string("DROP INDEX ") + index);
     }
     db.execute("ALTER TABLE users DROP COLUMN playing");
+    db.execute("DROP TABLE reset_requests");
     db.execute("PRAGMA user_version = 1");
   }
   { Store upgraded(files.path()); }
   Database db(file);
-  EXPECT_EQ(db.count("PRAGMA user_version"), 3);
+  EXPECT_EQ(db.count("PRAGMA user_version"), 4);
   EXPECT_EQ(db.count("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN "
                      "('planes_due', 'presence_due', 'airports_due')"),
             3);
   EXPECT_EQ(db.count("SELECT count(*) FROM pragma_table_info('users') WHERE name = 'playing'"), 1);
+  EXPECT_EQ(db.count("SELECT count(*) FROM sqlite_master WHERE name = 'reset_requests'"), 1);
   // A layout it does not know is not touched.
   db.execute("PRAGMA user_version = 7");
   EXPECT_THROW(Store(files.path()), DatabaseError);
