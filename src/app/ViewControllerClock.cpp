@@ -6,7 +6,6 @@
 #include "core/rules/Calendar.h"
 #include "core/state/Global.h"
 #include "core/state/MessageIds.h"
-#include "core/ui/MainScreen.h"
 #include "core/ui/MessageBox.h"
 #include "main/GameMain.h"
 
@@ -35,7 +34,7 @@ void ViewController::firedDateTimer() {
   global->serverNow = getTimeSince(global->serverNow, 1);
   std::int64_t t = getTimeInterval(global->serverNow, global->nextTurnTime) + turnRequestOffset;
   if (t == 0 || (t < 0 && -t % kSecondsPerMinute == 0)) getTurnNum();
-  if (GameMain* hub = runningMainScreen<GameMain>()) hub->doAtEverySecond();
+  if (gameMain_) gameMain_->doAtEverySecond();
 }
 
 void ViewController::getServerTime() {
@@ -59,7 +58,7 @@ void ViewController::syncWithServerTime(const std::string& reply) {
     return;
   }
   global->serverNow = *now;
-  if (GameMain* hub = runningMainScreen<GameMain>()) hub->searchOrderPlaneRequestSlot();
+  if (gameMain_) gameMain_->searchOrderPlaneRequestSlot();
   startDateTimer();
 }
 

@@ -6,7 +6,6 @@
 #include "core/state/Global.h"
 #include "core/state/MessageIds.h"
 #include "core/ui/CProgressView.h"
-#include "core/ui/MainScreen.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/Sound.h"
 #include "engine/Texture2D.h"
@@ -40,7 +39,7 @@ void ViewController::openDownloadProgress() {
 }
 
 void ViewController::redownloadAllData() {
-  if (GameMain* hub = runningMainScreen<GameMain>()) hub->resetMailTimer();
+  if (gameMain_) gameMain_->resetMailTimer();
   global->reloadingData = true;
   requestUserData(kFirstUserDataTag);
 }

@@ -69,10 +69,15 @@ class GameMainDutiesTest : public test::RootFixture {
     g.cityNames[kLondon] = "London";
     g.airportNames[kLondon * 3 + 1] = "Thames Field";
     g.airportNames[kLondon * 3 + 2] = "Estuary";
-    hub = GameMain::create();
-    ASSERT_TRUE(hub);
-    root->addChild(hub);
-    frames(20);
+    enterGame();
+  }
+
+  void enterGame() {
+    root->loadGameMainVC();
+    root->showGameMainVC(1);
+    runFor(1);
+    hub = root->gameMain();
+    ASSERT_NE(hub, nullptr);
   }
 
   // One second of the root's clock.
@@ -118,7 +123,7 @@ class GameMainDutiesTest : public test::RootFixture {
     return sent;
   }
 
-  std::shared_ptr<GameMain> hub;
+  GameMain* hub = nullptr;
 };
 
 TEST_F(GameMainDutiesTest, ADeliveryCountsDownOnItsBadgeAndIsAskedForOnceAtZero) {
@@ -418,18 +423,21 @@ TEST_F(GameMainDutiesTest, TheAccountChangeSendsTheLogoOrTheFormAndTellsAMissing
 
 TEST_F(GameMainDutiesTest, WithdrawingSaysGoodbyeAtTheEndTurnAndItsNoticeLeavesTheGame) {
   server->answer(kWithdraw, "remove_ok");
-  struct Case {
-    std::int32_t turn;
-    int notice;
-  };
-  for (const Case& c : {Case{100, MSG_CHANNEL_DATA_REMOVED}, Case{479, MSG_GOODBYE}}) {
-    global().currentTurn = c.turn;
-    hub->WithDraw();
-    ASSERT_TRUE(settled());
-    EXPECT_EQ(shownBox(), c.notice);
-    if (c.notice == MSG_CHANNEL_DATA_REMOVED) closeBox();
-  }
-  EXPECT_EQ(sentTo(kWithdraw)[0].body, "userid=mina&passwd=p%26ss&channel=1");
+  hub->WithDraw();
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(shownBox(), MSG_CHANNEL_DATA_REMOVED) << "before the end turn";
+  closeBox();
+
+  // At the end turn the button is there to be pressed.
+  root->showGameMainVC(0);
+  runFor(1);
+  global().currentTurn = global().endTurn;
+  enterGame();
+  ASSERT_TRUE(hub->withdrawButton()->isVisible());
+  tapButton(hub->withdrawButton());
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(shownBox(), MSG_GOODBYE);
+  EXPECT_EQ(sentTo(kWithdraw)[1].body, "userid=mina&passwd=p%26ss&channel=1");
   EXPECT_EQ(root->title(), nullptr);
   sceneMessageBox()->Quit(nullptr);
   EXPECT_NE(root->title(), nullptr) << "the notice's closing left for the title";
