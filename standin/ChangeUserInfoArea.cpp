@@ -23,25 +23,25 @@ std::string path(const char* script) {
 }
 
 // A new name or code must pass its rule and be free in the channel; the company's own passes.
+// The account change with a picture sends both empty, and both stay.
 void renameCompany(const Call& call, std::int64_t company, std::int32_t channel) {
-  const std::string& name = call.form.text("name");
-  const std::string& code = call.form.text("code");
-  // The account change with a picture sends neither: both stay.
-  if (!name.empty()) {
-    if (!isValidCompanyName(name)) throw RequestError("bad_value:name");
-    if (call.db.single("SELECT 1 FROM companies WHERE channel = ? AND name = ? AND id <> ?",
-                       channel, name, company)) {
-      throw RequestError("used_company_name");
+  struct Field {
+    const char* key;
+    bool (*valid)(std::string_view);
+    const char* used;
+  };
+  for (const Field& field : {Field{"name", isValidCompanyName, "used_company_name"},
+                             Field{"code", isValidCompanyCode, "used_company_code"}}) {
+    const std::string& value = call.form.text(field.key);
+    if (value.empty()) continue;
+    if (!field.valid(value)) throw RequestError(std::string("bad_value:") + field.key);
+    const std::string column = field.key;
+    if (call.db.single(
+            "SELECT 1 FROM companies WHERE channel = ? AND " + column + " = ? AND id <> ?", channel,
+            value, company)) {
+      throw RequestError(field.used);
     }
-    call.db.run("UPDATE companies SET name = ? WHERE id = ?", name, company);
-  }
-  if (!code.empty()) {
-    if (!isValidCompanyCode(code)) throw RequestError("bad_value:code");
-    if (call.db.single("SELECT 1 FROM companies WHERE channel = ? AND code = ? AND id <> ?",
-                       channel, code, company)) {
-      throw RequestError("used_company_code");
-    }
-    call.db.run("UPDATE companies SET code = ? WHERE id = ?", code, company);
+    call.db.run("UPDATE companies SET " + column + " = ? WHERE id = ?", value, company);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -86,11 +87,31 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
   }
 
   // Game time passes until the game's clock reaches the turn time it was told and the turn
-  // request goes out, 30 seconds later.
+  // request goes out, 30 seconds later. The game's mail poll sets its clock to the server's, so
+  // the server's clock goes along with the game's, but stops short of the server's own next
+  // turn, which would settle a month.
   void playUntilTheTurnIsAsked() {
     constexpr std::int64_t kTurnRequestOffset = 30;
-    const std::int64_t wait = getTimeInterval(global().serverNow, global().nextTurnTime);
-    player.play(static_cast<float>(wait + kTurnRequestOffset + 1));
+    constexpr float kStep = 10;
+    const DateTime asked = getTimeSince(global().nextTurnTime, kTurnRequestOffset + 1);
+    const std::int64_t wait = getTimeInterval(global().serverNow, asked);
+    for (int step = 0; step <= wait / kStep + kStepsToSpare; ++step) {
+      if (getTimeInterval(global().serverNow, asked) <= 0) return;
+      player.play(kStep);
+      keepServerClockWithTheGame();
+    }
+  }
+
+  void keepServerClockWithTheGame() {
+    const Global& g = global();
+    const std::string login = form({{"userid", g.userId}, {"passwd", g.userPassword}});
+    const int server = g.channel / 1000;
+    const DateTime serverNow =
+        std::stoll(tokensOf(post(server, "login/get_server_time.php", login))[0]);
+    const DateTime serverTurn = std::stoll(tokensOf(post(server, "info/get_turn.php", login))[1]);
+    const DateTime wanted = std::min(g.serverNow, getTimeSince(serverTurn, -kServerTurnMargin));
+    const std::int64_t move = getTimeInterval(serverNow, wanted);
+    if (move > 0) control("clock", "seconds=" + std::to_string(move));
   }
 
   // The data the game downloaded and what the server holds for the player.
@@ -103,6 +124,8 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
 
  private:
   Start start_;
+  static constexpr int kStepsToSpare = 30;
+  static constexpr int kServerTurnMargin = 5;
 };
 
 }  // namespace vantorra::test
