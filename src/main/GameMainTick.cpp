@@ -13,6 +13,7 @@
 #include "engine/TextureCache.h"
 #include "main/GameMain.h"
 #include "main/HubReplies.h"
+#include "main/Money.h"
 #include "main/PendingWork.h"
 
 namespace vantorra {
@@ -43,6 +44,7 @@ std::string airportAndCity(const Global& g, int city, int place) {
 }  // namespace
 
 void GameMain::doAtEverySecond() {
+  money_->updateTurnoverLeftTime();
   tickTutorialPointer();
   pollMail();
   tickDelivery();

@@ -87,31 +87,19 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
   }
 
   // Game time passes until the game's clock reaches the turn time it was told and the turn
-  // request goes out, 30 seconds later. The game's mail poll sets its clock to the server's, so
-  // the server's clock goes along with the game's, but stops short of the server's own next
-  // turn, which would settle a month.
+  // request goes out, 30 seconds later. The server's clock does not run with the journey's fast
+  // one, so meanwhile the game's mail poll, which would set the game's clock back to the
+  // server's, is answered without its status word and ignored.
   void playUntilTheTurnIsAsked() {
     constexpr std::int64_t kTurnRequestOffset = 30;
-    constexpr float kStep = 10;
-    const DateTime asked = getTimeSince(global().nextTurnTime, kTurnRequestOffset + 1);
-    const std::int64_t wait = getTimeInterval(global().serverNow, asked);
-    for (int step = 0; step <= wait / kStep + kStepsToSpare; ++step) {
-      if (getTimeInterval(global().serverNow, asked) <= 0) return;
-      player.play(kStep);
-      keepServerClockWithTheGame();
+    // At most one poll in a step: they come every two minutes.
+    constexpr std::int64_t kStep = 10;
+    const std::int64_t wait =
+        getTimeInterval(global().serverNow, global().nextTurnTime) + kTurnRequestOffset + 1;
+    for (std::int64_t played = 0; played < wait; played += kStep) {
+      control("spoil", "how=cut&path=RU_Dodove/message/check_message_4.php");
+      player.play(static_cast<float>(std::min(kStep, wait - played)));
     }
-  }
-
-  void keepServerClockWithTheGame() {
-    const Global& g = global();
-    const std::string login = form({{"userid", g.userId}, {"passwd", g.userPassword}});
-    const int server = g.channel / 1000;
-    const DateTime serverNow =
-        std::stoll(tokensOf(post(server, "login/get_server_time.php", login))[0]);
-    const DateTime serverTurn = std::stoll(tokensOf(post(server, "info/get_turn.php", login))[1]);
-    const DateTime wanted = std::min(g.serverNow, getTimeSince(serverTurn, -kServerTurnMargin));
-    const std::int64_t move = getTimeInterval(serverNow, wanted);
-    if (move > 0) control("clock", "seconds=" + std::to_string(move));
   }
 
   // The data the game downloaded and what the server holds for the player.
@@ -124,8 +112,6 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
 
  private:
   Start start_;
-  static constexpr int kStepsToSpare = 30;
-  static constexpr int kServerTurnMargin = 5;
 };
 
 }  // namespace vantorra::test
