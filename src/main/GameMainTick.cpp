@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "main/GameMain.h"
+#include "main/GameMainV.h"
 #include "main/HubReplies.h"
 #include "main/Money.h"
 #include "main/PendingWork.h"
@@ -51,6 +52,7 @@ void GameMain::doAtEverySecond() {
   tickSlotRequests();
   tickAirportWork();
   checkMaintenanceTime();
+  worldMap_->updateRequestSlotDisplay();
 }
 
 void GameMain::tickTutorialPointer() {
@@ -145,6 +147,9 @@ void GameMain::searchOrderPlaneRequestSlot() {
   resetDeliveryTime();
   resetSlotRequestTime();
   resetAirportBuildTime();
+  worldMap_->assignFlyingPlane(0);
+  worldMap_->startTimerAnimation();
+  worldMap_->showCityLabels();
 }
 
 void GameMain::resetDeliveryTime() {
@@ -214,6 +219,7 @@ void GameMain::slotRequestDoneAnswered(const std::string& reply) {
   }
   // A refusal still grants what is due here: the server finishes it by time alone.
   resetSlotRequestTime();
+  worldMap_->showCityLabels();
 }
 
 void GameMain::buildDoneAnswered(const std::string& reply) {
@@ -222,6 +228,7 @@ void GameMain::buildDoneAnswered(const std::string& reply) {
   g.messageExtraText = airportAndCity(g, g.airportWorkCity, g.airportWorkAirport);
   showMessageBox(BOX_NOTICE, MSG_AIRPORT_BUILT);
   resetAirportBuildTime();
+  worldMap_->showCityInfo();
 }
 
 void GameMain::airportInfoAnswered(const std::string& reply) {
