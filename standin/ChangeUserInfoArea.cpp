@@ -1,9 +1,19 @@
-// The change_user_info area: removing an ID with everything the player had.
+// The change_user_info area: the company's livery and logo changed from the game, leaving a
+// channel with everything the player had in it, and removing an ID with everything the player
+// had.
 #include <string>
 
 #include "standin/Areas.h"
+#include "standin/CompanyForm.h"
+#include "standin/Database.h"
+#include "standin/Economy.h"
+#include "standin/Logos.h"
+#include "standin/Players.h"
 #include "standin/Removal.h"
+#include "standin/RequestError.h"
 #include "standin/Router.h"
+#include "standin/Validation.h"
+#include "standin/World.h"
 
 namespace vantorra::standin {
 
@@ -20,9 +30,100 @@ Answer removeUserId(Call& call) {
   return {"remove_ok"};
 }
 
+// A new name or code must pass its rule and be free in the channel; the company's own passes.
+// The account change with a picture sends both empty, and both stay.
+void renameCompany(const Call& call, std::int64_t company, std::int32_t channel) {
+  struct Field {
+    const char* key;
+    bool (*valid)(std::string_view);
+    const char* used;
+  };
+  for (const Field& field : {Field{"name", isValidCompanyName, "used_company_name"},
+                             Field{"code", isValidCompanyCode, "used_company_code"}}) {
+    const std::string& value = call.form.text(field.key);
+    if (value.empty()) continue;
+    if (!field.valid(value)) throw RequestError(std::string("bad_value:") + field.key);
+    const std::string column = field.key;
+    if (call.db.single(
+            "SELECT 1 FROM companies WHERE channel = ? AND " + column + " = ? AND id <> ?", channel,
+            value, company)) {
+      throw RequestError(field.used);
+    }
+    call.db.run("UPDATE companies SET " + column + " = ? WHERE id = ?", value, company);
+  }
+}
+
+void repaint(const Call& call, std::int64_t company, const Livery& paint) {
+  call.db.run(
+      "UPDATE companies SET plane_style = ?, color0 = ?, color1 = ?, color2 = ? WHERE id = ?",
+      paint.style, paint.colors[0], paint.colors[1], paint.colors[2], company);
+}
+
+// A built-in logo replaces a custom one; "-1" keeps the custom picture the company has.
+Answer changeCompany(Call& call) {
+  const Player player = requirePlayer(call, Needs::kCompany);
+  const std::int64_t company = *player.company;
+  const Livery paint = readLivery(call);
+  const std::int32_t logo = call.form.int32("logo_idx", -1, economy::kLastLogo);
+  renameCompany(call, company, player.channel->number);
+  repaint(call, company, paint);
+  if (logo >= 0) {
+    call.db.run("UPDATE companies SET logo_index = ?, logo = NULL WHERE id = ?", logo, company);
+  } else if (!call.db.single("SELECT 1 FROM companies WHERE id = ? AND logo IS NOT NULL",
+                             company)) {
+    throw RequestError("bad_value:logo_idx");
+  }
+  return {"register_ok"};
+}
+
+// The multipart change with a new custom logo, which costs credits.
+Answer changeCompanyWithLogo(Call& call) {
+  const Player player = requirePlayer(call, Needs::kCompany);
+  const std::int64_t company = *player.company;
+  const Livery paint = readLivery(call);
+  const std::string& png = call.form.file("logo");
+  if (!isPng(png) || png.size() > kMaxLogoBytes) throw RequestError("bad_value:logo");
+  if (call.db.count("SELECT credits FROM companies WHERE id = ?", company) <
+      economy::kCustomLogoCredits) {
+    throw RequestError("not_enough_credits");
+  }
+  renameCompany(call, company, player.channel->number);
+  repaint(call, company, paint);
+  call.db.run("UPDATE companies SET logo_index = -1, logo = ?, credits = credits - ? WHERE id = ?",
+              Blob{png}, economy::kCustomLogoCredits, company);
+  return {"register_ok"};
+}
+
+// The channel must be one of the player's games, the current or the previous one; the player
+// then has no game there and may choose a channel again.
+Answer removeFromChannel(Call& call) {
+  const std::int64_t channel = call.form.integer("channel", 1, INT32_MAX);
+  const Player current = findPlayer(call.db, call.user(), kCurrentGame);
+  const Player previous = findPlayer(call.db, call.user(), kPreviousGame);
+  const Player* player = nullptr;
+  const char* column = nullptr;
+  if (current.channel && current.channel->number == channel) {
+    player = &current;
+    column = "channel";
+  } else if (previous.channel && previous.channel->number == channel) {
+    player = &previous;
+    column = "pre_channel";
+  } else {
+    throw RequestError("bad_value:channel");
+  }
+  if (player->channel->server() != call.server) throw RequestError("wrong_server");
+  if (player->company) removeCompany(call.db, call.services.world, *player->company);
+  call.db.run("DELETE FROM logo_uploads WHERE user_id = ?", call.user());
+  call.db.run(std::string("UPDATE users SET ") + column + " = NULL WHERE id = ?", call.user());
+  return {"remove_ok"};
+}
+
 }  // namespace
 
 void addChangeUserInfoArea(Router& router) {
+  router.add(path("register_company2_no_image_2.php"), Access::kPassword, changeCompany);
+  router.add(path("register_company2_4.php"), Access::kPassword, changeCompanyWithLogo);
+  router.add(path("remove_userinfo_in_channel.php"), Access::kPassword, removeFromChannel);
   router.add(path("remove_userid.php"), Access::kPassword, removeUserId);
 }
 

@@ -32,6 +32,26 @@ AirportPrices airportPrices(std::int32_t level) {
   };
 }
 
+std::int32_t airportPrice(std::int32_t level) {
+  return 50'000 + 25'000 * std::max(level, 0);
+}
+
+std::int32_t airportCredits(std::int32_t level) {
+  return 5 + std::max(level, 0);
+}
+
+std::int32_t upgradeCost(std::int32_t level) {
+  return 20'000 * (std::max(level, 0) + 1);
+}
+
+std::int32_t buildCost(const City& city) {
+  return 40'000 + 5'000 * (city.business + city.tour);
+}
+
+std::int32_t expressCredits(std::int64_t planesOnOrder) {
+  return planesOnOrder > kPlanesPerExpressCredit ? 2 : 1;
+}
+
 CityBusinessPrices cityBusinessPrices(const City& city) {
   return {
       .hotel = 2000 + 500 * city.tour,

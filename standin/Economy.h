@@ -58,6 +58,26 @@ struct AirportPrices {
 };
 AirportPrices airportPrices(std::int32_t level);
 
+// What an airport of that level is worth, in cash and in credits: the state's price when it is
+// bought, the value whose 90 % it sells for.
+std::int32_t airportPrice(std::int32_t level);
+std::int32_t airportCredits(std::int32_t level);
+// Raising an airport from that level by one.
+std::int32_t upgradeCost(std::int32_t level);
+// A new airport on an empty place of the city: cash and credits.
+std::int32_t buildCost(const City& city);
+inline constexpr std::int32_t kBuildCredits = 5;
+
+// A custom logo chosen after the company was founded.
+inline constexpr std::int32_t kCustomLogoCredits = 10;
+// Seeing another airline's lists.
+inline constexpr std::int32_t kCompetitorDetailCredits = 1;
+// An express delivery: one credit covers this many aircraft on order, more cost two.
+inline constexpr std::int32_t kPlanesPerExpressCredit = 5;
+std::int32_t expressCredits(std::int64_t planesOnOrder);
+// Staff, advertising and customer-service levels run from 0 to this.
+inline constexpr std::int32_t kTopInvestLevel = 4;
+
 // The prices of a city's three side businesses.
 struct CityBusinessPrices {
   std::int32_t hotel = 0;

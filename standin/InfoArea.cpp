@@ -1,10 +1,12 @@
-// The info area: the turn, and another company's logo.
+// The info area: the turn, another company's logo, and the unlock of another airline's lists.
 #include <string>
 
 #include "standin/Areas.h"
 #include "standin/Database.h"
+#include "standin/Economy.h"
 #include "standin/Logos.h"
 #include "standin/Players.h"
+#include "standin/RequestError.h"
 #include "standin/Router.h"
 
 namespace vantorra::standin {
@@ -29,11 +31,24 @@ Answer otherCompanyLogo(Call& call) {
   return companyLogo(call.db, *company);
 }
 
+// Another airline's lists, for a credit.
+Answer allowCompetitorDetail(Call& call) {
+  const std::int64_t company = *requirePlayer(call, Needs::kCompany).company;
+  if (call.db.count("SELECT credits FROM companies WHERE id = ?", company) <
+      economy::kCompetitorDetailCredits) {
+    throw RequestError("not_enough_credits");
+  }
+  call.db.run("UPDATE companies SET credits = credits - ? WHERE id = ?",
+              economy::kCompetitorDetailCredits, company);
+  return {"allow_competitor_detail_ok"};
+}
+
 }  // namespace
 
 void addInfoArea(Router& router) {
   router.add(path("get_turn.php"), Access::kPassword, turn);
   router.add(path("get_other_company_logo.php"), Access::kPassword, otherCompanyLogo);
+  router.add(path("allow_competitor_detail.php"), Access::kPassword, allowCompetitorDetail);
 }
 
 }  // namespace vantorra::standin

@@ -4,6 +4,7 @@
 #include "standin/Accounts.h"
 #include "standin/Areas.h"
 #include "standin/Cities.h"
+#include "standin/CompanyForm.h"
 #include "standin/CountedRows.h"
 #include "standin/Database.h"
 #include "standin/Economy.h"
@@ -22,13 +23,6 @@ namespace {
 
 std::string path(const char* script) {
   return std::string(kPathPrefix) + "initial_set/" + script;
-}
-
-const std::string& checkedText(const Call& call, const std::string& key,
-                               bool (*valid)(std::string_view)) {
-  const std::string& text = call.form.text(key);
-  if (!valid(text)) throw RequestError("bad_value:" + key);
-  return text;
 }
 
 // The device texts are kept, never shown; only their length is bounded.
@@ -141,24 +135,12 @@ Answer checkCompanyName(Call& call) {
   return {nameIsFree(founder(call, call.form.text("name")))};
 }
 
-struct Livery {
-  std::int32_t style = 0;
-  std::int32_t colors[3] = {};
-};
-
-Livery livery(const Call& call) {
-  constexpr std::int32_t kWhite = 0xffffff;
-  return {call.form.int32("style", 0, 2),
-          {call.form.int32("color0", 0, kWhite), call.form.int32("color1", 0, kWhite),
-           call.form.int32("color2", 0, kWhite)}};
-}
-
 // The multipart upload of a custom logo with the name check; the logo waits for the
 // registration that follows.
 Answer uploadLogo(Call& call) {
   const Player player = founder(call, call.form.text("name"));
   call.form.text("code");
-  livery(call);
+  readLivery(call);
   const std::string& png = call.form.file("logo");
   if (!isPng(png) || png.size() > kMaxLogoBytes) throw RequestError("bad_value:logo");
   call.db.run("INSERT OR REPLACE INTO logo_uploads (user_id, png) VALUES (?, ?)", call.user(),
@@ -170,7 +152,7 @@ Answer registerCompany(Call& call) {
   const std::string& name = call.form.text("name");
   const Player player = founder(call, name);
   const std::string& code = checkedText(call, "code", isValidCompanyCode);
-  const Livery paint = livery(call);
+  const Livery paint = readLivery(call);
   const std::int32_t logo = call.form.int32("logo_idx", -1, economy::kLastLogo);
   if (call.db.single("SELECT 1 FROM companies WHERE channel = ? AND code = ?",
                      player.channel->number, code)) {

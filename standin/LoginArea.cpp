@@ -1,5 +1,6 @@
 // The login area: version, server and login checks, the server clock, the previous-channel
-// check, the seven downloads of the player's data and the player's own logo.
+// check, the seven downloads of the player's data, the player's own logo and the end of the
+// tutorial.
 #include <string>
 
 #include "standin/Areas.h"
@@ -92,6 +93,13 @@ Answer ownLogo(Call& call) {
   return companyLogo(call.db, *player.company);
 }
 
+// The tutorial is over, finished or skipped; the game does not read the answer.
+Answer tutorialDone(Call& call) {
+  const Player player = requirePlayer(call, Needs::kCompany);
+  call.db.run("UPDATE companies SET tutorial_done = 1 WHERE id = ?", *player.company);
+  return {"tutorial_done_ok"};
+}
+
 }  // namespace
 
 void addLoginArea(Router& router) {
@@ -108,6 +116,7 @@ void addLoginArea(Router& router) {
   router.add(path("load_user_data6_10.php"), Access::kPassword, download(airportsRankingsReply));
   router.add(path("load_user_data7_2.php"), Access::kPassword, download(cityPairsReply));
   router.add(path("logo_download.php"), Access::kPassword, ownLogo);
+  router.add(path("tutorial_done.php"), Access::kPassword, tutorialDone);
 }
 
 }  // namespace vantorra::standin

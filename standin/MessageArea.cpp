@@ -1,13 +1,17 @@
-// The message area: the password-reset request of the title, which comes as a mail to the
-// administrators. Mail between players is not served yet.
+// The message area: the game's poll for new mail, which also brings the clock, the version the
+// game must have and the next maintenance; and the password-reset request of the title, which
+// comes as a mail to the administrators. Mail between players is not served yet.
 #include <string>
 
 #include "standin/Areas.h"
 #include "standin/Database.h"
 #include "standin/GameClock.h"
+#include "standin/Players.h"
+#include "standin/ReplyWriter.h"
 #include "standin/RequestError.h"
 #include "standin/Router.h"
 #include "standin/Validation.h"
+#include "standin/World.h"
 
 namespace vantorra::standin {
 
@@ -53,11 +57,27 @@ Answer sendMessage(Call& call) {
   return {"message_send_ok"};
 }
 
+// New mail and new alliance mail (0/1), the clock, the version and the maintenance (none here).
+Answer checkMail(Call& call) {
+  const Player player = requirePlayer(call, Needs::kCompany);
+  Statement row = call.db.query("SELECT new_mail, new_alliance_mail FROM companies WHERE id = ?",
+                                *player.company);
+  row.step();
+  return {ReplyWriter()
+              .add(row.integer(0))
+              .add(row.integer(1))
+              .add(call.services.clock.nowDateTime())
+              .addText(call.services.world.version())
+              .add(0)
+              .finish("mail_check_ok")};
+}
+
 }  // namespace
 
 void addMessageArea(Router& router) {
   // Open: the password the reset request carries is the stand-in's key, not a player's.
   router.add(path("send_message_2.php"), Access::kOpen, sendMessage);
+  router.add(path("check_message_4.php"), Access::kPassword, checkMail);
 }
 
 }  // namespace vantorra::standin

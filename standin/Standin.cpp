@@ -32,8 +32,11 @@ Standin::Standin(Options options)
   addLoginArea(router_);
   addInitialSetArea(router_);
   addInfoArea(router_);
+  addPlaneArea(router_);
+  addAirportArea(router_);
   addMessageArea(router_);
   addChangeUserInfoArea(router_);
+  addInvestArea(router_);
   addControlArea(router_);
 }
 

@@ -463,13 +463,7 @@ void CompanyRegister::Next() {
 }
 
 CompanyDetails CompanyRegister::details() const {
-  CompanyDetails company{.name = global->companyNames[0],
-                         .code = global->companyCodes[0],
-                         .style = global->planeStyle,
-                         .colors = {}};
-  for (std::size_t i = 0; i < company.colors.size(); ++i)
-    company.colors[i] = packedColor(global->planeColors[i]);
-  return company;
+  return ownCompanyDetails(*global);
 }
 
 void CompanyRegister::CloseMessageYes() {
@@ -514,16 +508,7 @@ void CompanyRegister::nameCheckAnswered(const std::string& reply) {
   } else if (splitReply(reply).size() != kFreeNameTokens) {
     delayedAlert(MSG_COMPANY_NAME_TAKEN);
   } else {
-    const CompanyDetails company = details();
-    requestToServer(kRegisterTag, kRegisterPath,
-                    FormBody::login(*global)
-                        .add("name", company.name)
-                        .add("code", company.code)
-                        .add("style", company.style)
-                        .add("color0", company.colors[0])
-                        .add("color1", company.colors[1])
-                        .add("color2", company.colors[2])
-                        .add("logo_idx", global->logoIds[0]));
+    requestToServer(kRegisterTag, kRegisterPath, companyForm(*global, details()));
   }
 }
 

@@ -99,7 +99,7 @@ class ViewController : public Scene, public Root, public ServerRequester {
 
   // --- leaving the game
   void Exit() override;
-  void logOut();
+  void logOut() override;
   void CloseMessageYes();
   void ChangeViewByMessageClose(int messageId) override;
 

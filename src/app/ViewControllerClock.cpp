@@ -7,6 +7,7 @@
 #include "core/state/Global.h"
 #include "core/state/MessageIds.h"
 #include "core/ui/MessageBox.h"
+#include "main/GameMain.h"
 
 namespace vantorra {
 namespace {
@@ -33,6 +34,7 @@ void ViewController::firedDateTimer() {
   global->serverNow = getTimeSince(global->serverNow, 1);
   std::int64_t t = getTimeInterval(global->serverNow, global->nextTurnTime) + turnRequestOffset;
   if (t == 0 || (t < 0 && -t % kSecondsPerMinute == 0)) getTurnNum();
+  if (gameMain_) gameMain_->doAtEverySecond();
 }
 
 void ViewController::getServerTime() {
@@ -56,6 +58,7 @@ void ViewController::syncWithServerTime(const std::string& reply) {
     return;
   }
   global->serverNow = *now;
+  if (gameMain_) gameMain_->searchOrderPlaneRequestSlot();
   startDateTimer();
 }
 
@@ -77,22 +80,11 @@ void ViewController::checkTurnNumber(const std::string& reply) {
 
 void ViewController::checkVersionOnResume(const std::string& reply) {
   std::string version = firstToken(reply);
-  switch (judgeVersion(clientVersion(), version)) {
-    case VersionVerdict::kUpdate:
-      global->logoutReason = 0;
-      global->messageExtraText = version;
-      logOut();
-      return;
-    case VersionVerdict::kMaintenance:
-      // Only "0.0.0" means maintenance here; a version of another length is let through.
-      if (version == "0.0.0") {
-        global->logoutReason = 1;
-        logOut();
-        return;
-      }
-      break;
-    case VersionVerdict::kCurrent:
-      break;
+  if (std::optional<std::int32_t> reason = versionLogoutReason(clientVersion(), version)) {
+    global->logoutReason = *reason;
+    if (*reason == 0) global->messageExtraText = version;
+    logOut();
+    return;
   }
   getTurnNum();
 }

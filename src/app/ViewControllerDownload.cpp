@@ -39,6 +39,7 @@ void ViewController::openDownloadProgress() {
 }
 
 void ViewController::redownloadAllData() {
+  if (gameMain_) gameMain_->resetMailTimer();
   global->reloadingData = true;
   requestUserData(kFirstUserDataTag);
 }

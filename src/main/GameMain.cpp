@@ -22,6 +22,7 @@
 #include "main/EndingVC.h"
 #include "main/GameMainV.h"
 #include "main/Money.h"
+#include "main/PendingWork.h"
 
 namespace vantorra {
 namespace {
@@ -180,9 +181,10 @@ void GameMain::createBottomBar() {
 
   const int language = global_->language >= 0 && global_->language < 8 ? global_->language : 0;
   const WithdrawCaption& caption = kWithdrawCaptions[language];
-  withdrawButton_ = addMenuItemImageLabel(
-      "Image/Button/gray_btn.png", "Image/Button/gray_btn_dn.png", "", nullptr, kWithdrawAt, menu,
-      1, 1, caption.text, caption.scriptFont ? kScriptFont : kWithdrawFont, kWithdrawFontSize);
+  withdrawButton_ =
+      addMenuItemImageLabel("Image/Button/gray_btn.png", "Image/Button/gray_btn_dn.png", "",
+                            handler(&GameMain::WithDraw), kWithdrawAt, menu, 1, 1, caption.text,
+                            caption.scriptFont ? kScriptFont : kWithdrawFont, kWithdrawFontSize);
 }
 
 void GameMain::addFan(FanId id, const char* normal, const char* pressed,
@@ -205,12 +207,12 @@ void GameMain::createBadges() {
       addMenuItemImageScale("Image/Empty/1by1tp.png", "Image/Empty/1by1tp.png", "",
                             handler(&GameMain::ClickRemainOrderPlane), kDeliveryBadgeAt,
                             kDeliveryTapSize.width, kDeliveryTapSize.height, bottomMenu_);
-  // Cancelling and speeding up an order ask their confirmations (they come with the order
-  // requests).
-  cancelOrderButton_ = addMenuItemImage("Image/Misc/notice1_0.png", "Image/Misc/notice1_0.png",
-                                        nullptr, kCancelOrderAt, bottomMenu_);
-  urgentButton_ = addMenuItemImage("Image/Misc/notice1_1.png", "Image/Misc/notice1_1.png", nullptr,
-                                   kUrgentAt, bottomMenu_);
+  // Cancelling and speeding up an order ask their confirmations first.
+  cancelOrderButton_ =
+      addMenuItemImage("Image/Misc/notice1_0.png", "Image/Misc/notice1_0.png",
+                       handler(&GameMain::CancelRequest), kCancelOrderAt, bottomMenu_);
+  urgentButton_ = addMenuItemImage("Image/Misc/notice1_1.png", "Image/Misc/notice1_1.png",
+                                   handler(&GameMain::UrgentRequest), kUrgentAt, bottomMenu_);
   workBadge_ = addImage("Image/Misc/notice2.png", kWorkBadgeAt, this);
   workLabel_ =
       addLabel("30:00", kCountdownFont, kCountdownFontSize, kWorkLabelAt, Vec2(0, 0.5f), this);
@@ -256,6 +258,8 @@ void GameMain::startValues() {
   restoreRouteSettings();
 
   seedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+  mailPhase_ = mailPhaseFrom(randomNonNegative());
+  mailCounter_ = 0;
 
   deliveryLabel_->setVisible(false);
   workLabel_->setVisible(false);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/ui/Builders.h"
 #include "core/ui/Hub.h"
@@ -49,6 +50,31 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   static constexpr int kFirstAllianceTurn = 60;  // January 1965
   static constexpr std::uint8_t kTutorialCoverOpacity = 150;
   static constexpr std::uint8_t kBadgeOpacity = 242;
+
+  // The tags of the hub's requests. Those of the main channel are switched on by
+  // responseFromServer; each timed completion and the mail poll has a tag of its own, so that
+  // their answers never take the main channel's place.
+  enum RequestTag : std::int32_t {
+    kRegisterCompanyTag = 0,
+    kChangeInvestTag = 1,
+    kChangeHumanTag = 2,
+    kExpressDeliveryTag = 3,
+    kAllowDetailTag = 4,
+    kCheckNewAirportTag = 5,
+    kWithdrawTag = 6,
+    kAirportInfoTag = 7,
+    kCancelOrderTag = 8,
+    // The account change with the custom logo, which costs credits when it is accepted; its own
+    // tag keeps its answer apart from the form's.
+    kRegisterCompanyLogoTag = 9,
+    kTutorialDoneTag = 10,
+    kOrderDoneTag = 901,        // "request1"
+    kSlotRequestDoneTag = 902,  // "request2"
+    kMailCheckTag = 903,        // "request3", without overlay or failure alert
+    kBuildDoneTag = 904,        // "request4"
+  };
+  // What the custom logo costs when the account panel sends it.
+  static constexpr std::int32_t kCustomLogoCredits = 10;
 
   static std::shared_ptr<GameMain> create();
   GameMain();
@@ -116,6 +142,43 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void ChannelInfoAction();
   void ClickRemainOrderPlane();
   void updateButtonMenu();
+  // The delivery badge's two buttons: confirm 50 and confirm 63.
+  void CancelRequest();
+  void UrgentRequest();
+  // The withdraw button at the end of the channel: the player's data in it is removed at once.
+  void WithDraw();
+  // The Yes of the hub's confirm boxes, by the box's id.
+  void CloseMessageYes();
+
+  // --- the per-second duties: the root's clock calls doAtEverySecond after advancing serverNow,
+  // searchOrderPlaneRequestSlot once the server's time is known, resetMailTimer when it
+  // downloads the player's data again
+  void doAtEverySecond();
+  void searchOrderPlaneRequestSlot();
+  void resetMailTimer() { mailCounter_ = 0; }
+  void checkPlaneDeliveryTime();
+  void checkRequestSlotTime();
+  void checkAirportBuildTime();
+  void checkNewMail();
+  void checkMaintenanceTime();
+  void resetDeliveryTime();
+  void resetSlotRequestTime();
+  void resetAirportBuildTime();
+
+  // --- the requests of screens that the hub closes, and of the tutorial
+  // The staff levels and the investment levels, when their screens changed them.
+  void saveStaffLevels();
+  void saveInvestLevels();
+  // The livery and logo as the account panel left them, when its closing button has tag 1 or the
+  // logo changed: a custom logo that changed goes as a picture, anything else as a form.
+  void saveCompanyInfo(int buttonTag);
+  void uploadCompanyInfotoServer(const std::string& path, const std::string& name,
+                                 const std::string& code);
+  void sendTutorialDone();
+  // View 31: is the selected empty airport place free to build on?
+  void checkNewAirport();
+
+  void responseFromServer(const std::string& reply) override;
   // Closes each of the four fans that is open.
   void closeFans();
 
@@ -134,6 +197,17 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   bool mailOpen() const { return mailOpen_; }
   Money* money() const { return money_; }
   GameMainV* worldMap() const { return worldMap_; }
+  Sprite* deliveryBadge() const { return deliveryBadge_; }
+  Label* deliveryLabel() const { return deliveryLabel_; }
+  MenuItemSprite* deliveryTapArea() const { return deliveryTapArea_; }
+  MenuItemSprite* cancelOrderButton() const { return cancelOrderButton_; }
+  MenuItemSprite* urgentButton() const { return urgentButton_; }
+  Sprite* workBadge() const { return workBadge_; }
+  Label* workLabel() const { return workLabel_; }
+  const std::string& workBadgePicture() const { return workBadgePicture_; }
+  std::int32_t mailPhase() const { return mailPhase_; }
+  std::int32_t mailCounter() const { return mailCounter_; }
+  std::int32_t expressCredits() const { return expressCredits_; }
 
   // The black layer the root fades to bring the hub in and take it out.
   FadeCover* fadeCover = nullptr;
@@ -170,6 +244,30 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   // What a button runs: the member handler on this hub.
   ButtonHandler handler(void (GameMain::*member)());
 
+  // The tick's steps.
+  void tickTutorialPointer();
+  void pollMail();
+  void tickDelivery();
+  void tickSlotRequests();
+  void tickAirportWork();
+  void showOrderButtons(bool shown);
+  void showWorkBadge(const char* picture);
+
+  // The confirm box of the id, answered by CloseMessageYes.
+  void askToConfirm(int messageId, bool delayed = false);
+  // The replies.
+  void orderDoneAnswered(const std::string& reply);
+  void slotRequestDoneAnswered(const std::string& reply);
+  void buildDoneAnswered(const std::string& reply);
+  void mailChecked(const std::string& reply);
+  void airportInfoAnswered(const std::string& reply);
+  void orderCancelled(const std::string& reply);
+  void expressDeliveryAnswered(const std::string& reply);
+  void detailUnlocked(const std::string& reply);
+  void newAirportChecked(const std::string& reply);
+  void withdrawn(const std::string& reply);
+  void companyInfoSaved(const std::string& reply);
+
   Global* global_;
   Menu* bottomMenu_ = nullptr;
   Money* money_ = nullptr;
@@ -204,6 +302,11 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   bool orderButtonsShown_ = false;
   bool mailOpen_ = false;
   std::int32_t detailUnlockTarget_ = 0;  // 0 routes, 1 aircraft, 2 airports
+  std::int32_t mailPhase_ = 0;           // the second of the mail round at which this device polls
+  std::int32_t mailCounter_ = 0;         // 0..119
+  std::int32_t expressPlaneCount_ = 0;
+  std::int32_t expressCredits_ = 0;
+  std::string workBadgePicture_;
 };
 
 }  // namespace vantorra

@@ -96,7 +96,7 @@ bool GameMain::viewedCompanyOwnsAnAirport() const {
 bool GameMain::askUnlockFor(int target) {
   if (global_->viewedCompany == 0 || global_->competitorDetailUnlocked) return true;
   detailUnlockTarget_ = target;
-  showMessageBox(BOX_CONFIRM, MSG_CONFIRM_COMPANY_DETAILS);
+  askToConfirm(MSG_CONFIRM_COMPANY_DETAILS);
   return false;
 }
 

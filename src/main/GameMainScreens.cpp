@@ -139,6 +139,13 @@ void GameMain::changeView() {
     case VIEW_REFRESH_NEWS_MARK:
       updateNewNewsMark();
       break;
+    case VIEW_CONNECTING:
+      // Until the hub's next own request has been answered.
+      loadConnectingVC();
+      break;
+    case VIEW_CHECK_NEW_AIRPORT:
+      checkNewAirport();
+      break;
     default:
       break;
   }

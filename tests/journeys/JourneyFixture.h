@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -86,11 +87,19 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
   }
 
   // Game time passes until the game's clock reaches the turn time it was told and the turn
-  // request goes out, 30 seconds later.
+  // request goes out, 30 seconds later. The server's clock does not run with the journey's fast
+  // one, so meanwhile the game's mail poll, which would set the game's clock back to the
+  // server's, is answered without its status word and ignored.
   void playUntilTheTurnIsAsked() {
     constexpr std::int64_t kTurnRequestOffset = 30;
-    const std::int64_t wait = getTimeInterval(global().serverNow, global().nextTurnTime);
-    player.play(static_cast<float>(wait + kTurnRequestOffset + 1));
+    // At most one poll in a step: they come every two minutes.
+    constexpr std::int64_t kStep = 10;
+    const std::int64_t wait =
+        getTimeInterval(global().serverNow, global().nextTurnTime) + kTurnRequestOffset + 1;
+    for (std::int64_t played = 0; played < wait; played += kStep) {
+      control("spoil", "how=cut&path=RU_Dodove/message/check_message_4.php");
+      player.play(static_cast<float>(std::min(kStep, wait - played)));
+    }
   }
 
   // The data the game downloaded and what the server holds for the player.

@@ -49,6 +49,20 @@ VersionVerdict judgeVersion(std::string_view clientVersion, std::string_view ser
   return clientVersion < serverVersion ? VersionVerdict::kUpdate : VersionVerdict::kCurrent;
 }
 
+std::optional<std::int32_t> versionLogoutReason(std::string_view clientVersion,
+                                                std::string_view serverVersion) {
+  switch (judgeVersion(clientVersion, serverVersion)) {
+    case VersionVerdict::kUpdate:
+      return 0;
+    case VersionVerdict::kMaintenance:
+      if (serverVersion == kMaintenanceVersion) return 1;
+      return std::nullopt;
+    case VersionVerdict::kCurrent:
+      break;
+  }
+  return std::nullopt;
+}
+
 std::string clientVersion() {
   std::optional<PlistValue> info = PropertyList::load("Info.plist");
   return info ? (*info)["CFBundleVersion"].asString() : std::string();

@@ -41,6 +41,11 @@ enum class VersionVerdict {
   kCurrent,
 };
 VersionVerdict judgeVersion(std::string_view clientVersion, std::string_view serverVersion);
+// What a running game makes of the server's version (the resume check and the mail poll): the
+// logout reason, 0 for an update and 1 for "0.0.0" (maintenance), or nothing when play goes on,
+// as it does for a version of another length.
+std::optional<std::int32_t> versionLogoutReason(std::string_view clientVersion,
+                                                std::string_view serverVersion);
 // The client's version: "CFBundleVersion" of the resource "Info.plist".
 std::string clientVersion();
 

@@ -22,6 +22,9 @@ class Root : public MessageCloseTarget {
  public:
   // Leaves the game for the title screen.
   virtual void Exit() = 0;
+  // Leaves the game for the reason in Global::logoutReason: 0 asks the player to update, 1 tells
+  // of the server's maintenance.
+  virtual void logOut() = 0;
   // The back button of the new-ID screen: the title again.
   virtual void CloseNewUser() = 0;
   // The back button of the company registration: the channel choice again.

@@ -22,32 +22,38 @@ void ServerRequester::requestToServer(int tag, const std::string& path,
 }
 
 void ServerRequester::requestToServer(Request request) {
-  send(std::move(request), true);
+  send(std::move(request), Presence::kCovered);
 }
 
 void ServerRequester::requestQuietly(Request request) {
-  send(std::move(request), false);
+  send(std::move(request), Presence::kQuiet);
 }
 
-void ServerRequester::send(Request request, bool covered) {
+void ServerRequester::requestSilently(Request request) {
+  send(std::move(request), Presence::kSilent);
+}
+
+void ServerRequester::send(Request request, Presence presence) {
   requestTag = request.tag;
+  const bool covered = presence == Presence::kCovered;
   // The closure holds the node until its answer has been handled, even once it left the screen.
   std::shared_ptr<Node> keep = owner_.self();
   ++pending_;
   if (covered) ++covered_;
   HttpClient::instance().send(
       toHttpRequest(request, Global::sharedGlobal().serverUrlFormat,
-                    [this, keep, generation = generation_, covered](const Completion& completion) {
-                      onHttpRequestCompleted(completion, generation, covered);
+                    [this, keep, generation = generation_, presence](const Completion& completion) {
+                      onHttpRequestCompleted(completion, generation, presence);
                     }));
   if (covered) loadConnectingVC();
 }
 
 void ServerRequester::onHttpRequestCompleted(const Completion& completion, int generation,
-                                             bool covered) {
+                                             Presence presence) {
   --pending_;
-  if (covered && --covered_ == 0) showConnectingVC(0);
+  if (presence == Presence::kCovered && --covered_ == 0) showConnectingVC(0);
   if (generation != generation_) return;
+  if (!completion.succeeded && presence == Presence::kSilent) return;
   int tag = completion.tag;
   int previous = requestTag;
   requestTag = tag;
@@ -76,6 +82,13 @@ bool ServerRequester::checkReply(const std::string& reply, std::string_view succ
   ReplyStatus status = classifyReply(reply, successWord);
   if (status == ReplyStatus::kSuccess) return true;
   alertFor(status, reply, delayed);
+  return false;
+}
+
+bool ServerRequester::checkWholeReply(const std::string& reply, std::string_view successWord,
+                                      bool delayed) {
+  if (reply == successWord) return true;
+  replyFailed(reply, delayed);
   return false;
 }
 

@@ -45,6 +45,9 @@ class ServerRequester {
   // The same without the overlay, for a check the player does not wait for: taps go on reaching
   // the screen while it runs.
   void requestQuietly(Request request);
+  // Without the overlay, and a failed transfer is passed over without a word: for a poll that the
+  // next one stands in for.
+  void requestSilently(Request request);
 
   // Appends the pieces of the text between separators, and the rest after the last one.
   static void split(std::vector<std::string>& out, std::string_view text, std::string_view sep);
@@ -54,6 +57,9 @@ class ServerRequester {
   // alert appears as showDelayMessageBox shows it.
   static bool checkReply(const std::string& reply, std::string_view successWord,
                          bool delayed = false);
+  // The same for a request whose whole reply is its success word.
+  static bool checkWholeReply(const std::string& reply, std::string_view successWord,
+                              bool delayed = false);
   // The alert of a reply that carries none of the status words its request expects.
   static void replyFailed(const std::string& reply, bool delayed = false);
 
@@ -79,8 +85,10 @@ class ServerRequester {
   virtual void requestFailed(const Completion& completion) { (void)completion; }
 
  private:
-  void send(Request request, bool covered);
-  void onHttpRequestCompleted(const Completion& completion, int generation, bool covered);
+  // How a request shows itself: under the overlay, without it, or not even when it fails.
+  enum class Presence { kCovered, kQuiet, kSilent };
+  void send(Request request, Presence presence);
+  void onHttpRequestCompleted(const Completion& completion, int generation, Presence presence);
   static void alertFor(ReplyStatus status, const std::string& reply, bool delayed);
 
   Node& owner_;

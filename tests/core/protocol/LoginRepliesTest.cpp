@@ -24,6 +24,24 @@ TEST(LoginRepliesTest, VersionsCompareByteByByteAndMaintenanceIsAnyOtherForm) {
     EXPECT_EQ(judgeVersion(c.client, c.server), c.verdict) << c.client << " " << c.server;
 }
 
+TEST(LoginRepliesTest, ARunningGameLeavesOnlyForAnUpdateOrMaintenance) {
+  struct Case {
+    const char* client;
+    const char* server;
+    std::optional<std::int32_t> reason;
+  } cases[] = {
+      {"1.2.4", "1.2.3", std::nullopt},
+      {"1.2.3", "1.2.3", std::nullopt},
+      {"1.2.3", "1.2.4", 0},
+      {"1.0.0", "0.0.0", 1},
+      {"1.0.0", "1.0.10", std::nullopt},
+      {"1.0.0", "1.1", std::nullopt},
+      {"1.0.0", "", std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(versionLogoutReason(c.client, c.server), c.reason) << c.client << " " << c.server;
+}
+
 TEST(LoginRepliesTest, RepliesAreReadWholeOrNotAtAll) {
   EXPECT_EQ(readVersionReply("1.0.0` 20240613030000")->maintenanceTime, 20240613030000);
   EXPECT_EQ(readVersionReply("1.0.0` 0")->version, "1.0.0");

@@ -143,6 +143,21 @@ TEST_F(ServerRequestTest, FailedTransferShowsTheDelayedAlertWithTheErrorInBracke
   EXPECT_EQ(box->opacity(), Message::kShownOpacity);
 }
 
+TEST_F(ServerRequestTest, ASilentRequestFailsWithoutAWordAndAnswersLikeAnyOther) {
+  global().serverUrlFormat = "http://127.0.0.1:1/%s";
+  probe->requestSilently({.path = "echo", .body = std::string("x"), .tag = 4});
+  EXPECT_EQ(probe->connecting(), nullptr);
+  ASSERT_TRUE(waitFor([&] { return probe->pendingRequests() == 0; }));
+  frames(24);
+  EXPECT_EQ(sceneMessageBox(), nullptr);
+  EXPECT_TRUE(probe->texts.empty());
+
+  global().serverUrlFormat = "http://127.0.0.1:" + std::to_string(server.port()) + "/%s";
+  probe->requestSilently({.path = "echo", .body = std::string("heard"), .tag = 4});
+  ASSERT_TRUE(answered(1));
+  EXPECT_EQ(probe->texts[0], std::make_pair(4, std::string("heard")));
+}
+
 TEST_F(ServerRequestTest, OverlayTakesEveryTouchAndTheNextSpinnerGoesOnFromTheLastAngle) {
   int taps = 0;
   auto menu = Menu::create();
@@ -226,8 +241,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReplyRuleTest, TheSuccessWordShowsNothing) {
   EXPECT_TRUE(CVTLayer::checkReply("8085` check_server_ok", "check_server_ok"));
   EXPECT_TRUE(CVTLayer::checkReply("check_server_ok", "check_server_ok"));
+  EXPECT_TRUE(CVTLayer::checkWholeReply("remove_ok", "remove_ok"));
   EXPECT_EQ(sceneMessageBox(), nullptr);
   CVTLayer::replyFailed("");
+  ASSERT_NE(sceneMessageBox(), nullptr);
+  EXPECT_EQ(sceneMessageBox()->id(), MSG_COMMUNICATION_ERROR);
+  showMessageVC(false, false);
+  // A whole-reply word must stand alone.
+  EXPECT_FALSE(CVTLayer::checkWholeReply("1` remove_ok", "remove_ok"));
   ASSERT_NE(sceneMessageBox(), nullptr);
   EXPECT_EQ(sceneMessageBox()->id(), MSG_COMMUNICATION_ERROR);
 }

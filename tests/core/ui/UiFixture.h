@@ -24,6 +24,7 @@ class RecordingRoot : public Scene, public Root {
  public:
   void ChangeViewByMessageClose(int messageId) override { closed.push_back(messageId); }
   void Exit() override { ++exits; }
+  void logOut() override { ++logOuts; }
   void CloseNewUser() override {}
   void BackCompanyRegister() override {}
   void BackFromSelectChannel() override {}
@@ -40,6 +41,7 @@ class RecordingRoot : public Scene, public Root {
   std::vector<int> closed;
   std::vector<int> music;
   int exits = 0;
+  int logOuts = 0;
   std::vector<std::pair<int, LoginForm>> logins;
   int newUsers = 0;
   int turnOverCloses = 0;
