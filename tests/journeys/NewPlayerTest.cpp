@@ -41,18 +41,22 @@ class NewPlayerJourney : public JourneyFixture {
     return box ? box->id() : -100;
   }
   // A tap on the box closes an alert or a notice; OK answers a question.
+  // The box is held weakly before the tap: the tap may free it.
   bool closeTheBox() {
     Message* box = sceneMessageBox();
-    return box && player.tap(box->textLabel()) && gone(*box);
+    if (!box) return false;
+    std::weak_ptr<Node> shown = box->self();
+    return player.tap(box->textLabel()) && gone(shown);
   }
   bool confirm() {
     Message* box = sceneMessageBox();
-    return box && player.tapCaption("OK") && gone(*box);
+    if (!box) return false;
+    std::weak_ptr<Node> shown = box->self();
+    return player.tapCaption("OK") && gone(shown);
   }
   // The box has gone, or its place was taken by the next one, which a quick reply may bring
   // within the same frame.
-  bool gone(Message& box) {
-    std::weak_ptr<Node> shown = box.self();
+  bool gone(const std::weak_ptr<Node>& shown) {
     return player.waitFor([&] {
       std::shared_ptr<Node> still = shown.lock();
       return !still || sceneMessageBox() != still.get();
