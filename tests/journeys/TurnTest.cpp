@@ -1,6 +1,10 @@
 // A player logs in, the month is settled, and the game's own clock finds the new turn and
 // downloads again: what the game then holds is what the server holds.
 #include "JourneyFixture.h"
+#include "core/rules/Money.h"
+#include "main/GameMain.h"
+#include "main/Money.h"
+#include "main/TurnOver.h"
 
 namespace vantorra::test {
 namespace {
@@ -35,6 +39,20 @@ TEST_F(TurnJourney, TheClockFindsTheNewTurnAndTheDownloadMatchesTheServer) {
   EXPECT_EQ(g.turnBonusCash, 1);
   EXPECT_EQ(g.routes[0][0].recentPassengers[0] > 0, true);
   EXPECT_EQ(g.companyValueHistory[0], g.companyValue[0]);
+
+  // The new month's card stands over the hub, whose bar shows the new figures, until the player
+  // touches it.
+  TurnOver* card = root->turnOver();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->titleLabel->string(), "1960.02");
+  GameMain* hub = root->gameMain();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->money()->dateLabel->string(), "1960.02");
+  EXPECT_EQ(hub->money()->cashLabel->string(), CurrencyL(g.cash));
+  player.play(1);
+  ASSERT_TRUE(player.tap(card->titleLabel));
+  ASSERT_TRUE(player.waitFor([&] { return root->turnOver() == nullptr; }));
+  EXPECT_TRUE(g.mapInputEnabled);
 }
 
 }  // namespace
