@@ -244,9 +244,7 @@ void GameMain::ChannelInfoAction() {
 }
 
 void GameMain::ClickRemainOrderPlane() {
-  orderButtonsShown_ = !orderButtonsShown_;
-  cancelOrderButton_->setVisible(orderButtonsShown_);
-  urgentButton_->setVisible(orderButtonsShown_);
+  showOrderButtons(!orderButtonsShown_);
 }
 
 // --- the setting fan and the route buttons ----------------------------------------------------
