@@ -110,6 +110,21 @@ bool GameMain::init() {
   return true;
 }
 
+void GameMain::onEnter() {
+  Layer::onEnter();
+  // The scene the hub stands in, which is the running one in the game.
+  Node* scene = this;
+  while (scene->parent()) scene = scene->parent();
+  if (scene != this && !tutorialPointer_->parent()) {
+    scene->addChild(tutorialPointer_, kTutorialPointerZ);
+  }
+}
+
+void GameMain::onExit() {
+  if (tutorialPointer_->parent()) tutorialPointer_->removeFromParent();
+  Layer::onExit();
+}
+
 // --- layout ------------------------------------------------------------------------------
 
 void GameMain::createLayout() {

@@ -80,6 +80,10 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   GameMain();
   ~GameMain() override;
 
+  // The tutorial's pointer stands on the running scene while the hub is in it.
+  void onEnter() override;
+  void onExit() override;
+
   // --- Hub
   void changeView() override;
   void tutorialRun() override;
