@@ -2,6 +2,9 @@
 // their state in one file of the data folder, until SIGINT or SIGTERM.
 #include <CLI/CLI.hpp>
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -36,6 +39,8 @@ int run(int argc, char** argv) {
       ->capture_default_str();
   cli.add_option("--resources", options.resourceFolder, "the game's built resources")
       ->capture_default_str();
+  int parent = 0;
+  cli.add_option("--parent", parent, "end when the process of this id ends (tests start it so)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -50,6 +55,12 @@ int run(int argc, char** argv) {
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  // A test that aborts must not leave its stand-in serving: the parent's end sends SIGTERM, and a
+  // parent already gone shows as another parent id.
+  if (parent != 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) return 0;
+  }
 
   try {
     Standin standin(options);

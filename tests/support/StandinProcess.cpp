@@ -43,9 +43,15 @@ bool StandinProcess::start() {
 }
 
 StandinProcess::Launch StandinProcess::launch() {
-  std::vector<std::string> argv{
-      VANTORRA_STANDIN,        "--data", dataFolder_, "--listen", address_, "--resources",
-      VANTORRA_BUILT_RESOURCES};
+  std::vector<std::string> argv{VANTORRA_STANDIN,
+                                "--data",
+                                dataFolder_,
+                                "--listen",
+                                address_,
+                                "--resources",
+                                VANTORRA_BUILT_RESOURCES,
+                                "--parent",
+                                std::to_string(::getpid())};
   argv.insert(argv.end(), extraArguments_.begin(), extraArguments_.end());
   child_ = ChildProcess::start(argv, true);
   if (!child_) return Launch::kFailed;
