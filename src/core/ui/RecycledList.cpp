@@ -52,7 +52,10 @@ Vec2 RecycledList::rowOrigin(int row) const {
 }
 
 int RecycledList::rowAt(Vec2 point) const {
-  return static_cast<int>(std::floor((containerHeight() - point.y) / layout_.rowHeight));
+  // The lists' own formula: trunc(count - (y - 0.8 h) / h) with one blank row below the rows.
+  const float h = layout_.rowHeight;
+  const float rowsAbove = static_cast<float>(rowCount_ + layout_.trailingRows - 1);
+  return static_cast<int>(rowsAbove - (point.y - 0.8f * h) / h);
 }
 
 Node* RecycledList::nodeOfRow(int row) const {

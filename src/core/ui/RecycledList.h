@@ -56,7 +56,8 @@ class RecycledList : public Layer {
   void refill();
   // The node holding data row `row`, or null when that row is outside the window.
   Node* nodeOfRow(int row) const;
-  // The data row under a point of the container's space (may be out of range).
+  // The row a tap at a point of the container's space picks (may be out of range). The pick
+  // reaches a fifth of a row above each row's top, where the row's text stands.
   int rowAt(Vec2 point) const;
   // The bottom left corner of data row `row` in the container's space.
   Vec2 rowOrigin(int row) const;

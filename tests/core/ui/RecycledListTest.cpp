@@ -67,10 +67,11 @@ TEST_F(RecycledListTest, TheWindowFollowsTheViewByWholeRowsPastHalfARow) {
 TEST_F(RecycledListTest, ATapNamesTheRowUnderItAndADragNone) {
   std::vector<int> taps;
   list_->setOnTap([&](int row, Vec2) { taps.push_back(row); });
-  tap({150, 100 + 200 - 45});  // second row from the top
+  tap({150, 100 + 200 - 50});  // second row from the top, past the first fifth of it
+  tap({150, 100 + 200 - 83});  // the next row's first fifth still picks the second
   drag({150, 150}, {150, 170});
   tap({150, 60});  // below the view
-  EXPECT_EQ(taps, std::vector<int>{1});
+  EXPECT_EQ(taps, (std::vector<int>{1, 1}));
 }
 
 TEST_F(RecycledListTest, ARememberedPlaceComesBackUnlessItCannotBe) {
