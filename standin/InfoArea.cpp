@@ -1,4 +1,5 @@
-// The info area: the turn, another company's logo, and the unlock of another airline's lists.
+// The info area: the turn, another company's logo, the unlock of another airline's lists, and the
+// removal of an alarm.
 #include <string>
 
 #include "standin/Areas.h"
@@ -43,12 +44,24 @@ Answer allowCompetitorDetail(Call& call) {
   return {"allow_competitor_detail_ok"};
 }
 
+// One of the company's own alarms; another company's, or one already gone, is refused.
+Answer removeAlarm(Call& call) {
+  const std::int64_t company = *requirePlayer(call, Needs::kCompany).company;
+  const std::int64_t alarm = call.form.integer("db_index", 1, INT64_MAX);
+  if (call.db.count("SELECT COUNT(*) FROM alarms WHERE id = ? AND company_id = ?", alarm,
+                    company) == 0)
+    throw RequestError("no_such_alarm");
+  call.db.run("DELETE FROM alarms WHERE id = ?", alarm);
+  return {"remove_alarm_ok"};
+}
+
 }  // namespace
 
 void addInfoArea(Router& router) {
   router.add(path("get_turn.php"), Access::kPassword, turn);
   router.add(path("get_other_company_logo.php"), Access::kPassword, otherCompanyLogo);
   router.add(path("allow_competitor_detail.php"), Access::kPassword, allowCompetitorDetail);
+  router.add(path("remove_alarm.php"), Access::kPassword, removeAlarm);
 }
 
 }  // namespace vantorra::standin

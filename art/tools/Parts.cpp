@@ -12,6 +12,7 @@
 
 #include "Aircraft.h"
 #include "Brand.h"
+#include "Bulletin.h"
 #include "Emblems.h"
 #include "Ending.h"
 #include "Globe.h"
@@ -555,6 +556,8 @@ const std::map<std::string, std::function<void(Kit&, const Params&)>>& parts() {
       {"route-panel", routePanel},
       {"route-chooser", routeChooser},
       {"airport-tab", airportTab},
+      {"news-picture", newsPicture},
+      {"alarm-row", alarmRow},
   };
   return table;
 }

@@ -6,6 +6,7 @@
 #include "core/state/Ids.h"
 #include "core/text/Translate.h"
 #include "core/ui/Builders.h"
+#include "core/ui/PushSwitches.h"
 #include "core/ui/Root.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -47,18 +48,6 @@ constexpr std::array<Item, kLanguageCount> kItems{{
     {"Image/Title/Chinese2_off.png", "Image/Title/Chinese2_on.png", 6},
     {"Image/Title/russian_off.png", "Image/Title/russian_on.png", 8},
 }};
-
-// Each stored true turns its notification off.
-struct Switch {
-  const char* key;
-  bool Global::*on;
-};
-constexpr Switch kSwitches[] = {
-    {"PUSH_SLOT_1", &Global::pushSlotOn},
-    {"PUSH_AIRPLANE_1", &Global::pushAirplaneOn},
-    {"PUSH_AIRPORT_1", &Global::pushAirportOn},
-    {"PUSH_TURNOVER_1", &Global::pushTurnoverOn},
-};
 
 bool isLanguage(int language) {
   return language >= 0 && language < kLanguageCount;
@@ -124,8 +113,7 @@ void SelectLanguage::createLayout() {
 }
 
 void SelectLanguage::readNotificationSwitches() {
-  const UserDefault& settings = UserDefault::instance();
-  for (const Switch& s : kSwitches) global->*s.on = !settings.getBool(s.key, false);
+  readPushSwitches(*global, UserDefault::instance());
 }
 
 // --- handlers ---------------------------------------------------------------------------

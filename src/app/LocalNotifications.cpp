@@ -6,26 +6,10 @@
 #include <cstdint>
 
 #include "core/rules/Calendar.h"
+#include "core/rules/TableLookups.h"
 #include "core/state/Global.h"
 
 namespace vantorra {
-namespace {
-
-// Names by index; a place outside the tables names nothing rather than reading past them.
-bool within(int index, std::size_t count) {
-  return index >= 0 && static_cast<std::size_t>(index) < count;
-}
-
-std::string airportName(const Global& global, int city, int place) {
-  if (!within(city, kCityCount) || !within(place, kPlacesPerCity)) return {};
-  return global.airportNames[city * kPlacesPerCity + place];
-}
-
-std::string cityName(const Global& global, int city) {
-  return within(city, kCityCount) ? global.cityNames[city] : std::string();
-}
-
-}  // namespace
 
 std::vector<LocalNotification> dueNotifications(const Global& global) {
   std::vector<LocalNotification> due;
@@ -36,7 +20,7 @@ std::vector<LocalNotification> dueNotifications(const Global& global) {
       if (seconds <= 0) continue;
       auto [city, place] = global.slotRequestAirports[k];
       due.push_back(
-          {fmt::sprintf(formats[0], airportName(global, city, place), cityName(global, city)),
+          {fmt::sprintf(formats[0], airportNameOf(global, city, place), cityNameOf(global, city)),
            seconds});
     }
   }
@@ -45,16 +29,15 @@ std::vector<LocalNotification> dueNotifications(const Global& global) {
     for (int i = 0; i < count; ++i) {
       const PlaneRecord& plane = global.planes[0][i];
       if (plane.status != 1) continue;
-      std::string model =
-          within(plane.model, kModelCount) ? global.aircraftModelNames[plane.model] : std::string();
-      due.push_back({fmt::sprintf(formats[1], model), global.planeDeliverySecondsLeft});
+      due.push_back({fmt::sprintf(formats[1], modelNameOf(global, plane.model)),
+                     global.planeDeliverySecondsLeft});
       break;
     }
   }
   if (global.pushAirportOn && global.airportWorkSecondsLeft > 0) {
     int city = global.airportWorkCity;
-    due.push_back({fmt::sprintf(formats[2], airportName(global, city, global.airportWorkAirport),
-                                cityName(global, city)),
+    due.push_back({fmt::sprintf(formats[2], airportNameOf(global, city, global.airportWorkAirport),
+                                cityNameOf(global, city)),
                    global.airportWorkSecondsLeft});
   }
   if (global.pushTurnoverOn) {

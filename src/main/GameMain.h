@@ -96,6 +96,9 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void AlarmAction() override;
   void EndingAction() override;
   void CloseEnding() override;
+  void CloseNews() override;
+  void CloseAlarm() override;
+  void ClosePushAlarm() override;
 
   // --- the sub-screens: load makes a screen once and adds it, show 1 brings it in and 0 takes
   // it out (fading or at once, as its row says) and forgets it

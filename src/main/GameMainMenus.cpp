@@ -203,7 +203,9 @@ void GameMain::ReportAction() {
 
 void GameMain::NewsAction() {
   PlaySound_main_menu();
+  global_->mapInputEnabled = false;
   closeFans();
+  open(SubScreen::News);
 }
 
 void GameMain::InApp() {
@@ -223,7 +225,9 @@ void GameMain::MailAction() {
 
 void GameMain::AlarmAction() {
   PlaySound_main_menu();
+  global_->mailPanelClosed = false;
   closeFans();
+  open(SubScreen::Alarm);
 }
 
 void GameMain::OptionAction() {
@@ -236,6 +240,8 @@ void GameMain::ChangeUserInfoAction() {
 
 void GameMain::PushAlarmAction() {
   PlaySound_main_menu();
+  global_->mapInputEnabled = false;
+  open(SubScreen::PushAlarm);
 }
 
 void GameMain::ChannelInfoAction() {

@@ -6,8 +6,11 @@
 #include "core/ui/VTLayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "main/Alarm.h"
 #include "main/EndingVC.h"
 #include "main/GameMain.h"
+#include "main/News.h"
+#include "main/PushAlarm.h"
 
 namespace vantorra {
 namespace {
@@ -23,6 +26,12 @@ std::shared_ptr<VTLayer> make() {
 constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> kSubScreens{{
     {SubScreen::EndingVC, kEndingZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<EndingVC>},
+    {SubScreen::News, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<News>},
+    {SubScreen::Alarm, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.1f, kNoExtra,
+     make<Alarm>},
+    {SubScreen::PushAlarm, kOverTopBarZ, false, Opening::kSet, Closing::kNow, 0.2f, kNoExtra,
+     make<PushAlarm>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {

@@ -56,10 +56,6 @@ Hub* hubOf(Node* bar) {
 
 }  // namespace
 
-std::string turnDateText(int turn) {
-  return fmt::sprintf("%d.%02d", turnYear(turn), turnMonth(turn));
-}
-
 std::string turnLeftTimeText(std::int64_t now, std::int64_t next) {
   std::int64_t minutes = std::max<std::int64_t>(getTimeInterval(now, next) + 59, 0);
   return fmt::sprintf("%d:%02d", minutes / kSecondsPerHour,

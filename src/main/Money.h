@@ -52,8 +52,6 @@ class Money : public VTLayer {
   Menu* menu_ = nullptr;
 };
 
-// The game month of a turn as the game writes it, "1960.01" for turn 0.
-std::string turnDateText(int turn);
 // The time left from `now` to the turn at `next`, rounded up to whole minutes and never
 // negative: "h:mm".
 std::string turnLeftTimeText(std::int64_t now, std::int64_t next);

@@ -12,6 +12,9 @@ class VTLayer;
 // it comes and goes; the hub holds at most one of each.
 enum class SubScreen : std::uint8_t {
   EndingVC,
+  News,
+  Alarm,
+  PushAlarm,
   kCount,
 };
 

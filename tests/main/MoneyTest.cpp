@@ -1,3 +1,4 @@
+#include "core/rules/Calendar.h"
 #include "main/Money.h"
 
 #include <string>

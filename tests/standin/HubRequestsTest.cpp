@@ -166,6 +166,20 @@ TEST_F(HubRequestsTest, TheMailPollTheDetailUnlockAndTheTutorialsEnd) {
   EXPECT_EQ(head()[kTutorialDone], "1");
 }
 
+TEST_F(HubRequestsTest, AnAlarmIsRemovedOnlyForItsOwnCompany) {
+  writeRows([](standin::Database& db, std::int64_t company) {
+    db.run("INSERT INTO alarms (id, company_id, kind, turn) VALUES (500, ?, 10, 1)", company);
+    db.run(
+        "INSERT INTO alarms (id, company_id, kind, turn) "
+        "SELECT 501, id, 12, 1 FROM companies WHERE id <> ? LIMIT 1",
+        company);
+  });
+  EXPECT_EQ(ask("info/remove_alarm.php", "&db_index=501"), "no_such_alarm");
+  EXPECT_EQ(ask("info/remove_alarm.php", "&db_index=500"), "remove_alarm_ok");
+  EXPECT_EQ(ask("info/remove_alarm.php", "&db_index=500"), "no_such_alarm");
+  EXPECT_EQ(ask("info/remove_alarm.php", "&db_index=x"), "bad_value:db_index");
+}
+
 TEST_F(HubRequestsTest, TheStaffAndInvestmentLevelsAreKeptWithinTheirRange) {
   EXPECT_EQ(ask("invest/change_human.php", "&salary_rate=3&employee_rate=4"), "change_human_ok");
   EXPECT_EQ(ask("invest/change_invest.php", "&invest_adv=1&invest_svc=2"), "change_invest_ok");

@@ -24,6 +24,9 @@ class RecordingHub : public Node, public Hub {
   void AlarmAction() override { calls.push_back("AlarmAction"); }
   void EndingAction() override { calls.push_back("EndingAction"); }
   void CloseEnding() override { calls.push_back("CloseEnding"); }
+  void CloseNews() override { calls.push_back("CloseNews"); }
+  void CloseAlarm() override { calls.push_back("CloseAlarm"); }
+  void ClosePushAlarm() override { calls.push_back("ClosePushAlarm"); }
 
   int count(const std::string& name) const {
     int n = 0;

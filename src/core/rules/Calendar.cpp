@@ -1,5 +1,7 @@
 #include "core/rules/Calendar.h"
 
+#include <fmt/printf.h>
+
 #include <algorithm>
 
 #include "core/rules/Arithmetic.h"
@@ -108,6 +110,10 @@ int turnYear(int turn) {
 
 int turnMonth(int turn) {
   return floorMod(turn, 12) + 1;
+}
+
+std::string turnDateText(int turn) {
+  return fmt::sprintf("%d.%02d", turnYear(turn), turnMonth(turn));
 }
 
 }  // namespace vantorra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vantorra {
 
@@ -53,5 +54,7 @@ inline constexpr int kFirstTurnYear = 1960;
 int turnYear(int turn);
 // 1 for January to 12 for December.
 int turnMonth(int turn);
+// The game month of a turn as the game writes it, "1960.01" for turn 0.
+std::string turnDateText(int turn);
 
 }  // namespace vantorra

@@ -125,4 +125,33 @@ int getAllianceMemberCargo(const Global& global, std::string_view companyName) {
   return memberFieldByName(global, companyName, &AllianceMember::cargo);
 }
 
+namespace {
+
+template <class Table>
+std::string nameAt(const Table& names, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= names.size()) return {};
+  return names[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+std::string cityNameOf(const Global& global, int city) {
+  return nameAt(global.cityNames, city);
+}
+
+std::string countryNameOfCity(const Global& global, int city) {
+  if (city < 0 || city >= static_cast<int>(kCityCount)) return {};
+  return nameAt(global.countryNames, global.cities[static_cast<std::size_t>(city)].countryIndex);
+}
+
+std::string airportNameOf(const Global& global, int city, int place) {
+  const int places = static_cast<int>(kPlacesPerCity);
+  if (city < 0 || city >= static_cast<int>(kCityCount) || place < 0 || place >= places) return {};
+  return nameAt(global.airportNames, city * places + place);
+}
+
+std::string modelNameOf(const Global& global, int model) {
+  return nameAt(global.aircraftModelNames, model);
+}
+
 }  // namespace vantorra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/state/Global.h"
@@ -39,5 +40,11 @@ int getAllianceMemberArrayIndex(const Global& global, int companyId);
 int getAllianceMemberIdx(const Global& global, std::string_view companyName);
 int getAllianceMemberPassenger(const Global& global, std::string_view companyName);
 int getAllianceMemberCargo(const Global& global, std::string_view companyName);
+
+// Names of table rows; an index outside its table names nothing rather than reading past it.
+std::string cityNameOf(const Global& global, int city);
+std::string countryNameOfCity(const Global& global, int city);
+std::string airportNameOf(const Global& global, int city, int place);
+std::string modelNameOf(const Global& global, int model);
 
 }  // namespace vantorra

@@ -160,6 +160,18 @@ void fitLabelWidth(Label* label, float width) {
   label->setScale(natural > width ? width / natural : 1.0f);
 }
 
+void setTextFittingBox(Label* label, const std::string& text, float size, float smallest) {
+  const Size box = label->dimensions();
+  label->setString(text);
+  // With no height the label's size is its lines'.
+  label->setDimensions(Size(box.width, 0));
+  for (label->setFontSize(size); label->fontSize() > smallest;
+       label->setFontSize(label->fontSize() - 1)) {
+    if (label->contentSize().height <= box.height) break;
+  }
+  label->setDimensions(box);
+}
+
 Sprite* addImage(const std::string& file, Vec2 position, Node* parent) {
   auto sprite = Sprite::create(file);
   sprite->setPosition(position);
@@ -229,6 +241,22 @@ MenuItemToggle* addMenuItemToggle(const std::string& off, const std::string& on,
   auto toggle = MenuItemToggle::create({offItem, onItem}, senderCallback(std::move(handler)));
   toggle->setPosition(position);
   toggle->setScale(scaleX, scaleY);
+  return adopt(std::move(toggle), menu);
+}
+
+MenuItemToggle* addStrokeMenuItemToggle(const std::vector<ToggleFace>& faces, ButtonHandler handler,
+                                        Vec2 position, float scaleX, float scaleY,
+                                        const std::string& font, float size, Menu* menu) {
+  std::vector<std::shared_ptr<MenuItem>> items;
+  for (const ToggleFace& face : faces) {
+    auto item = imageItem(face.picture, face.picture, {}, nullptr);
+    // The face carries the scale, so that the toggle's own size is the scaled picture's.
+    labelledItem(item, Vec2(0, 0), nullptr, scaleX, scaleY, face.caption, font, size, true);
+    item->setTag(static_cast<int>(items.size()));
+    items.push_back(std::move(item));
+  }
+  auto toggle = MenuItemToggle::create(std::move(items), senderCallback(std::move(handler)));
+  toggle->setPosition(position);
   return adopt(std::move(toggle), menu);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/EditBox.h"
 #include "engine/Geometry.h"
@@ -94,6 +95,16 @@ MenuItemToggle* addMenuItemToggle(const std::string& off, const std::string& on,
                                   ButtonHandler handler, Vec2 position, float scaleX, float scaleY,
                                   Menu* menu);
 
+// A switch whose sub-item i shows faces[i]: its picture at the scales, the pressed state tinted
+// grey, and its caption centred at its own size over a dark copy.
+struct ToggleFace {
+  std::string picture;
+  std::string caption;
+};
+MenuItemToggle* addStrokeMenuItemToggle(const std::vector<ToggleFace>& faces, ButtonHandler handler,
+                                        Vec2 position, float scaleX, float scaleY,
+                                        const std::string& font, float size, Menu* menu);
+
 // A one-line entry box of white text at the touch priority; `ended` runs when its editing ends.
 struct EntryBoxStyle {
   Size size;
@@ -111,6 +122,9 @@ void fitButtonLabel(MenuItem* button, float margin);
 
 // Shrinks a label that is wider than `width` to that width (and back to its size when it fits).
 void fitLabelWidth(Label* label, float width);
+// Sets a wrapped label's text at `size`, or at the largest smaller whole size down to `smallest`
+// whose lines fit the height of its box.
+void setTextFittingBox(Label* label, const std::string& text, float size, float smallest);
 
 // Replaces a glow label by a new one with the text; only the returned label is valid after.
 Label* changeGlowLabel(Label* label, const std::string& text);

@@ -33,6 +33,11 @@ class Hub {
   // its exit button
   virtual void EndingAction() = 0;
   virtual void CloseEnding() = 0;
+
+  // --- the back buttons of the news, the notices and alarms, and the notification settings
+  virtual void CloseNews() = 0;
+  virtual void CloseAlarm() = 0;
+  virtual void ClosePushAlarm() = 0;
 };
 
 // The main game screen under the running scene, or null while it is not shown.
