@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "airport/AirportVC.h"
 #include "core/state/Global.h"
 #include "core/state/Ids.h"
 #include "core/text/Translate.h"
@@ -361,6 +362,7 @@ void GameMain::updateAllScreen() {
   worldMap_->showCityInfo();
   redrawRouteLayers();
   findRecordsAgainUnder(*this);
+  if (auto* airport = subScreen<AirportVC>(SubScreen::AirportVC)) airport->updateView();
 }
 
 void GameMain::tutorialRun() {}

@@ -91,6 +91,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void SetCityToRoute() override;
   void SelectRouteType(int iconTag) override;
   void ViewAirport() override;
+  void CloseAirport() override;
   Node* tutorialPointer() override { return tutorialPointer_.get(); }
   void MailAction() override;
   void AlarmAction() override;
@@ -120,7 +121,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void setMenuEnabled(bool enabled);
   // Stops the map's flying aircraft (on exit).
   void offTimer();
-  void HelpAction();
+  void HelpAction() override;
 
   // --- the bottom bar's handlers
   void OptionButtonOpen();

@@ -1,5 +1,6 @@
 // The map popup's buttons: marking the two cities of a new route, choosing its class, and going
 // to an airport.
+#include "airport/AirportVC.h"
 #include "core/state/Global.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/Sound.h"
@@ -66,9 +67,36 @@ void GameMain::SelectRouteType(int iconTag) {
 
 void GameMain::ViewAirport() {
   PlaySound_airport_route_point();
+  global_->mapInputEnabled = false;
   global_->selectedCity = global_->mapSelectedCity;
   global_->selectedAirport = global_->mapSelectedAirport;
   closeFans();
+  global_->airportViewOpen = true;
+  open(SubScreen::AirportVC);
+}
+
+// The lists and the route detail that opened the airport come with their own screens; their
+// return flags are cleared here all the same, so that none is left to act on a later close.
+void GameMain::CloseAirport() {
+  Global& g = *global_;
+  PlaySound_back_button();
+  g.mapInputEnabled = true;
+  g.airportViewOpen = false;
+  if (g.tutorialMode) {
+    g.cityInfoShown = false;
+    worldMap_->showCityInfo();
+  }
+  if (auto* airport = subScreen<AirportVC>(SubScreen::AirportVC)) {
+    airport->AnimationTimerOff();
+    airport->closeSubView();
+  }
+  if (g.tutorialMode && (g.tutorialStep == 32 || g.tutorialStep == 21)) tutorialRun();
+  show(SubScreen::AirportVC, 0);
+  worldMap_->showCityLabels();
+  worldMap_->showCityInfo();
+  g.airportFromRouteDetail = false;
+  g.airportFromAirportList = false;
+  g.airportFromMyAirportList = false;
 }
 
 }  // namespace vantorra

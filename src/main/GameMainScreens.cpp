@@ -1,4 +1,5 @@
 // The sub-screens: how each comes and goes, and the switch by view id.
+#include "airport/AirportVC.h"
 #include "core/state/Global.h"
 #include "core/ui/BackgroundMusic.h"
 #include "core/ui/MessageBox.h"
@@ -32,6 +33,9 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<Alarm>},
     {SubScreen::PushAlarm, kOverTopBarZ, false, Opening::kSet, Closing::kNow, 0.2f, kNoExtra,
      make<PushAlarm>},
+    // The airport screen comes and goes at once, without a cover, the hub's menus off.
+    {SubScreen::AirportVC, kFirstLevelZ, true, Opening::kTransparent, Closing::kNow, 0,
+     kDisablesHubMenus, make<AirportVC>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {
@@ -154,6 +158,10 @@ void GameMain::changeView() {
       break;
     case VIEW_CHECK_NEW_AIRPORT:
       checkNewAirport();
+      break;
+    case VIEW_AIRPORT_ROUTES:
+      // The route list filtered to the airport comes with the route screens.
+      CloseAirport();
       break;
     default:
       break;

@@ -1,5 +1,6 @@
 // The per-second duties: the countdowns of deliveries, slot requests and airport work with their
 // badges and completion requests, the mail poll and the maintenance warning.
+#include "airport/AirportVC.h"
 #include "core/protocol/FormBody.h"
 #include "core/protocol/LoginReplies.h"
 #include "core/state/Global.h"
@@ -220,6 +221,7 @@ void GameMain::slotRequestDoneAnswered(const std::string& reply) {
   // A refusal still grants what is due here: the server finishes it by time alone.
   resetSlotRequestTime();
   worldMap_->showCityLabels();
+  if (auto* airport = subScreen<AirportVC>(SubScreen::AirportVC)) airport->updateView();
 }
 
 void GameMain::buildDoneAnswered(const std::string& reply) {
@@ -240,6 +242,7 @@ void GameMain::airportInfoAnswered(const std::string& reply) {
   }
   setAirportLevel(g, g.airportWorkCity * static_cast<int>(kPlacesPerCity) + g.airportWorkAirport,
                   airport->slotCapacity, airport->level);
+  if (auto* screen = subScreen<AirportVC>(SubScreen::AirportVC)) screen->updateView();
 }
 
 void GameMain::mailChecked(const std::string& reply) {

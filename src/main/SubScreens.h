@@ -15,6 +15,7 @@ enum class SubScreen : std::uint8_t {
   News,
   Alarm,
   PushAlarm,
+  AirportVC,
   kCount,
 };
 

@@ -19,6 +19,8 @@ class RecordingHub : public Node, public Hub {
     calls.push_back("SelectRouteType " + std::to_string(iconTag));
   }
   void ViewAirport() override { calls.push_back("ViewAirport"); }
+  void CloseAirport() override { calls.push_back("CloseAirport"); }
+  void HelpAction() override { calls.push_back("HelpAction"); }
   Node* tutorialPointer() override { return &pointer; }
   void MailAction() override { calls.push_back("MailAction"); }
   void AlarmAction() override { calls.push_back("AlarmAction"); }

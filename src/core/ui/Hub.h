@@ -22,6 +22,10 @@ class Hub {
   virtual void SelectRouteType(int iconTag) = 0;
   // The city popup's go-to-airport button.
   virtual void ViewAirport() = 0;
+  // The airport screen's Back: the screen goes and what opened it comes back.
+  virtual void CloseAirport() = 0;
+  // The help buttons of the screens.
+  virtual void HelpAction() = 0;
   // The tutorial's pointer, a node of the running scene that the map places.
   virtual Node* tutorialPointer() = 0;
 

@@ -1,0 +1,33 @@
+#include "airport/Pictures.h"
+
+#include "core/ui/Builders.h"
+#include "engine/Director.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+
+namespace vantorra {
+
+void setSpritePicture(Sprite* sprite, const std::string& file) {
+  auto texture = Director::instance().textureCache().addImage(file);
+  if (!texture) return;
+  if (sprite->texture() != texture) sprite->setTexture(texture);
+  sprite->setTextureRect(Rect(Vec2(), texture->contentSize()));
+}
+
+void setButtonPicture(MenuItemSprite* button, const std::string& file) {
+  auto texture = Director::instance().textureCache().addImage(file);
+  if (!texture) return;
+  auto frame = SpriteFrame::create(texture, Rect(Vec2(), texture->contentSize()));
+  button->setNormalImage(Sprite::createWithSpriteFrame(frame));
+  auto pressed = Sprite::createWithSpriteFrame(frame);
+  pressed->setColor(kPressedTint);
+  button->setSelectedImage(pressed);
+  auto disabled = Sprite::createWithSpriteFrame(frame);
+  disabled->setOpacity(kDisabledOpacity);
+  button->setDisabledImage(disabled);
+}
+
+}  // namespace vantorra
