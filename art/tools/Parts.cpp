@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "Aircraft.h"
+#include "AirportScene.h"
 #include "Brand.h"
 #include "Bulletin.h"
 #include "Emblems.h"
@@ -558,6 +559,12 @@ const std::map<std::string, std::function<void(Kit&, const Params&)>>& parts() {
       {"airport-tab", airportTab},
       {"news-picture", newsPicture},
       {"alarm-row", alarmRow},
+      {"airport-backdrop", airportBackdrop},
+      {"airport-runway", airportRunway},
+      {"airport-terminal", airportTerminal},
+      {"airport-plane", airportPlane},
+      {"airport-piece", airportPiece},
+      {"airport-card", airportCard},
   };
   return table;
 }

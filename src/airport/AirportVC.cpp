@@ -50,6 +50,14 @@ constexpr float kCardPlateX = 56;  // the count's plate
 constexpr float kCardPlateY = 6;
 constexpr float kCardBarY = -30;  // the usage bar and its figure
 constexpr float kCardBarX = 10;
+constexpr float kCardBarMiddle = -14;  // the bar's middle, its figure to its right
+constexpr float kCardFigureX = 32;
+constexpr Vec2 kSlotBarAt{120, -16};
+constexpr Vec2 kSlotFigureAt{180, -16};
+// Drawing order over the picture: the bars' trays, the controls, then every figure on them.
+constexpr int kTrayZ = 0;
+constexpr int kMenuZ = 1;
+constexpr int kFigureZ = 2;
 constexpr Size kCardBar{79.2f, 16};
 constexpr Size kSlotBar{108, 18};
 constexpr Vec2 kCounterAt{716, 66};
@@ -221,7 +229,10 @@ AirportVC::Holding AirportVC::addHolding(const char* picture, const std::string&
   fitLabelWidth(holding.caption, 140);
   holding.price =
       addLabel("", font, kFigureSize - adjust, at + Vec2(kCardPriceX, kCardPriceY), this);
-  holding.state = addLabel("", font, kBarFigureSize, at + Vec2(kCardBarX, kCardBarY), this);
+  holding.state = withBar
+                      ? addLabel("", font, kBarFigureSize, at + Vec2(kCardFigureX, kCardBarY),
+                                 Vec2(0, 0.5f), this)
+                      : addLabel("", font, kBarFigureSize, at + Vec2(kCardBarX, kCardBarY), this);
   if (withBar) {
     holding.plate = addImage("Image/Airport/no_big.png", at + Vec2(kCardPlateX, kCardPlateY), this);
     holding.count = addLabel("", font, kCountSize, at + Vec2(kCardPlateX, kCardPlateY), this);
@@ -232,8 +243,7 @@ AirportVC::Holding AirportVC::addHolding(const char* picture, const std::string&
 void AirportVC::createLayout() {
   const std::string font = fontForLanguage(global->language);
   const float adjust = static_cast<float>(global->fontSizeAdjust);
-  menu_ = addMenu(this, kMenuPriority);
-  reorderChild(menu_, 0);
+  menu_ = addMenu(this, kMenuPriority, kMenuZ);
 
   slot.button = addMenuItemImage(
       "Image/Airport/icon_bg_slot.png", "Image/Airport/icon_bg_slot.png", "",
@@ -247,7 +257,7 @@ void AirportVC::createLayout() {
       addLabel("", font, kFigureSize + 2 - adjust, kSlotAt + Vec2(10, 26), Vec2(0, 0.5f), this);
   slotRequestLabel = addColorLabel("", font, kFigureSize - adjust, kSlotAt + Vec2(-70, -16),
                                    Vec2(0, 0.5f), Color3B{255, 194, 61}, this);
-  slot.state = addLabel("", font, kBarFigureSize, kSlotAt + Vec2(150, -16), this);
+  slot.state = addLabel("", font, kBarFigureSize, kSlotAt + kSlotFigureAt, Vec2(0, 0.5f), this);
 
   counter = addHolding("Image/Airport/icon4_counter.png", tr("Counter"), kCounterAt, true,
                        &AirportVC::Counter);
@@ -262,7 +272,7 @@ void AirportVC::createLayout() {
   cargoStorage = addHolding("Image/Airport/icon2_cargo.png", tr("Cargo Storage"), kCargoAt, false,
                             &AirportVC::Warehouse);
 
-  addImage("Image/Airport/biz_bg.png", kBusinessBarAt, this);
+  Sprite* businessBar = addImage("Image/Airport/biz_bg.png", kBusinessBarAt, this);
   for (std::size_t k = 0; k < kBusinessPictures.size(); ++k) {
     const Vec2 at(kBusinessX[k], kBusinessBarAt.y);
     businessButtons[k] = addMenuItemImage(
@@ -306,6 +316,14 @@ void AirportVC::createLayout() {
         if (Hub* hub = runningHub()) hub->CloseAirport();
       },
       kBackAt, menu_);
+  std::vector<Node*> figures;
+  for (const auto& child : children()) {
+    Node* node = child.get();
+    if (node != menu_ && node != banner && node != businessBar) figures.push_back(node);
+  }
+  for (Node* node : figures) reorderChild(node, kFigureZ);
+  reorderChild(banner, kTrayZ);
+  reorderChild(businessBar, kTrayZ);
 }
 
 void AirportVC::initProgress() {
@@ -317,13 +335,12 @@ void AirportVC::initProgress() {
     bar->setBackgroundColor(kBarBackground);
     bar->setProgress(0);
     holding.bar = bar.get();
-    addChild(bar, -0);
-    reorderChild(holding.state, 1);
+    addChild(bar, kFigureZ);
   };
-  addBar(slot, kSlotBar, kSlotAt + Vec2(150, -16));
-  addBar(counter, kCardBar, kCounterAt + Vec2(kCardBarX, kCardBarY));
-  addBar(office, kCardBar, kOfficeAt + Vec2(kCardBarX, kCardBarY));
-  addBar(fuelTank, kCardBar, kFuelAt + Vec2(kCardBarX, kCardBarY));
+  addBar(slot, kSlotBar, kSlotAt + kSlotBarAt);
+  addBar(counter, kCardBar, kCounterAt + Vec2(kCardBarMiddle, kCardBarY));
+  addBar(office, kCardBar, kOfficeAt + Vec2(kCardBarMiddle, kCardBarY));
+  addBar(fuelTank, kCardBar, kFuelAt + Vec2(kCardBarMiddle, kCardBarY));
 }
 
 // Hotels, limousine services and travel agencies belong to the city; the download tells them
@@ -687,7 +704,7 @@ Panel* AirportVC::openPanel(std::shared_ptr<Panel>& slot) {
     subPanelOpen = false;
     return nullptr;
   }
-  reorderChild(panel, 2);
+  reorderChild(panel, kFigureZ + 1);
   panel->fadeIn(kPanelSeconds);
   return panel;
 }
