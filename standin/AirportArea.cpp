@@ -1,11 +1,16 @@
-// The airport area: the ends of slot requests and of airport work, an airport's figures and the
-// check of an empty place before building there.
+// The airport area: slot requests and their ends, the holdings at an airport place, the city
+// businesses, the ends of airport work, an airport's figures and the check of an empty place
+// before building there.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
+#include "core/rules/AirportRules.h"
 #include "standin/Areas.h"
 #include "standin/Database.h"
 #include "standin/Economy.h"
+#include "standin/GameClock.h"
 #include "standin/Players.h"
 #include "standin/ReplyWriter.h"
 #include "standin/RequestError.h"
@@ -88,9 +93,281 @@ Answer checkNewAirport(Call& call) {
               .finish("empty")};
 }
 
+// --- holdings at a place ---------------------------------------------------------------------
+
+// The figures of the company at a place, the row made when it has none.
+struct Held {
+  std::int32_t slots = 0;
+  std::int32_t requested = 0;
+  std::int64_t due = 0;
+  std::int32_t counters = 0;
+  double counterUsage = 0;
+  std::int32_t offices = 0;
+  double officeUsage = 0;
+  std::int32_t lounge = 0;
+  std::int32_t tanks = 0;
+  std::int32_t depot = 0;
+  std::int32_t storage = 0;
+};
+
+void ensurePresence(Call& call, std::int64_t company, Place at) {
+  call.db.run(
+      "INSERT INTO presence (company_id, city, place) VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
+      company, at.city, at.place);
+}
+
+Held heldAt(Call& call, std::int64_t company, Place at) {
+  ensurePresence(call, company, at);
+  Statement row = call.db.query(
+      "SELECT slots, slots_requested, slot_request_due, counters, counter_usage, offices, "
+      "office_usage, lounge, fuel_tanks, maintenance_depot, cargo_storage FROM presence WHERE "
+      "company_id = ? AND city = ? AND place = ?",
+      company, at.city, at.place);
+  row.step();
+  return {row.int32(0), row.int32(1), row.integer(2), row.int32(3), row.real(4),  row.int32(5),
+          row.real(6),  row.int32(7), row.int32(8),   row.int32(9), row.int32(10)};
+}
+
+// A place with a finished airport; its slot capacity.
+std::int32_t requireAirport(Call& call, const Player& player, Place at) {
+  Statement row = call.db.query(
+      "SELECT level, slot_capacity FROM airports WHERE channel = ? AND city = ? AND place = ?",
+      player.channel->number, at.city, at.place);
+  if (!row.step() || row.int32(0) < 0) throw RequestError("no_airport");
+  return row.int32(1);
+}
+
+// Weekly flights of the company's routes from and to the place, of one class or of both.
+std::int64_t flightsAt(Call& call, std::int64_t company, Place at, int classify) {
+  return call.db.count(
+      "SELECT ifnull(sum(schedule), 0) FROM routes WHERE company_id = ? AND (classify = ? OR ? < "
+      "0) AND ((city0 = ? AND airport0 = ?) OR (city1 = ? AND airport1 = ?))",
+      company, classify, classify, at.city, at.place, at.city, at.place);
+}
+
+// Routes flown by the company itself (not waiting for a code share, not a guest's) at the place.
+std::int64_t runningRoutesAt(Call& call, std::int64_t company, Place at, int classify) {
+  return call.db.count(
+      "SELECT count(*) FROM routes WHERE company_id = ? AND (classify = ? OR ? < 0) AND status "
+      "NOT IN (1, 2) AND ((city0 = ? AND airport0 = ?) OR (city1 = ? AND airport1 = ?))",
+      company, classify, classify, at.city, at.place, at.city, at.place);
+}
+
+std::int32_t creditsOf(Call& call, std::int64_t company) {
+  return static_cast<std::int32_t>(
+      call.db.count("SELECT credits FROM companies WHERE id = ?", company));
+}
+
+void takeCredits(Call& call, std::int64_t company, std::int32_t credits) {
+  if (credits <= 0) return;
+  if (creditsOf(call, company) < credits) throw RequestError("not_enough_credits");
+  call.db.run("UPDATE companies SET credits = credits - ? WHERE id = ?", credits, company);
+}
+
+// --- slot requests ---------------------------------------------------------------------------
+
+// At most this many requests wait over all the company's airports, as the client's queue holds.
+constexpr std::int64_t kMaxWaitingRequests = 3;
+
+// A request of `request_slot` slots, or a release of as many unused ones when negative: granted
+// 901 seconds later, or a second later for a release or an urgent request (a credit for slots
+// asked for). Refused when one waits at the place or three elsewhere, beyond twenty slots or the
+// hundred unused, and with the slots the airport has left ("N lack_of_slot", N those taken).
+Answer requestSlot(Call& call, bool urgent) {
+  const Player player = requirePlayer(call, Needs::kHub);
+  const std::int64_t company = *player.company;
+  const Place at = placeOf(call);
+  const std::int32_t capacity = requireAirport(call, player, at);
+  const std::int32_t n = call.form.int32("request_slot", -kMaxSpareSlots, kMaxSlotsPerRequest);
+  const Held held = heldAt(call, company, at);
+  const auto used = static_cast<std::int32_t>(flightsAt(call, company, at, -1));
+  if (n == 0 || held.due > 0) throw RequestError("max_requested");
+  if (call.db.count("SELECT count(*) FROM presence WHERE company_id = ? AND slot_request_due > 0",
+                    company) >= kMaxWaitingRequests)
+    throw RequestError("max_requested");
+  if (n < 0 && -n > held.slots - used) throw RequestError("bad_value:request_slot");
+  if (n > 0 && held.slots - used + n > kMaxSpareSlots) throw RequestError("max_requested");
+  const std::int64_t taken = call.db.count(
+      "SELECT ifnull(sum(p.slots + p.slots_requested), 0) FROM presence p JOIN companies c ON "
+      "c.id = p.company_id WHERE c.channel = ? AND p.city = ? AND p.place = ?",
+      player.channel->number, at.city, at.place);
+  if (n > 0 && taken + n > capacity) {
+    return {ReplyWriter().add(taken).finish("lack_of_slot")};
+  }
+  if (urgent && n >= 1) takeCredits(call, company, 1);
+  const bool quick = urgent || n < 1;
+  call.db.run(
+      "UPDATE presence SET slots_requested = ?, slot_request_due = ? WHERE company_id = ? AND "
+      "city = ? AND place = ?",
+      n, call.services.clock.now() + (quick ? 1 : 901), company, at.city, at.place);
+  return {"request_ok"};
+}
+
+Answer requestSlotNormal(Call& call) {
+  return requestSlot(call, false);
+}
+
+Answer requestSlotExpress(Call& call) {
+  return requestSlot(call, true);
+}
+
+Answer cancelSlot(Call& call) {
+  const Player player = requirePlayer(call, Needs::kHub);
+  const Place at = placeOf(call);
+  const Held held = heldAt(call, *player.company, at);
+  if (held.due == 0) throw RequestError("no_request");
+  call.db.run(
+      "UPDATE presence SET slots_requested = 0, slot_request_due = 0 WHERE company_id = ? AND "
+      "city = ? AND place = ?",
+      *player.company, at.city, at.place);
+  return {"request_cancel_ok"};
+}
+
+// --- facilities ------------------------------------------------------------------------------
+
+enum Facility : std::int32_t {
+  kCounters = 1,
+  kOffices = 2,
+  kLounge = 3,
+  kFuelTanks = 4,
+  kCargoStorage = 5,
+  kMaintenance = 6,
+};
+
+// The new usage of counters or offices at the same traffic.
+double usageFor(double usage, std::int32_t before, std::int32_t after) {
+  return after > 0 ? usage * before / after : 0;
+}
+
+// A facility set to its new total: counters and offices up to three more at once, down to what
+// the routes need; up to three fuel tanks, which must still hold the company's fuel; the single
+// lounge, maintenance depot and cargo storage built (the lounge 2 credits, the depot 3, each new
+// tank 3) or given up. Adding needs slots at the place.
+Answer requestFacility(Call& call) {
+  const Player player = requirePlayer(call, Needs::kHub);
+  const std::int64_t company = *player.company;
+  const Place at = placeOf(call);
+  requireAirport(call, player, at);
+  const std::int32_t kind = call.form.int32("facility", kCounters, kMaintenance);
+  const Held held = heldAt(call, company, at);
+  const std::array<std::int32_t, 7> now{0,          held.counters, held.offices, held.lounge,
+                                        held.tanks, held.storage,  held.depot};
+  const std::int32_t highest = kind == kCounters || kind == kOffices
+                                   ? now[kind] + kMaxUnitsAddedAtOnce
+                               : kind == kFuelTanks ? kMaxTanksAtPlace
+                                                    : 1;
+  const std::int32_t n = call.form.int32("facility_num", 0, highest);
+  if (n > now[kind] && held.slots == 0) throw RequestError("no_slots");
+  const auto where = [&](const char* set) {
+    return std::string("UPDATE presence SET ") + set +
+           " WHERE company_id = ? AND city = ? AND place = ?";
+  };
+  switch (kind) {
+    case kCounters:
+    case kOffices: {
+      const bool counters = kind == kCounters;
+      const bool needed = runningRoutesAt(call, company, at, counters ? 0 : -1) > 0;
+      const double usage = counters ? held.counterUsage : held.officeUsage;
+      if (needed && (n < 1 || usageFor(usage, now[kind], n) >= 100) && n < now[kind])
+        throw RequestError("facility_in_use");
+      call.db.run(where(counters ? "counters = ?, counter_usage = ?"
+                                 : "offices = ?, "
+                                   "office_usage = ?"),
+                  n, usageFor(usage, now[kind], n), company, at.city, at.place);
+      break;
+    }
+    case kFuelTanks: {
+      const std::int64_t total = call.db.count(
+          "SELECT ifnull(sum(fuel_tanks), 0) FROM presence WHERE company_id = ?", company);
+      Statement stock = call.db.query("SELECT fuel_held FROM companies WHERE id = ?", company);
+      const double fuel = stock.step() ? stock.real(0) : 0;
+      if (n < now[kind] &&
+          std::ceil(fuel / kFuelPerTank) > static_cast<double>(total - now[kind] + n))
+        throw RequestError("fuel_in_tanks");
+      takeCredits(call, company, fuelTankCredits(now[kind], n));
+      call.db.run(where("fuel_tanks = ?"), n, company, at.city, at.place);
+      break;
+    }
+    case kCargoStorage:
+      if (n == 0 && now[kind] > 0 && runningRoutesAt(call, company, at, 1) > 0)
+        throw RequestError("facility_in_use");
+      call.db.run(where("cargo_storage = ?"), n, company, at.city, at.place);
+      break;
+    case kLounge:
+    case kMaintenance:
+      if (n > now[kind])
+        takeCredits(call, company, kind == kLounge ? kLoungeCredits : kMaintenanceCredits);
+      call.db.run(where(kind == kLounge ? "lounge = ?" : "maintenance_depot = ?"), n, company,
+                  at.city, at.place);
+      break;
+    default:
+      break;
+  }
+  return {"request_ok"};
+}
+
+// --- city businesses -------------------------------------------------------------------------
+
+constexpr std::array<const char*, 3> kBusinessColumns{"hotel", "limousine", "travel_agency"};
+
+std::int32_t businessPrice(Call& call, std::int32_t city, std::int32_t kind) {
+  const economy::CityBusinessPrices prices =
+      economy::cityBusinessPrices(call.services.world.city(city));
+  if (kind == 0) return prices.hotel;
+  if (kind == 1) return prices.limousine;
+  return prices.travelAgency;
+}
+
+// A business is the city's: one of each kind per company, told at all three places of the
+// city, so that whichever airport of the city shows it shows it owned.
+Answer tradeBusiness(Call& call, bool selling) {
+  const Player player = requirePlayer(call, Needs::kHub);
+  const std::int64_t company = *player.company;
+  const Place at = placeOf(call);
+  requireAirport(call, player, at);
+  const std::int32_t kind = call.form.int32("subbiz", 0, 2);
+  const std::string column = kBusinessColumns[kind];
+  const bool owned =
+      call.db.count(
+          "SELECT count(*) FROM presence WHERE company_id = ? AND city = ? AND " + column + " > 0",
+          company, at.city) > 0;
+  const std::int32_t price = businessPrice(call, at.city, kind);
+  if (selling) {
+    if (!owned) throw RequestError("not_owned");
+    call.db.run("UPDATE companies SET cash = cash + ? WHERE id = ?", businessSalePrice(price),
+                company);
+  } else {
+    if (owned) throw RequestError("already_owned");
+    if (call.db.count("SELECT cash FROM companies WHERE id = ?", company) < price)
+      throw RequestError("not_enough_cash");
+    call.db.run("UPDATE companies SET cash = cash - ? WHERE id = ?", price, company);
+  }
+  for (std::int32_t place = 0; place <= kLastPlace; ++place)
+    ensurePresence(call, company, {at.city, place});
+  const std::string profit = column + "_profit";
+  call.db.run("UPDATE presence SET " + column + " = ?, " + profit +
+                  " = 0 WHERE company_id = ? AND city = ?",
+              selling ? 0 : 1, company, at.city);
+  return {selling ? "sell_ok" : "buy_ok"};
+}
+
+Answer buyBusiness(Call& call) {
+  return tradeBusiness(call, false);
+}
+
+Answer sellBusiness(Call& call) {
+  return tradeBusiness(call, true);
+}
+
 }  // namespace
 
 void addAirportArea(Router& router) {
+  router.add(path("request_slot_3.php"), Access::kPassword, requestSlotNormal);
+  router.add(path("request_slot_express.php"), Access::kPassword, requestSlotExpress);
+  router.add(path("request_cancel_slot.php"), Access::kPassword, cancelSlot);
+  router.add(path("request_facility.php"), Access::kPassword, requestFacility);
+  router.add(path("buy_subbiz.php"), Access::kPassword, buyBusiness);
+  router.add(path("sell_subbiz_1.php"), Access::kPassword, sellBusiness);
   router.add(path("request_slot_done.php"), Access::kPassword, slotRequestDone);
   router.add(path("build_airport_done.php"), Access::kPassword, buildDone);
   router.add(path("get_airport_info.php"), Access::kPassword, airportInfo);

@@ -92,11 +92,12 @@ std::int64_t at(const std::map<Place, std::int64_t>& values, Place place) {
 // and picture the client knows from its own file; any other is owned and carries them. Only the
 // player's own airports carry a running construction and their revenues.
 void addAirports(ReplyWriter& reply, Database& db, std::int32_t channel, std::int64_t own) {
-  const auto slotsTaken = perPlace(db,
-                                   "SELECT p.city, p.place, sum(p.slots) FROM presence p JOIN "
-                                   "companies c ON c.id = p.company_id WHERE c.channel = ?1 "
-                                   "GROUP BY p.city, p.place",
-                                   channel);
+  const auto slotsTaken =
+      perPlace(db,
+               "SELECT p.city, p.place, sum(p.slots + p.slots_requested) FROM presence p JOIN "
+               "companies c ON c.id = p.company_id WHERE c.channel = ?1 "
+               "GROUP BY p.city, p.place",
+               channel);
   const auto routesAt = perPlace(db,
                                  "SELECT city, place, count(*) FROM ("
                                  "SELECT r.city0 AS city, r.airport0 AS place FROM routes r "

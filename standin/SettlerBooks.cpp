@@ -2,6 +2,7 @@
 // bonuses and figures.
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/rules/Investment.h"
 #include "core/rules/Staff.h"
@@ -84,6 +85,7 @@ void Settler::closeBooks(Company& c) {
     cityPassengers[r.ends[0].first] += carried;
     if (r.ends[1].first != r.ends[0].first) cityPassengers[r.ends[1].first] += carried;
   }
+  std::set<std::pair<std::int32_t, std::size_t>> countedBusinesses;
   for (auto& [place, held] : c.holdings) {
     if (held.slots > 0) ++staff.placesWithSlots;
     const double travellers = cityPassengers[place.first];
@@ -92,8 +94,11 @@ void Settler::closeBooks(Company& c) {
     held.businessProfits = {held.hotel * rounded(prices.hotel / 40.0),
                             held.agency * rounded(travellers / 20 - 100),
                             held.limousine * rounded(travellers / 25 - 150)};
-    for (std::int64_t profit : held.businessProfits)
-      c.lines[kCityBusinesses] += static_cast<double>(profit);
+    // A business is the city's, told at each of its places: its profit counts once.
+    for (std::size_t kind = 0; kind < held.businessProfits.size(); ++kind) {
+      if (countedBusinesses.insert({place.first, kind}).second)
+        c.lines[kCityBusinesses] += static_cast<double>(held.businessProfits[kind]);
+    }
   }
   staff.ownedAirports = c.ownedAirports;
   staff.employeeLevel = c.employee;
