@@ -612,10 +612,7 @@ void drawTerminal(Kit& kit, int style, int level, bool night) {
     const Point base = iso.at(px + 18, y0 + depth + reach * 0.7, 6);
     p.line(base, {base.x + 24, base.y + 2}, dusk(rgb(0x9AA4AC), night), 5);
   }
-  // The name board and the flags over the entrance.
-  const Point board = iso.at(x0 + length * 0.5, y0 + depth, height + 1);
-  p.fill(rect(board.x - 30, board.y - 10, 60, 8).str(),
-         night ? kit.colour("glow") : dusk(rgb(0x23435E), night), night ? 0.8 : 1);
+  // Red obstruction lights along the roof by night.
   if (night) {
     for (double x = x0 + 8; x < x0 + length; x += 26)
       p.glow(iso.at(x, y0 + depth, height + 1), 1, kit.colour("loss"), 0.8, 2.5);

@@ -48,6 +48,8 @@ constexpr float kCardPriceX = 6;  // the monthly price, from the card's middle
 constexpr float kCardPriceY = 6;
 constexpr float kCardPlateX = 56;  // the count's plate
 constexpr float kCardPlateY = 6;
+constexpr float kPriceGap = 24;
+constexpr float kPriceWidth = 92;
 constexpr float kCardBarY = -30;  // the usage bar and its figure
 constexpr float kCardBarX = 10;
 constexpr float kCardBarMiddle = -14;  // the bar's middle, its figure to its right
@@ -227,8 +229,11 @@ AirportVC::Holding AirportVC::addHolding(const char* picture, const std::string&
       picture, picture, picture, [this, handler](Node*) { (this->*handler)(); }, at, menu_);
   holding.caption = addLabel(caption, font, kCaptionSize - adjust, at + Vec2(0, kCardTextY), this);
   fitLabelWidth(holding.caption, 140);
+  // The price ends short of the count's plate.
   holding.price =
-      addLabel("", font, kFigureSize - adjust, at + Vec2(kCardPriceX, kCardPriceY), this);
+      withBar ? addLabel("", font, kFigureSize - adjust,
+                         at + Vec2(kCardPlateX - kPriceGap, kCardPriceY), Vec2(1, 0.5f), this)
+              : addLabel("", font, kFigureSize - adjust, at + Vec2(kCardPriceX, kCardPriceY), this);
   holding.state = withBar
                       ? addLabel("", font, kBarFigureSize, at + Vec2(kCardFigureX, kCardBarY),
                                  Vec2(0, 0.5f), this)
@@ -434,6 +439,7 @@ void AirportVC::updateView() {
                        std::int32_t price) {
     holding.count->setString(std::to_string(count));
     holding.price->setString(monthlyPriceText(price, monthUnit));
+    fitLabelWidth(holding.price, kPriceWidth);
     const bool some = count > 0;
     setHoldingPicture(holding.button, picture, some);
     holding.count->setVisible(some);
@@ -455,6 +461,7 @@ void AirportVC::updateView() {
   // 5. Lounge; 7. cargo storage and maintenance.
   auto showSingle = [&](Holding& holding, const char* picture, bool built, std::int32_t price) {
     holding.price->setString(monthlyPriceText(price, monthUnit));
+    fitLabelWidth(holding.price, kPriceWidth);
     setHoldingPicture(holding.button, picture, built);
     holding.state->setString(built ? runningText : notYetText);
   };
@@ -467,6 +474,7 @@ void AirportVC::updateView() {
   // 6. Fuel tanks: the fill is that of all the company's tanks.
   fuelTank.count->setString(std::to_string(here.fuelTanks));
   fuelTank.price->setString(monthlyPriceText(record.fuelTankPrice, monthUnit));
+  fitLabelWidth(fuelTank.price, kPriceWidth);
   const bool tanks = here.fuelTanks >= 1;
   setHoldingPicture(fuelTank.button, "Image/Airport/icon1_oil.png", tanks);
   fuelTank.count->setVisible(tanks);

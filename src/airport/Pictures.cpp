@@ -9,6 +9,11 @@
 #include "engine/TextureCache.h"
 
 namespace vantorra {
+namespace {
+
+constexpr Color3B kDisabledTint{150, 150, 150};
+
+}  // namespace
 
 void setSpritePicture(Sprite* sprite, const std::string& file) {
   auto texture = Director::instance().textureCache().addImage(file);
@@ -25,8 +30,10 @@ void setButtonPicture(MenuItemSprite* button, const std::string& file) {
   auto pressed = Sprite::createWithSpriteFrame(frame);
   pressed->setColor(kPressedTint);
   button->setSelectedImage(pressed);
+  // Disabled darkens rather than fades: the cards stand over the airport's picture and their
+  // white figures need the card behind them.
   auto disabled = Sprite::createWithSpriteFrame(frame);
-  disabled->setOpacity(kDisabledOpacity);
+  disabled->setColor(kDisabledTint);
   button->setDisabledImage(disabled);
 }
 
