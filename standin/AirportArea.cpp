@@ -15,6 +15,7 @@
 #include "standin/ReplyWriter.h"
 #include "standin/RequestError.h"
 #include "standin/Router.h"
+#include "standin/Validation.h"
 #include "standin/World.h"
 
 namespace vantorra::standin {
@@ -359,6 +360,38 @@ Answer sellBusiness(Call& call) {
   return tradeBusiness(call, true);
 }
 
+// --- the owner's prices ------------------------------------------------------------------------
+
+// What an owner may ask a month for a slot, an office, a counter, the lounge or the warehouse.
+constexpr std::int32_t kHighestPrice = 99'999;
+constexpr std::size_t kLongestBanner = 50;
+
+// The owner's prices for the next month and its banner, which other players see: at most 50
+// characters of UTF-8 without a backtick or a control character, which would split the replies.
+Answer manageAirport(Call& call) {
+  const Player player = requirePlayer(call, Needs::kHub);
+  const Place at = placeOf(call);
+  const auto owner = call.db.single(
+      "SELECT owner_company_id FROM airports WHERE channel = ? AND city = ? AND place = ?",
+      player.channel->number, at.city, at.place);
+  if (!owner || *owner != *player.company) throw RequestError("not_owner");
+  const std::string& banner = call.form.text("banner");
+  const std::optional<std::size_t> length = utf8Length(banner);
+  const bool plain = std::none_of(banner.begin(), banner.end(), [](char c) {
+    return c == '`' || static_cast<unsigned char>(c) < 0x20;
+  });
+  if (!length || *length > kLongestBanner || !plain) throw RequestError("bad_value:banner");
+  auto price = [&](const char* key) { return call.form.int32(key, 0, kHighestPrice); };
+  call.db.run(
+      "UPDATE airports SET slot_cost_next = ?, office_cost_next = ?, counter_cost_next = ?, "
+      "lounge_cost_next = ?, warehouse_cost_next = ?, banner = ? WHERE channel = ? AND city = ? "
+      "AND place = ?",
+      price("slot_cost_next"), price("office_cost_next"), price("counter_cost_next"),
+      price("lounge_cost_next"), price("warehouse_cost_next"), banner, player.channel->number,
+      at.city, at.place);
+  return {"manage_airport_ok"};
+}
+
 }  // namespace
 
 void addAirportArea(Router& router) {
@@ -366,6 +399,7 @@ void addAirportArea(Router& router) {
   router.add(path("request_slot_express.php"), Access::kPassword, requestSlotExpress);
   router.add(path("request_cancel_slot.php"), Access::kPassword, cancelSlot);
   router.add(path("request_facility.php"), Access::kPassword, requestFacility);
+  router.add(path("manage_airport.php"), Access::kPassword, manageAirport);
   router.add(path("buy_subbiz.php"), Access::kPassword, buyBusiness);
   router.add(path("sell_subbiz_1.php"), Access::kPassword, sellBusiness);
   router.add(path("request_slot_done.php"), Access::kPassword, slotRequestDone);

@@ -48,6 +48,23 @@ class AirportAreaTest : public StandinTest {
     }
     return Tokens(kHoldingFields, "0");
   }
+  // An airport of the player's at place 1 of the hub's city, written while the stand-in rests:
+  // buying or building one comes with other screens.
+  void ownAirportAtPlaceOne() {
+    ASSERT_EQ(standin.stop(), 0);
+    {
+      standin::Database db(data.file("standin.sqlite"));
+      const auto company = db.single("SELECT id FROM companies WHERE name = ?", player.company);
+      ASSERT_TRUE(company);
+      db.run(
+          "INSERT INTO airports (channel, city, place, owner_company_id, owner_label, name, code, "
+          "background, level, slot_capacity, slot_price, office_price, counter_price, "
+          "lounge_price, fuel_tank_price, maintenance_price, cargo_storage_price) VALUES (1, ?, "
+          "1, ?, 'Sky Line', 'Sky Field', 'SKF', 2, 1, 350, 3, 40, 20, 150, 200, 300, 100)",
+          player.hub, *company);
+    }
+    ASSERT_TRUE(standin.start());
+  }
   void passSeconds(int seconds) {
     ASSERT_EQ(tokensOf(control("clock", "seconds=" + std::to_string(seconds))).back(), "clock_ok");
   }
@@ -131,6 +148,32 @@ TEST_F(AirportAreaTest, ABusinessIsTheCitysBoughtOnceAndSoldBackForNinetyPercent
   EXPECT_EQ(holding(1)[kHotel], "0");
   EXPECT_EQ(ask("sell_subbiz_1.php", "&subbiz=0"), "not_owned");
   EXPECT_EQ(ask("buy_subbiz.php", "&subbiz=3"), "bad_value:subbiz");
+}
+
+TEST_F(AirportAreaTest, TheOwnerSetsNextMonthsPricesAndABannerThatKeepsTheRepliesWhole) {
+  const std::string prices =
+      "&slot_cost_next=11&office_cost_next=33&counter_cost_next=22&lounge_cost_next=44&"
+      "warehouse_cost_next=55&banner=";
+  EXPECT_EQ(ask("manage_airport.php", prices + "Hello", 0), "not_owner") << "a state airport";
+  ownAirportAtPlaceOne();
+  EXPECT_EQ(ask("manage_airport.php", prices + "Fly %26 save", 1), "manage_airport_ok");
+  EXPECT_EQ(ask("manage_airport.php", prices + "a%60b", 1), "bad_value:banner");
+  EXPECT_EQ(ask("manage_airport.php", prices + std::string(51, 'x'), 1), "bad_value:banner");
+  EXPECT_EQ(ask("manage_airport.php",
+                "&slot_cost_next=-1&office_cost_next=0&counter_cost_next=0&lounge_cost_next=0&"
+                "warehouse_cost_next=0&banner=",
+                1),
+            "bad_value:slot_cost_next");
+  standin::Database db(data.file("standin.sqlite"));
+  standin::Statement row = db.query(
+      "SELECT slot_cost_next, office_cost_next, counter_cost_next, banner FROM airports WHERE "
+      "city = ? AND place = 1",
+      player.hub);
+  ASSERT_TRUE(row.step());
+  EXPECT_EQ(row.integer(0), 11);
+  EXPECT_EQ(row.integer(1), 33);
+  EXPECT_EQ(row.integer(2), 22);
+  EXPECT_EQ(row.text(3), "Fly & save");
 }
 
 }  // namespace
