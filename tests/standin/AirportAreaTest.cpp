@@ -51,19 +51,14 @@ class AirportAreaTest : public StandinTest {
   // An airport of the player's at place 1 of the hub's city, written while the stand-in rests:
   // buying or building one comes with other screens.
   void ownAirportAtPlaceOne() {
-    ASSERT_EQ(standin.stop(), 0);
-    {
-      standin::Database db(data.file("standin.sqlite"));
-      const auto company = db.single("SELECT id FROM companies WHERE name = ?", player.company);
-      ASSERT_TRUE(company);
+    writeForCompany(player, [&](standin::Database& db, std::int64_t company) {
       db.run(
           "INSERT INTO airports (channel, city, place, owner_company_id, owner_label, name, code, "
           "background, level, slot_capacity, slot_price, office_price, counter_price, "
           "lounge_price, fuel_tank_price, maintenance_price, cargo_storage_price) VALUES (1, ?, "
           "1, ?, 'Sky Line', 'Sky Field', 'SKF', 2, 1, 350, 3, 40, 20, 150, 200, 300, 100)",
-          player.hub, *company);
-    }
-    ASSERT_TRUE(standin.start());
+          player.hub, company);
+    });
   }
   void passSeconds(int seconds) {
     ASSERT_EQ(tokensOf(control("clock", "seconds=" + std::to_string(seconds))).back(), "clock_ok");

@@ -50,14 +50,7 @@ class HubRequestsTest : public StandinTest {
   // the one way to have an order or airport work.
   template <class Write>
   void writeRows(Write write) {
-    ASSERT_EQ(standin.stop(), 0);
-    {
-      standin::Database db(data.file("standin.sqlite"));
-      const auto company = db.single("SELECT id FROM companies WHERE name = ?", player.company);
-      ASSERT_TRUE(company);
-      write(db, *company);
-    }
-    ASSERT_TRUE(standin.start());
+    writeForCompany(player, write);
   }
   // `count` aircraft of model 96 on order until `due`, worth `value` each, from id `first`.
   static void order(standin::Database& db, std::int64_t company, int first, int count,
