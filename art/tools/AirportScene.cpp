@@ -644,11 +644,12 @@ void drawPlane(Kit& kit, int heading, int liveryIndex, bool night, bool shadow) 
     return Point{c.x + f.x * along + wingAxis.x * side, c.y + f.y * along + wingAxis.y * side};
   };
   (void)s;
-  const Rgb body = shadow ? Rgb{0, 0, 0} : dusk(rgb(0xF7F9FB), night);
+  // By night the aircraft keep more light than the ground: the apron's floods fall on them.
+  const Rgb body = shadow ? Rgb{0, 0, 0} : night ? rgb(0x9FB0C4) : rgb(0xF7F9FB);
   const double alpha = shadow ? 0.3 : 1;
   const Livery& livery = kLiveries[liveryIndex];
   // Wings and tailplane first, then the fuselage over them.
-  const Rgb wing = shadow ? body : dusk(rgb(0xC9D2DA), night);
+  const Rgb wing = shadow ? body : night ? rgb(0x7F90A6) : rgb(0xC9D2DA);
   p.fill(pathOf({at(6, 0), at(-8, 28), at(-16, 28), at(-10, 0), at(-16, -28), at(-8, -28)}), wing,
          alpha);
   p.fill(pathOf({at(-34, 0), at(-42, 11), at(-46, 11), at(-44, 0), at(-46, -11), at(-42, -11)}),
@@ -661,7 +662,7 @@ void drawPlane(Kit& kit, int heading, int liveryIndex, bool night, bool shadow) 
     }
   }
   // The fuselage: a capsule from tail to nose.
-  const double half = 4.2;
+  const double half = 5.4;
   std::vector<Point> hull;
   for (int i = 0; i <= 12; ++i) {
     const double a = std::numbers::pi * (0.5 - i / 12.0);
