@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "airport/AirportVC.h"
+#include "airports/AirportVC.h"
 #include "core/state/Global.h"
 #include "core/state/Ids.h"
 #include "core/text/Translate.h"

@@ -1,6 +1,6 @@
 // The map popup's buttons: marking the two cities of a new route, choosing its class, and going
 // to an airport.
-#include "airport/AirportVC.h"
+#include "airports/AirportVC.h"
 #include "core/state/Global.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/Sound.h"

@@ -1,5 +1,5 @@
 // The sub-screens: how each comes and goes, and the switch by view id.
-#include "airport/AirportVC.h"
+#include "airports/AirportVC.h"
 #include "core/state/Global.h"
 #include "core/ui/BackgroundMusic.h"
 #include "core/ui/MessageBox.h"

@@ -1,6 +1,6 @@
 // The per-second duties: the countdowns of deliveries, slot requests and airport work with their
 // badges and completion requests, the mail poll and the maintenance warning.
-#include "airport/AirportVC.h"
+#include "airports/AirportVC.h"
 #include "core/protocol/FormBody.h"
 #include "core/protocol/LoginReplies.h"
 #include "core/state/Global.h"

@@ -2,8 +2,8 @@
 // and removes every facility, and buys and sells a city business; after each the game holds
 // what the server holds.
 #include "JourneyFixture.h"
-#include "airport/AirportVC.h"
-#include "airport/SubBizVC.h"
+#include "airports/AirportVC.h"
+#include "airports/SubBizVC.h"
 #include "core/ui/Message.h"
 #include "core/ui/MessageBox.h"
 #include "engine/MenuItemSprite.h"

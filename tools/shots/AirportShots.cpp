@@ -3,11 +3,11 @@
 #include <string>
 
 #include "ShotCatalogue.h"
-#include "airport/AirportVC.h"
-#include "airport/FacilityVC.h"
-#include "airport/OfficeVC.h"
-#include "airport/SlotVC.h"
-#include "airport/SubBizVC.h"
+#include "airports/AirportVC.h"
+#include "airports/FacilityVC.h"
+#include "airports/OfficeVC.h"
+#include "airports/SlotVC.h"
+#include "airports/SubBizVC.h"
 #include "core/state/Global.h"
 #include "core/state/WorldData.h"
 #include "core/text/TextTables.h"

@@ -1,18 +1,18 @@
-#include "airport/AirportVC.h"
+#include "airports/AirportVC.h"
 
 #include <fmt/printf.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "airport/AirportSubVC.h"
-#include "airport/AirportV.h"
-#include "airport/FacilityVC.h"
-#include "airport/OfficeVC.h"
-#include "airport/Pictures.h"
-#include "airport/SlotQueue.h"
-#include "airport/SlotVC.h"
-#include "airport/SubBizVC.h"
+#include "airports/AirportSubVC.h"
+#include "airports/AirportV.h"
+#include "airports/FacilityVC.h"
+#include "airports/OfficeVC.h"
+#include "airports/Pictures.h"
+#include "airports/SlotQueue.h"
+#include "airports/SlotVC.h"
+#include "airports/SubBizVC.h"
 #include "core/protocol/FormBody.h"
 #include "core/protocol/Reply.h"
 #include "core/rules/AirportRules.h"

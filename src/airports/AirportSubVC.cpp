@@ -1,9 +1,9 @@
-#include "airport/AirportSubVC.h"
+#include "airports/AirportSubVC.h"
 
 #include <fmt/printf.h>
 
-#include "airport/AirportVC.h"
-#include "airport/Pictures.h"
+#include "airports/AirportVC.h"
+#include "airports/Pictures.h"
 #include "core/rules/Money.h"
 #include "core/rules/TableLookups.h"
 #include "core/state/Global.h"

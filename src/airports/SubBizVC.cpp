@@ -1,9 +1,9 @@
-#include "airport/SubBizVC.h"
+#include "airports/SubBizVC.h"
 
 #include <fmt/printf.h>
 
-#include "airport/AirportVC.h"
-#include "airport/Pictures.h"
+#include "airports/AirportVC.h"
+#include "airports/Pictures.h"
 #include "core/protocol/FormBody.h"
 #include "core/rules/AirportRules.h"
 #include "core/rules/Money.h"

@@ -1,9 +1,9 @@
-#include "airport/FacilityVC.h"
+#include "airports/FacilityVC.h"
 
 #include <fmt/printf.h>
 
-#include "airport/AirportVC.h"
-#include "airport/Pictures.h"
+#include "airports/AirportVC.h"
+#include "airports/Pictures.h"
 #include "core/rules/AirportRules.h"
 #include "core/rules/Money.h"
 #include "core/state/Global.h"

@@ -1,4 +1,4 @@
-#include "airport/SlotQueue.h"
+#include "airports/SlotQueue.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
 // The airport screen under the real hub, against a scripted game server: opening and leaving it,
 // the slot queue, the holdings with their confirmations and credits, the owner's prices and
 // banner, the city businesses and the end-of-game lock.
-#include "airport/AirportVC.h"
+#include "airports/AirportVC.h"
 
 #include <gtest/gtest.h>
 
-#include "airport/AirportV.h"
-#include "airport/OfficeVC.h"
-#include "airport/SlotQueue.h"
-#include "airport/SlotVC.h"
-#include "airport/SubBizVC.h"
+#include "airports/AirportV.h"
+#include "airports/OfficeVC.h"
+#include "airports/SlotQueue.h"
+#include "airports/SlotVC.h"
+#include "airports/SubBizVC.h"
 #include "app/ViewController.h"
 #include "core/rules/Calendar.h"
 #include "core/state/Global.h"

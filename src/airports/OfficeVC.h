@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "airport/AirportPanel.h"
+#include "airports/AirportPanel.h"
 
 namespace vantorra {
 

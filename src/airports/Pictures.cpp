@@ -1,4 +1,4 @@
-#include "airport/Pictures.h"
+#include "airports/Pictures.h"
 
 #include "core/ui/Builders.h"
 #include "engine/Director.h"

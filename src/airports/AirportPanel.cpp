@@ -1,8 +1,8 @@
-#include "airport/AirportPanel.h"
+#include "airports/AirportPanel.h"
 
 #include <string>
 
-#include "airport/AirportVC.h"
+#include "airports/AirportVC.h"
 #include "core/state/Global.h"
 #include "core/ui/Builders.h"
 #include "engine/Label.h"

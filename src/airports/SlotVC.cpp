@@ -1,8 +1,8 @@
-#include "airport/SlotVC.h"
+#include "airports/SlotVC.h"
 
 #include <fmt/printf.h>
 
-#include "airport/AirportVC.h"
+#include "airports/AirportVC.h"
 #include "core/rules/AirportRules.h"
 #include "core/rules/Money.h"
 #include "core/state/Global.h"

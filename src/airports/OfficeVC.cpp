@@ -1,11 +1,11 @@
-#include "airport/OfficeVC.h"
+#include "airports/OfficeVC.h"
 
 #include <fmt/printf.h>
 
 #include <cmath>
 
-#include "airport/AirportVC.h"
-#include "airport/Pictures.h"
+#include "airports/AirportVC.h"
+#include "airports/Pictures.h"
 #include "core/rules/AirportRules.h"
 #include "core/rules/Money.h"
 #include "core/state/Global.h"

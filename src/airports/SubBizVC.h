@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "airport/AirportPanel.h"
+#include "airports/AirportPanel.h"
 #include "core/ui/ServerRequester.h"
 
 namespace vantorra {

@@ -1,10 +1,10 @@
-#include "airport/AirportV.h"
+#include "airports/AirportV.h"
 
 #include <fmt/printf.h>
 
 #include <cmath>
 
-#include "airport/Pictures.h"
+#include "airports/Pictures.h"
 #include "core/rules/AirportRules.h"
 #include "core/state/Global.h"
 #include "core/ui/Sound.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "airport/AirportPanel.h"
+#include "airports/AirportPanel.h"
 
 namespace vantorra {
 
