@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "company/Report.h"
 #include "core/state/Global.h"
 #include "core/state/Ids.h"
 #include "core/text/Translate.h"
@@ -343,6 +344,28 @@ void GameMain::EndingAction() {
   open(SubScreen::EndingVC);
 }
 
+void GameMain::CloseReport() {
+  PlaySound_back_button();
+  global_->mapInputEnabled = true;
+  show(SubScreen::Report, 0);
+}
+
+void GameMain::CloseHuman() {
+  PlaySound_back_button();
+  global_->mapInputEnabled = true;
+  show(SubScreen::Human, 0);
+  saveStaffLevels();
+}
+
+void GameMain::CloseInvestment() {
+  PlaySound_back_button();
+  global_->mapInputEnabled = true;
+  show(SubScreen::Investment, 0);
+  saveInvestLevels();
+}
+
+void GameMain::CloseRank() {}
+
 void GameMain::CloseEnding() {
   global_->mapInputEnabled = true;
   withdrawButton_->setVisible(global_->preChannel == 0 && global_->currentTurn == global_->endTurn);
@@ -361,6 +384,7 @@ void GameMain::updateAllScreen() {
   worldMap_->showCityInfo();
   redrawRouteLayers();
   findRecordsAgainUnder(*this);
+  if (auto* report = subScreen<Report>(SubScreen::Report)) report->updateView();
 }
 
 void GameMain::tutorialRun() {}

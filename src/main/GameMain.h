@@ -99,6 +99,11 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void CloseNews() override;
   void CloseAlarm() override;
   void ClosePushAlarm() override;
+  void CloseReport() override;
+  void CloseHuman() override;
+  void CloseInvestment() override;
+  void CloseRank() override;
+  void HelpAction() override;
 
   // --- the sub-screens: load makes a screen once and adds it, show 1 brings it in and 0 takes
   // it out (fading or at once, as its row says) and forgets it
@@ -120,7 +125,6 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void setMenuEnabled(bool enabled);
   // Stops the map's flying aircraft (on exit).
   void offTimer();
-  void HelpAction();
 
   // --- the bottom bar's handlers
   void OptionButtonOpen();

@@ -1,4 +1,7 @@
 // The sub-screens: how each comes and goes, and the switch by view id.
+#include "company/Human.h"
+#include "company/Investment.h"
+#include "company/Report.h"
 #include "core/state/Global.h"
 #include "core/ui/BackgroundMusic.h"
 #include "core/ui/MessageBox.h"
@@ -32,6 +35,12 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<Alarm>},
     {SubScreen::PushAlarm, kOverTopBarZ, false, Opening::kSet, Closing::kNow, 0.2f, kNoExtra,
      make<PushAlarm>},
+    {SubScreen::Report, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<Report>},
+    {SubScreen::Human, kFirstLevelZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<Human>},
+    {SubScreen::Investment, kFirstLevelZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<Investment>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {

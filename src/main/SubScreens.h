@@ -15,6 +15,9 @@ enum class SubScreen : std::uint8_t {
   News,
   Alarm,
   PushAlarm,
+  Report,
+  Human,
+  Investment,
   kCount,
 };
 

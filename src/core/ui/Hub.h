@@ -38,6 +38,14 @@ class Hub {
   virtual void CloseNews() = 0;
   virtual void CloseAlarm() = 0;
   virtual void ClosePushAlarm() = 0;
+
+  // --- the company's screens: their back buttons, which close them (the staff and investment
+  // screens' also send the levels they changed), and the help page of Global::helpTopic
+  virtual void CloseReport() = 0;
+  virtual void CloseHuman() = 0;
+  virtual void CloseInvestment() = 0;
+  virtual void CloseRank() = 0;
+  virtual void HelpAction() = 0;
 };
 
 // The main game screen under the running scene, or null while it is not shown.
