@@ -364,7 +364,11 @@ void GameMain::CloseInvestment() {
   saveInvestLevels();
 }
 
-void GameMain::CloseRank() {}
+void GameMain::CloseRank() {
+  PlaySound_back_button();
+  global_->mapInputEnabled = true;
+  show(SubScreen::Rank, 0);
+}
 
 void GameMain::CloseEnding() {
   global_->mapInputEnabled = true;

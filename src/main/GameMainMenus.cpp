@@ -221,6 +221,7 @@ void GameMain::InApp() {
 void GameMain::RankAction() {
   PlaySound_main_menu();
   closeFans();
+  open(SubScreen::Rank);
 }
 
 void GameMain::MailAction() {

@@ -1,6 +1,7 @@
 // The sub-screens: how each comes and goes, and the switch by view id.
 #include "company/Human.h"
 #include "company/Investment.h"
+#include "company/Rank.h"
 #include "company/Report.h"
 #include "core/state/Global.h"
 #include "core/ui/BackgroundMusic.h"
@@ -41,6 +42,8 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<Human>},
     {SubScreen::Investment, kFirstLevelZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<Investment>},
+    {SubScreen::Rank, kOverTopBarZ, true, Opening::kFade, Closing::kFade, 0.1f,
+     kHidesTopBar | kLeaderBoardMusic, make<Rank>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {

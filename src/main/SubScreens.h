@@ -18,6 +18,7 @@ enum class SubScreen : std::uint8_t {
   Report,
   Human,
   Investment,
+  Rank,
   kCount,
 };
 
