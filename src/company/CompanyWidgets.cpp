@@ -10,7 +10,7 @@ namespace vantorra {
 namespace {
 
 constexpr Vec2 kBackAt{64, 44};
-constexpr Vec2 kHelpAt{1084, 604};
+constexpr Vec2 kHelpAt{1084, 546};
 constexpr std::int32_t kTopLevel = 4;
 
 }  // namespace

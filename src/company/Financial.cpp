@@ -17,7 +17,7 @@ namespace vantorra {
 namespace {
 
 constexpr Vec2 kCentre{568, 320};
-constexpr Vec2 kTitleAt{40, 604};
+constexpr Vec2 kTitleAt{40, 546};
 constexpr float kDateGap = 24;
 constexpr Vec2 kBackAt{64, 44};
 
@@ -46,13 +46,13 @@ constexpr const char* kLineCaptions[kStatementLines] = {
 };
 // Rows from the top: the income lines, a gap, the expense lines, a gap, the aircraft rows.
 float lineY(std::size_t line) {
-  if (line < Financial::kIncomeLines) return 520 - 30 * static_cast<float>(line);
-  return 386 - 30 * static_cast<float>(line - Financial::kIncomeLines);
+  if (line < Financial::kIncomeLines) return 488 - 28 * static_cast<float>(line);
+  return 364 - 28 * static_cast<float>(line - Financial::kIncomeLines);
 }
-constexpr float kAircraftY[2] = {98, 70};
+constexpr float kAircraftY[2] = {92, 64};
 constexpr const char* kAircraftCaptions[2] = {trNoop("Aircraft Sales Income"),
                                               trNoop("Aircraft Purchase")};
-constexpr float kTotalY[3] = {500, 372, 180};
+constexpr float kTotalY[3] = {470, 350, 180};
 constexpr const char* kTotalCaptions[3] = {trNoop("Total Income"), trNoop("Total Expense"),
                                            trNoop("Net Profit")};
 

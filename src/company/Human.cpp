@@ -23,7 +23,7 @@ namespace vantorra {
 namespace {
 
 constexpr Vec2 kCentre{568, 320};
-constexpr Vec2 kTitleAt{40, 604};
+constexpr Vec2 kTitleAt{40, 546};
 
 // The five columns, one a kind, 180 points apart about the middle.
 constexpr float kColumnStep = 180;
@@ -31,27 +31,27 @@ constexpr float kColumnWidth = 168;
 float columnX(std::size_t kind) {
   return 568 + kColumnStep * (static_cast<float>(kind) - 2);
 }
-constexpr float kKindY = 508;
-constexpr float kEmployeeY = 462;
-constexpr float kCountY = 434;
-constexpr float kSalaryY = 396;
-constexpr float kSalaryValueY = 368;
-constexpr float kCostY = 330;
-constexpr float kCostValueY = 302;
+constexpr float kKindY = 470;
+constexpr float kEmployeeY = 430;
+constexpr float kCountY = 404;
+constexpr float kSalaryY = 370;
+constexpr float kSalaryValueY = 344;
+constexpr float kCostY = 310;
+constexpr float kCostValueY = 284;
 constexpr float kKindSize = 26;
 constexpr float kCaptionSize = 20;
 constexpr float kFigureSize = 24;
 constexpr float kGermanSalarySize = 21;
 
-constexpr Vec2 kSatisfactionAt{236, 232};
-constexpr Vec2 kSatisfactionIconAt{420, 232};
-constexpr Vec2 kSatisfactionWordAt{452, 232};
-constexpr Vec2 kTotalAt{640, 232};
-constexpr Vec2 kTotalValueAt{1010, 232};
+constexpr Vec2 kSatisfactionAt{236, 216};
+constexpr Vec2 kSatisfactionIconAt{420, 216};
+constexpr Vec2 kSatisfactionWordAt{452, 216};
+constexpr Vec2 kTotalAt{640, 216};
+constexpr Vec2 kTotalValueAt{1010, 216};
 constexpr float kBlockSize = 26;
 
-constexpr float kLevelCaptionY = 160;
-constexpr float kLevelY = 106;
+constexpr float kLevelCaptionY = 148;
+constexpr float kLevelY = 100;
 constexpr float kEmployeeLevelX = 344;
 constexpr float kSalaryLevelX = 792;
 constexpr float kStepperGap = 140;

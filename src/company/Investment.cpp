@@ -21,23 +21,23 @@ namespace vantorra {
 namespace {
 
 constexpr Vec2 kCentre{568, 320};
-constexpr Vec2 kTitleAt{40, 604};
+constexpr Vec2 kTitleAt{40, 546};
 
 constexpr std::array<float, 3> kColumnX{268, 568, 868};
 constexpr float kHalfColumn = 128;
-constexpr float kHeadingY = 522;
-constexpr float kTextY = 450;
+constexpr float kHeadingY = 480;
+constexpr float kTextY = 414;
 constexpr Size kTextBox{260, 100};
-constexpr float kIndexY = 374;
-constexpr float kCurrentY = 338;
-constexpr float kLevelY = 276;
+constexpr float kIndexY = 342;
+constexpr float kCurrentY = 310;
+constexpr float kLevelY = 258;
 constexpr float kStepperGap = 100;
-constexpr float kCostCaptionY = 214;
-constexpr float kCostY = 180;
-constexpr float kFuelRowY[3] = {468, 430, 392};
-constexpr float kAverageY = 350;
-constexpr float kNoticeY = 300;
-constexpr float kPurchaseY = 204;
+constexpr float kCostCaptionY = 204;
+constexpr float kCostY = 174;
+constexpr float kFuelRowY[3] = {432, 398, 364};
+constexpr float kAverageY = 326;
+constexpr float kNoticeY = 280;
+constexpr float kPurchaseY = 200;
 
 constexpr float kHeadingSize = 28;
 constexpr float kTextSize = 18;

@@ -19,8 +19,8 @@ namespace vantorra {
 namespace {
 
 constexpr Vec2 kCentre{568, 320};
-constexpr Vec2 kTitleAt{40, 604};
-constexpr Vec2 kFinancialAt{1000, 604};
+constexpr Vec2 kTitleAt{40, 546};
+constexpr Vec2 kFinancialAt{1000, 546};
 constexpr float kFinancialCaptionSize = 22;
 constexpr float kGraphCaptionSize = 19;
 constexpr float kHeadingSize = 24;
@@ -48,10 +48,10 @@ struct Heading {
   float y;
 };
 constexpr Heading kHeadings[] = {
-    {trNoop("Company Summary"), kLeft, 530}, {trNoop("Fuel Tank"), kLeft, 290},
-    {trNoop("Maintenance"), kLeft, 174},     {trNoop("Passenger"), kRight, 530},
-    {trNoop("Cargo"), kRight, 376},          {trNoop("Fuel Price"), kRight, 216},
-    {trNoop("World Traveler"), kRight, 128},
+    {trNoop("Company Summary"), kLeft, 485}, {trNoop("Fuel Tank"), kLeft, 269},
+    {trNoop("Maintenance"), kLeft, 165},     {trNoop("Passenger"), kRight, 485},
+    {trNoop("Cargo"), kRight, 346},          {trNoop("Fuel Price"), kRight, 203},
+    {trNoop("World Traveler"), kRight, 124},
 };
 
 struct RowPlace {
@@ -61,23 +61,23 @@ struct RowPlace {
 };
 // In the order of Report::Row.
 constexpr RowPlace kRows[] = {
-    {trNoop("Current Cash"), kLeft, 492},
-    {trNoop("Airplane Value"), kLeft, 458},
-    {trNoop("Sub Business Value"), kLeft, 424},
-    {trNoop("Airport Value"), kLeft, 390},
-    {trNoop("Company Value"), kLeft, 350},
-    {trNoop("Passenger Number"), kRight, 492},
-    {trNoop("Passenger Routes"), kRight, 458},
-    {trNoop("Passenger Planes"), kRight, 424},
-    {trNoop("Cargo"), kRight, 338},
-    {trNoop("Cargo Routes"), kRight, 304},
-    {trNoop("Cargo Planes"), kRight, 270},
-    {trNoop("Holding Fuel Tank"), kLeft, 254},
-    {trNoop("Fuel Expense Savings"), kLeft, 220},
-    {trNoop("Holding Maintenance Depot"), kLeft, 138},
-    {trNoop("Maintenance Expense Savings"), kLeft, 104},
-    {trNoop("World Traveler Index"), kRight, 92},
-    {trNoop("Fuel Price"), kRight, 180},
+    {trNoop("Current Cash"), kLeft, 450},
+    {trNoop("Airplane Value"), kLeft, 420},
+    {trNoop("Sub Business Value"), kLeft, 389},
+    {trNoop("Airport Value"), kLeft, 359},
+    {trNoop("Company Value"), kLeft, 323},
+    {trNoop("Passenger Number"), kRight, 450},
+    {trNoop("Passenger Routes"), kRight, 420},
+    {trNoop("Passenger Planes"), kRight, 389},
+    {trNoop("Cargo"), kRight, 312},
+    {trNoop("Cargo Routes"), kRight, 282},
+    {trNoop("Cargo Planes"), kRight, 251},
+    {trNoop("Holding Fuel Tank"), kLeft, 237},
+    {trNoop("Fuel Expense Savings"), kLeft, 206},
+    {trNoop("Holding Maintenance Depot"), kLeft, 132},
+    {trNoop("Maintenance Expense Savings"), kLeft, 102},
+    {trNoop("World Traveler Index"), kRight, 91},
+    {trNoop("Fuel Price"), kRight, 170},
 };
 static_assert(std::size(kRows) == Report::kRowCount);
 
@@ -88,11 +88,11 @@ struct GraphButton {
   float y;
 };
 constexpr GraphButton kGraphButtons[] = {
-    {trNoop("Value"), &Report::Value, kLeft, 530},
-    {trNoop("Passenger"), &Report::Passenger, kRight, 530},
-    {trNoop("Cargo"), &Report::Cargo, kRight, 376},
-    {trNoop("Fuel"), &Report::FuelPrice, kRight, 216},
-    {trNoop("Traveler"), &Report::Traveler, kRight, 128},
+    {trNoop("Value"), &Report::Value, kLeft, 485},
+    {trNoop("Passenger"), &Report::Passenger, kRight, 485},
+    {trNoop("Cargo"), &Report::Cargo, kRight, 346},
+    {trNoop("Fuel"), &Report::FuelPrice, kRight, 203},
+    {trNoop("Traveler"), &Report::Traveler, kRight, 124},
 };
 
 std::string moneyK(std::int64_t amount) {

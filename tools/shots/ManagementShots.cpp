@@ -16,6 +16,7 @@
 #include "core/text/TextTables.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
+#include "main/Money.h"
 
 namespace vantorra {
 namespace {
@@ -33,9 +34,14 @@ Global& airline() {
     fillTextTables(g);
     loaded = true;
   }
+  SpriteFrameCache::instance().addSpriteFramesWithFile("Image/Logo/logo.plist");
   g.viewedCompany = 0;
   g.companyIds = {5, 0};
   g.companyNames = {"Polaris Air", ""};
+  g.logoIds = {37, 0};
+  g.credits = 42;
+  g.serverNow = 20240612205900;
+  g.nextTurnTime = 20240612221500;
   g.currentTurn = 79;
   g.cash = 186'420;
   g.companyValue[0] = 412'870;
@@ -111,12 +117,14 @@ Global& airline() {
   return g;
 }
 
+// The screen over the map, under the status bar as the hub shows it.
 template <class Screen>
 std::shared_ptr<Scene> over(std::shared_ptr<Screen> screen) {
   auto scene = Scene::create();
   addMapTiles(*scene, 0);
   screen->fadeIn(0.1f);
   scene->addChild(screen);
+  scene->addChild(Money::create(), Money::kZOrder, TAG_MONEY_BAR);
   return scene;
 }
 
