@@ -117,13 +117,15 @@ void Human::createLayout() {
     costLabels[k] = figure(Vec2(x, kCostValueY), kCostColour);
   }
 
-  addColorLabel(tr("Satisfaction"), font, kBlockSize - adjust, kSatisfactionAt, Vec2(0, 0.5f),
-                kCaptionColour, this);
+  Label* satisfaction = addColorLabel(tr("Satisfaction"), font, kBlockSize - adjust,
+                                      kSatisfactionAt, Vec2(0, 0.5f), kCaptionColour, this);
+  fitLabelWidth(satisfaction, kSatisfactionIconAt.x - 30 - kSatisfactionAt.x);
   satisfactionIcon = addImage("Image/Misc/satis1_btn.png", kSatisfactionIconAt, this);
   satisfactionLabel =
       addLabel("", font, kBlockSize - adjust, kSatisfactionWordAt, Vec2(0, 0.5f), this);
-  addColorLabel(tr("Total Salary :"), font, kBlockSize - adjust, kTotalAt, Vec2(0, 0.5f),
-                kCaptionColour, this);
+  Label* total = addColorLabel(tr("Total Salary :"), font, kBlockSize - adjust, kTotalAt,
+                               Vec2(0, 0.5f), kCaptionColour, this);
+  fitLabelWidth(total, 200);
   totalLabel = addColorLabel("", kLabelFont, kBlockSize + 4, kTotalValueAt, Vec2(1, 0.5f),
                              kFigureColour, this);
 
@@ -173,6 +175,7 @@ void Human::UpdateView() {
   setPicture(satisfactionIcon, content ? "Image/Misc/satis1_btn.png" : "Image/Misc/satis0_btn.png");
   satisfactionLabel->setString(content ? tr("Satisfied") : tr("Unsatisfied"));
   satisfactionLabel->setColor(content ? Color3B{0, 255, 0} : Color3B{255, 0, 0});
+  fitLabelWidth(satisfactionLabel, kTotalAt.x - 20 - kSatisfactionWordAt.x);
   setPicture(employeeRatePicture, ratePicture(g.employeeLevel));
   setPicture(salaryRatePicture, ratePicture(g.salaryLevel));
 

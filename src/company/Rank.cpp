@@ -142,7 +142,7 @@ void Rank::createLayout() {
     Label* label = addColorLabel(tr(caption.text), font, kCaptionSize - adjust,
                                  Vec2(kListAt.x + kColumnX[caption.column], kCaptionY),
                                  Vec2(0, 0.5f), kCaptionColour, this);
-    fitLabelWidth(label, std::max(kColumnWidth[caption.column], 56.0f));
+    fitLabelWidth(label, std::max(kColumnWidth[caption.column] - 4, 56.0f));
   }
   scoreCaption =
       addColorLabel("", font, kCaptionSize - adjust, Vec2(kListAt.x + kColumnX[kScore], kCaptionY),
@@ -150,7 +150,8 @@ void Rank::createLayout() {
   addColorLabel(tr("★ : Past Top10 Ranker"), font, kCaptionSize - adjust, kStarsNoteAt,
                 Vec2(1, 0.5f), kYellow, this);
 
-  addGlowLabel(tr("My Rank"), font, 26 - adjust, kMyRankAt, Vec2(0, 0.5f), this);
+  Label* myRank = addGlowLabel(tr("My Rank"), font, 26 - adjust, kMyRankAt, Vec2(0, 0.5f), this);
+  fitLabelWidth(myRank, kListAt.x + kColumnX[kStars] - 14 - kMyRankAt.x);
   auto barLabel = [&](int column, Color3B colour) {
     return addColorLabel("", kLabelFont, kRowTextSize + 2,
                          Vec2(kListAt.x + kColumnX[column], kBarY), Vec2(0, 0.5f), colour, this);
