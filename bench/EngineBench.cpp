@@ -30,6 +30,8 @@ Limit limitFor(const std::string& name) {
       // route pictures instead of drawing lines, and their redraw is one geometry call's worth.
       {"pan_full_vs_empty/full", timesOf(1.5, "pan_full_vs_empty/empty")},
       {"redraw_vs_geometry/redraw", timesOf(1.5, "redraw_vs_geometry/geometry")},
+      // The staff screen of a full fleet and route table against one of 20 of each.
+      {"staff_open_full_vs_small/full", timesOf(3, "staff_open_full_vs_small/small")},
   };
   auto it = limits.find(name);
   return it == limits.end() ? Limit{} : it->second;

@@ -192,6 +192,8 @@ class Filler {
       "counters = max(counters, 1), offices = max(offices, 1)");
 };
 
+constexpr std::int64_t kMostFuelTanks = 100;
+
 Answer fill(Call& call) {
   const std::int64_t planes =
       call.form.optionalInteger("planes", 0, kMaxPlanes).value_or(kMaxPlanes);
@@ -205,6 +207,13 @@ Answer fill(Call& call) {
   if (!player.hubCity) throw RequestError("no_hub");
   Filler(call, player).run(planes, routes);
   const std::int64_t company = *player.company;
+  // Until the airport screens build them: fuel tanks at the hub, for the fuel to be bought.
+  if (const auto tanks = call.form.optionalInteger("fuel_tanks", 0, kMostFuelTanks)) {
+    call.db.run(
+        "UPDATE presence SET fuel_tanks = ? WHERE rowid = (SELECT rowid FROM presence WHERE "
+        "company_id = ? AND city = ? ORDER BY place LIMIT 1)",
+        *tanks, company, *player.hubCity);
+  }
   return {ReplyWriter()
               .add(call.db.count("SELECT count(*) FROM planes WHERE company_id = ?", company))
               .add(call.db.count("SELECT count(*) FROM routes WHERE company_id = ?", company))

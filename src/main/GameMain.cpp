@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "airports/AirportVC.h"
+#include "company/Report.h"
 #include "core/state/Global.h"
 #include "core/state/Ids.h"
 #include "core/text/Translate.h"
@@ -344,6 +345,32 @@ void GameMain::EndingAction() {
   open(SubScreen::EndingVC);
 }
 
+void GameMain::CloseReport() {
+  PlaySound_back_button();
+  global_->mapInputEnabled = true;
+  show(SubScreen::Report, 0);
+}
+
+void GameMain::CloseHuman() {
+  PlaySound_back_button();
+  global_->mapInputEnabled = true;
+  show(SubScreen::Human, 0);
+  saveStaffLevels();
+}
+
+void GameMain::CloseInvestment() {
+  PlaySound_back_button();
+  global_->mapInputEnabled = true;
+  show(SubScreen::Investment, 0);
+  saveInvestLevels();
+}
+
+void GameMain::CloseRank() {
+  PlaySound_back_button();
+  global_->mapInputEnabled = true;
+  show(SubScreen::Rank, 0);
+}
+
 void GameMain::CloseEnding() {
   global_->mapInputEnabled = true;
   withdrawButton_->setVisible(global_->preChannel == 0 && global_->currentTurn == global_->endTurn);
@@ -363,6 +390,7 @@ void GameMain::updateAllScreen() {
   redrawRouteLayers();
   findRecordsAgainUnder(*this);
   if (auto* airport = subScreen<AirportVC>(SubScreen::AirportVC)) airport->updateView();
+  if (auto* report = subScreen<Report>(SubScreen::Report)) report->updateView();
 }
 
 void GameMain::tutorialRun() {}

@@ -100,6 +100,10 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void CloseNews() override;
   void CloseAlarm() override;
   void ClosePushAlarm() override;
+  void CloseReport() override;
+  void CloseHuman() override;
+  void CloseInvestment() override;
+  void CloseRank() override;
 
   // --- the sub-screens: load makes a screen once and adds it, show 1 brings it in and 0 takes
   // it out (fading or at once, as its row says) and forgets it

@@ -147,12 +147,16 @@ void GameMain::ReportMenu() {
 
 void GameMain::InvestmentAction() {
   PlaySound_main_menu();
+  global_->mapInputEnabled = false;
   InvestmentMenu();
+  open(SubScreen::Investment);
 }
 
 void GameMain::HumanAction() {
   PlaySound_main_menu();
+  global_->mapInputEnabled = false;
   InvestmentMenu();
+  open(SubScreen::Human);
 }
 
 void GameMain::AirportListAction() {
@@ -199,6 +203,7 @@ void GameMain::RouteListAction() {
 void GameMain::ReportAction() {
   PlaySound_main_menu();
   closeFans();
+  open(SubScreen::Report);
 }
 
 void GameMain::NewsAction() {
@@ -216,6 +221,7 @@ void GameMain::InApp() {
 void GameMain::RankAction() {
   PlaySound_main_menu();
   closeFans();
+  open(SubScreen::Rank);
 }
 
 void GameMain::MailAction() {

@@ -1,5 +1,9 @@
 // The sub-screens: how each comes and goes, and the switch by view id.
 #include "airports/AirportVC.h"
+#include "company/Human.h"
+#include "company/Investment.h"
+#include "company/Rank.h"
+#include "company/Report.h"
 #include "core/state/Global.h"
 #include "core/ui/BackgroundMusic.h"
 #include "core/ui/MessageBox.h"
@@ -36,6 +40,14 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
     // The airport screen comes and goes at once, without a cover, the hub's menus off.
     {SubScreen::AirportVC, kFirstLevelZ, true, Opening::kTransparent, Closing::kNow, 0,
      kDisablesHubMenus, make<AirportVC>},
+    {SubScreen::Report, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<Report>},
+    {SubScreen::Human, kFirstLevelZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<Human>},
+    {SubScreen::Investment, kFirstLevelZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<Investment>},
+    {SubScreen::Rank, kOverTopBarZ, true, Opening::kFade, Closing::kFade, 0.1f,
+     kHidesTopBar | kLeaderBoardMusic, make<Rank>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {

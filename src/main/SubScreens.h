@@ -16,6 +16,10 @@ enum class SubScreen : std::uint8_t {
   Alarm,
   PushAlarm,
   AirportVC,
+  Report,
+  Human,
+  Investment,
+  Rank,
   kCount,
 };
 

@@ -186,6 +186,28 @@ TEST_F(HubRequestsTest, TheStaffAndInvestmentLevelsAreKeptWithinTheirRange) {
   EXPECT_EQ(t[kAdLevel + 1], "2");
 }
 
+TEST_F(HubRequestsTest, FuelIsBoughtIntoTheTanksAtThreeQuartersOfTheWorldPrice) {
+  EXPECT_EQ(ask("invest/buy_fuel_2.php", "&fuel_buy_amount=1"), "no_room") << "no tank yet";
+  writeRows([](standin::Database& db, std::int64_t company) {
+    db.run("UPDATE presence SET fuel_tanks = 2 WHERE company_id = ?", company);
+    db.run("UPDATE companies SET cash = 10000, fuel_held = 20, fuel_avg_price = 600 WHERE id = ?",
+           company);
+    db.run("UPDATE world_months SET fuel_price = 1000");
+  });
+  // 10 Mℓ at 750 into 20 held at 600: (12,000 + 7,500 + 0.5) / 30 = 650.
+  EXPECT_EQ(ask("invest/buy_fuel_2.php", "&fuel_buy_amount=10"), "buy_fuel_ok");
+  Tokens t = head();
+  EXPECT_EQ(t[kCash], "2500");
+  EXPECT_EQ(std::stod(t[kEmployeeLevel + 1]), 30);
+  EXPECT_EQ(t[kEmployeeLevel + 2], "650");
+  EXPECT_EQ(ask("invest/buy_fuel_2.php", "&fuel_buy_amount=4"), "not_enough_cash");
+  EXPECT_EQ(ask("invest/buy_fuel_2.php", "&fuel_buy_amount=3"), "buy_fuel_ok");
+  EXPECT_EQ(ask("invest/buy_fuel_2.php", "&fuel_buy_amount=0"), "bad_value:fuel_buy_amount");
+  t = head();
+  EXPECT_EQ(t[kCash], "250");
+  EXPECT_EQ(std::stod(t[kEmployeeLevel + 1]), 33);
+}
+
 TEST_F(HubRequestsTest, TheLiveryAndLogoChangeAsFormOrPictureAndACustomLogoCostsTenCredits) {
   const std::string livery = "&style=2&color0=1&color1=2&color2=3";
   EXPECT_EQ(ask("change_user_info/register_company2_no_image_2.php",

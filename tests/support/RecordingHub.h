@@ -30,6 +30,11 @@ class RecordingHub : public Node, public Hub {
   void CloseAlarm() override { calls.push_back("CloseAlarm"); }
   void ClosePushAlarm() override { calls.push_back("ClosePushAlarm"); }
 
+  void CloseReport() override { calls.push_back("CloseReport"); }
+  void CloseHuman() override { calls.push_back("CloseHuman"); }
+  void CloseInvestment() override { calls.push_back("CloseInvestment"); }
+  void CloseRank() override { calls.push_back("CloseRank"); }
+
   int count(const std::string& name) const {
     int n = 0;
     for (const auto& call : calls) n += call == name;

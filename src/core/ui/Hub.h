@@ -24,7 +24,7 @@ class Hub {
   virtual void ViewAirport() = 0;
   // The airport screen's Back: the screen goes and what opened it comes back.
   virtual void CloseAirport() = 0;
-  // The help buttons of the screens.
+  // The help buttons of the screens: the help page of Global::helpTopic.
   virtual void HelpAction() = 0;
   // The tutorial's pointer, a node of the running scene that the map places.
   virtual Node* tutorialPointer() = 0;
@@ -42,6 +42,13 @@ class Hub {
   virtual void CloseNews() = 0;
   virtual void CloseAlarm() = 0;
   virtual void ClosePushAlarm() = 0;
+
+  // --- the company's screens: their back buttons, which close them (the staff and investment
+  // screens' also send the levels they changed)
+  virtual void CloseReport() = 0;
+  virtual void CloseHuman() = 0;
+  virtual void CloseInvestment() = 0;
+  virtual void CloseRank() = 0;
 };
 
 // The main game screen under the running scene, or null while it is not shown.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/ui/Hub.h"
+#include "engine/Geometry.h"
+
+namespace vantorra {
+
+class Global;
+class Label;
+class Menu;
+class MenuItemSprite;
+struct ChangeMark;
+
+// What the company's screens share of their controls.
+
+// A button that runs an operation of the hub (back and help buttons).
+MenuItemSprite* addHubButton(const char* normal, const char* pressed, Vec2 position, Menu* menu,
+                             void (Hub::*operation)());
+// The back button at the bottom left.
+MenuItemSprite* addBackButton(Menu* menu, void (Hub::*operation)());
+// The help button at the top right.
+MenuItemSprite* addHelpButton(Menu* menu);
+
+// A change mark's text and colour on its label.
+void showMark(Label* label, const ChangeMark& mark);
+
+// One step of a level 0..4 with its minus and plus buttons: at an end nothing changes; otherwise
+// the level moves, Global::staffInvestChanged is set, the button away from the step is enabled
+// and the one that reached an end disabled. True when the level moved.
+bool stepLevel(Global& global, std::int32_t& level, int by, MenuItemSprite* minus,
+               MenuItemSprite* plus);
+
+}  // namespace vantorra
