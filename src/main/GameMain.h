@@ -120,7 +120,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void setMenuEnabled(bool enabled);
   // Stops the map's flying aircraft (on exit).
   void offTimer();
-  void HelpAction();
+  void HelpAction() override;
 
   // --- the bottom bar's handlers
   void OptionButtonOpen();

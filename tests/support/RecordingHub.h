@@ -14,6 +14,7 @@ class RecordingHub : public Node, public Hub {
   void changeView() override { calls.push_back("changeView"); }
   void tutorialRun() override { calls.push_back("tutorialRun"); }
   void updateMoneyView() override { calls.push_back("updateMoneyView"); }
+  void HelpAction() override { calls.push_back("HelpAction"); }
   void SetCityToRoute() override { calls.push_back("SetCityToRoute"); }
   void SelectRouteType(int iconTag) override {
     calls.push_back("SelectRouteType " + std::to_string(iconTag));

@@ -14,6 +14,8 @@ class Hub {
   // Advances the tutorial by one step.
   virtual void tutorialRun() = 0;
   virtual void updateMoneyView() = 0;
+  // The help buttons of the screens: the help page Global::helpTopic.
+  virtual void HelpAction() = 0;
 
   // --- the world map's buttons
   // The city popup's marking button: marks the tapped city as an end of a new route.
