@@ -29,8 +29,8 @@ constexpr float kScreenHeight = 640;
 constexpr Vec2 kBackgroundAt{568, 320};
 constexpr Vec2 kTitleAt{40, 596};
 constexpr float kTitleSize = 34;
-constexpr Vec2 kDiagramAt{SetClass::kStripLeft, 496};
-constexpr Vec2 kModelAt{SetClass::kStripRight, 496};
+constexpr Vec2 kDiagramAt{SetClass::kStripLeft, 516};
+constexpr Vec2 kModelAt{SetClass::kStripRight, 516};
 constexpr float kCaptionSize = 22;
 constexpr float kModelSize = 28;
 

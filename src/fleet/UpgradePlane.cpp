@@ -14,6 +14,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/MenuItemToggle.h"
+#include "engine/Sprite.h"
 #include "fleet/CabinHost.h"
 #include "fleet/CabinRequests.h"
 #include "fleet/CabinWorkspace.h"
@@ -30,6 +31,9 @@ constexpr float kTitleSize = 34;
 constexpr Vec2 kEngineSectionAt{436, 520};
 constexpr Vec2 kFuselageSectionAt{948, 520};
 constexpr float kSectionSize = 24;
+// The bands are stretched across their sections.
+constexpr float kEngineBandScale = 3.1f;
+constexpr float kFuselageBandScale = 1.1f;
 constexpr std::array<float, UpgradePlane::kItemCount> kItemX{196, 436, 676, 948};
 constexpr float kToggleY = 420;
 constexpr float kNameY = 340;
@@ -108,8 +112,8 @@ void UpgradePlane::createLayout() {
   const float adjust = static_cast<float>(global->fontSizeAdjust);
   addImage(kBackground, kBackgroundAt, this);
   addGlowLabel(tr("Upgrade Center"), font, kTitleSize - adjust, kTitleAt, Vec2(0, 0.5f), this);
-  addImage(kSectionPicture, kEngineSectionAt, this);
-  addImage(kSectionPicture, kFuselageSectionAt, this)->setScale(0.45f, 1);
+  addImageScale(kSectionPicture, kEngineSectionAt, kEngineBandScale, 1, this);
+  addImageScale(kSectionPicture, kFuselageSectionAt, kFuselageBandScale, 1, this);
   addCabinLabel(tr("Engine Upgrades"), kSectionSize, kEngineSectionAt, Vec2(0.5f, 0.5f),
                 colors::kWhite, this);
   addCabinLabel(tr("Fuselage Upgrade"), kSectionSize, kFuselageSectionAt, Vec2(0.5f, 0.5f),
@@ -124,6 +128,10 @@ void UpgradePlane::createLayout() {
     item.toggle = addMenuItemToggle(
         look.off, look.on, [this, i](Node*) { SelectItem(i); }, Vec2(x, kToggleY), 1, 1, menu);
     item.toggle->setTag(i);
+    // A fitted item is shown chosen though it cannot be switched off.
+    if (auto* chosen = dynamic_cast<MenuItemSprite*>(item.toggle->subItems()[1].get())) {
+      chosen->setDisabledImage(Sprite::create(look.on));
+    }
     item.name = addCabinLabel(tr(look.name), kNameSize, Vec2(x, kNameY), Vec2(0.5f, 0.5f),
                               kFigureColour, this);
     fitLabelWidth(item.name, kNameWidth);
