@@ -96,6 +96,7 @@ bool SelectSeat::init() {
   level_ = cabinScreenLevel();
   setTag(level_.tag);
   setModal(level_.touchPriority);
+  if (global->renovationMode) holdCurrentPlane();
   useDefaultForMissingPitches(*global);
   createLayout();
   global->helpTopic = kSelectSeatHelp;

@@ -5,6 +5,7 @@
 
 #include "core/state/Capacities.h"
 #include "core/ui/CVTLayer.h"
+#include "fleet/CabinPlaneHolder.h"
 #include "fleet/CabinScreen.h"
 #include "fleet/ConfirmationParent.h"
 
@@ -18,12 +19,14 @@ class Sprite;
 // arrows) and the seat options the month offers, with the whole cabin's price and satisfaction.
 // Its Next ends the wizard: an order goes on to its hub; a renovation is confirmed and sent, for
 // the one aircraft or for every aircraft of its model under the threshold, and the answer applied.
-class SelectSeat : public CVTLayer, public ConfirmationParent {
+class SelectSeat : public CVTLayer, public ConfirmationParent, public CabinPlaneHolder {
  public:
   static constexpr int kOnePlaneTag = 0;
   static constexpr int kModelTag = 1;
 
-  SelectSeat() : ConfirmationParent(static_cast<VTLayer&>(*this)) {}
+  SelectSeat()
+      : ConfirmationParent(static_cast<VTLayer&>(*this)),
+        CabinPlaneHolder(static_cast<Node&>(*this)) {}
   static std::shared_ptr<SelectSeat> create() { return createScreen<SelectSeat>(); }
   bool init() override;
 

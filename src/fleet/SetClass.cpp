@@ -90,6 +90,7 @@ bool SetClass::init() {
   level_ = cabinScreenLevel();
   setTag(level_.tag);
   setModal(level_.touchPriority);
+  if (global->renovationMode) holdCurrentPlane();
   useDefaultForMissingPitches(*global);
   createLayout();
   global->helpTopic = kSetClassHelp;

@@ -6,6 +6,7 @@
 
 #include "core/state/Capacities.h"
 #include "core/ui/VTLayer.h"
+#include "fleet/CabinPlaneHolder.h"
 #include "fleet/CabinScreen.h"
 
 namespace vantorra {
@@ -19,7 +20,7 @@ class Sprite;
 // dragging two partitions along a drawn cabin (first class at the nose, then business, then
 // economy), sets each class's pitch in the pitch pop-up, and sees the seats, price and
 // satisfaction that follow. Hosted by the screen that orders or renovates (a CabinHost).
-class SetClass : public VTLayer {
+class SetClass : public VTLayer, public CabinPlaneHolder {
  public:
   // The cabin strip, in design points; its seats stand on its middle line.
   static constexpr float kStripLeft = 280;
@@ -31,6 +32,7 @@ class SetClass : public VTLayer {
   static constexpr float kHiddenX = -100;
   static constexpr int kSeatSprites = 40;
 
+  SetClass() : CabinPlaneHolder(static_cast<Node&>(*this)) {}
   static std::shared_ptr<SetClass> create() { return createScreen<SetClass>(); }
   bool init() override;
   ~SetClass() override;

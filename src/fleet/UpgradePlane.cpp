@@ -102,6 +102,7 @@ bool UpgradePlane::init() {
   level_ = cabinScreenLevel();
   setTag(level_.tag);
   setModal(level_.touchPriority);
+  if (!global->orderIsPurchase) holdCurrentPlane();
   createLayout();
   viewDidLoad();
   return true;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/ui/CVTLayer.h"
+#include "fleet/CabinPlaneHolder.h"
 #include "fleet/CabinScreen.h"
 #include "fleet/ConfirmationParent.h"
 
@@ -18,12 +19,14 @@ class MenuItemToggle;
 // comes with every ordered aircraft and Next opens the order confirmation; for an own aircraft
 // (Global::currentPlaneIndex) what is fitted stays fitted, the rest can be added and is sent at
 // once.
-class UpgradePlane : public CVTLayer, public ConfirmationParent {
+class UpgradePlane : public CVTLayer, public ConfirmationParent, public CabinPlaneHolder {
  public:
   enum Item { kFuelEfficient, kPowerUp, kSuper, kCoating, kItemCount };
   static constexpr int kUpgradeTag = 0;
 
-  UpgradePlane() : ConfirmationParent(static_cast<VTLayer&>(*this)) {}
+  UpgradePlane()
+      : ConfirmationParent(static_cast<VTLayer&>(*this)),
+        CabinPlaneHolder(static_cast<Node&>(*this)) {}
   static std::shared_ptr<UpgradePlane> create() { return createScreen<UpgradePlane>(); }
   bool init() override;
 

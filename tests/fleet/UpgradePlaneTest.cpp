@@ -2,6 +2,7 @@
 
 #include "CabinFixture.h"
 #include "core/state/MessageIds.h"
+#include "core/ui/RecordHolder.h"
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/MenuItemToggle.h"
@@ -112,6 +113,31 @@ TEST_F(UpgradePlaneTest, AnOrderWithoutTheCreditsIsSentToTheCreditScreen) {
   EXPECT_NE(screen.confirmation(), nullptr);
   tapNode(*screen.buttons.help);
   EXPECT_EQ(hub->count("HelpAction"), 1);
+}
+
+}  // namespace
+}  // namespace vantorra
+
+namespace vantorra {
+namespace {
+
+TEST_F(UpgradePlaneTest, TheAircraftIsFoundAgainByIdAfterADownloadAndItsLossClosesTheScreen) {
+  setModel(2, 99'999, 150);
+  addPlane({.id = 4, .model = kModel});
+  UpgradePlane& screen = openOn({.id = 9});
+  ASSERT_EQ(global().currentPlaneIndex, 1);
+
+  // A new month's download: the aircraft before it is gone.
+  global().planes[0][0] = global().planes[0][1];
+  global().planeCount[0] = 1;
+  findRecordsAgainUnder(*hub);
+  EXPECT_EQ(global().currentPlaneIndex, 0);
+  EXPECT_EQ(screen.parent(), host);
+
+  global().planeCount[0] = 0;
+  findRecordsAgainUnder(*hub);
+  frames(1);
+  EXPECT_EQ(host->childByTag(TAG_SCREEN_2), nullptr);
 }
 
 }  // namespace
