@@ -263,7 +263,11 @@ void SetClass::updateView() {
 void SetClass::drawDiagram() {
   auto& frames = SpriteFrameCache::instance();
   std::size_t k = 0;
+  // A freighter's hold has no seats to draw.
+  const bool seated = classCount() > 0;
   for (std::size_t c : {std::size_t{2}, std::size_t{1}, std::size_t{0}}) {
+    diagramSeats[c] = 0;
+    if (!seated) continue;
     const float slot = kSlotWidth[c];
     const float step = slot * static_cast<float>(pitchInUse(c, global->cabinPitches[c])) /
                        static_cast<float>(kClassBasePitch[c]);

@@ -86,6 +86,18 @@ TEST_F(SetClassTest, AUsedAircraftsMissingPitchIsTheDefaultPitch) {
   EXPECT_FALSE(screen.partitions[0]->isVisible());
 }
 
+TEST_F(SetClassTest, ALeasedFreighterHasNoSeatsAndIsLeasedAtTheModelsPrice) {
+  setModel(0, 80'000, 100);
+  global().orderIsPurchase = false;
+  global().cabinSeats = {96, 12, 0};  // left by an earlier order
+  global().cabinPitches = {33, 55, 74};
+  SetClass& screen = open();
+  EXPECT_EQ(screen.totalSeats->string(), "0");
+  EXPECT_EQ(screen.price->string(), "$ 1,040K");
+  EXPECT_EQ(screen.diagramSeats, (std::array<int, 3>{0, 0, 0}));
+  EXPECT_FALSE(screen.partitions[1]->isVisible());
+}
+
 TEST_F(SetClassTest, ButtonsAskTheHost) {
   setModel(1, 40'000, 120);
   global().cabinSeats = {120, 0, 0};
