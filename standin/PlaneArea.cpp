@@ -3,7 +3,9 @@
 // delivery time; only one is open at a time.
 #include <array>
 #include <string>
+#include <vector>
 
+#include "core/rules/Arithmetic.h"
 #include "core/rules/Cabin.h"
 #include "core/rules/Upgrades.h"
 
@@ -111,6 +113,7 @@ constexpr std::array<const char*, 3> kCodeKeys{"e_seat", "b_seat", "f_seat"};
 constexpr std::int32_t kMostSeatCode = 127;
 constexpr std::int32_t kMostSatisfaction = 2000;
 constexpr float kShareSlack = 1e-4f;
+constexpr std::int32_t kMostThreshold = 1000;
 
 // The cabin a request asks for, refused "invalid_cabin" unless the model has the classes it
 // fills, each at a pitch the pitch editor allows, with seat types and options on offer this
@@ -176,6 +179,67 @@ Answer renovatePlane(Call& call) {
   return {"renovate_ok"};
 }
 
+// The same new cabin for every aircraft of a model in service, owned and at or under the
+// satisfaction threshold (per mille), each at the cabin's price, 40 % of it past 180 months of
+// life; half of what each pays goes onto its value. The request carries no satisfaction: every
+// renovated aircraft gets the cabin model's, from the shares its seats take and the life of the
+// first of them.
+Answer renovateModel(Call& call) {
+  const std::int64_t company = *requirePlayer(call, Needs::kHub).company;
+  const std::int32_t modelIndex = call.form.int32("model_idx", 0, kModelCount - 1);
+  const AircraftModel& model = call.services.world.model(modelIndex).values;
+  if (model.classCount == 0) throw RequestError("freighter");
+  Cabin cabin = requestedCabin(call, model);
+  const std::int32_t threshold = call.form.int32("satisfaction_th", 0, kMostThreshold);
+  if (threshold % 10 != 0) throw RequestError("bad_value:satisfaction_th");
+
+  struct Renovated {
+    std::int32_t id, lifespan, value;
+  };
+  std::vector<Renovated> planes;
+  Statement rows = call.db.query(
+      "SELECT id, status, value, lifespan, satisfaction FROM planes WHERE company_id = ? AND "
+      "model = ? ORDER BY id",
+      company, modelIndex);
+  while (rows.step()) {
+    const PlaneRecord plane{.id = rows.int32(0),
+                            .model = modelIndex,
+                            .status = rows.int32(1),
+                            .value = rows.int32(2),
+                            .lifespan = rows.int32(3),
+                            .satisfaction = rows.int32(4)};
+    if (passesRenovationFilter(plane, modelIndex, threshold / 10, model.classCount)) {
+      planes.push_back({plane.id, plane.lifespan, plane.value});
+    }
+  }
+  if (planes.empty()) throw RequestError("nothing_to_renovate");
+
+  cabin.ratios = ratiosFromSeats(cabin.seats, cabin.pitches, model.maxSeats);
+  const CabinQuote quote =
+      fullQuote(cabinModel(model), cabin, CabinUse::kRenovation, planes.front().lifespan);
+  std::int64_t cash = cashOf(call, company);
+  for (Renovated& plane : planes) {
+    const RenovationCharge charge =
+        chargeModelRenovation(cash, plane.value, quote.price, plane.lifespan);
+    cash = charge.cash;
+    plane.value = charge.value;
+  }
+  if (cash < 0) throw RequestError("not_enough_cash");
+  for (const Renovated& plane : planes) {
+    call.db.run(
+        "UPDATE planes SET seats0 = ?, seats1 = ?, seats2 = ?, pitch0 = ?, pitch1 = ?, "
+        "pitch2 = ?, seat_code0 = ?, seat_code1 = ?, seat_code2 = ?, satisfaction = ?, value = ? "
+        "WHERE company_id = ? AND id = ?",
+        cabin.seats[0], cabin.seats[1], cabin.seats[2], cabin.pitches[0], cabin.pitches[1],
+        cabin.pitches[2], packSeatCode(cabin.types[0], cabin.options[0]),
+        packSeatCode(cabin.types[1], cabin.options[1]),
+        packSeatCode(cabin.types[2], cabin.options[2]), truncateToInt(quote.satisfaction),
+        plane.value, company, plane.id);
+  }
+  call.db.run("UPDATE companies SET cash = ? WHERE id = ?", cash, company);
+  return {"renovate_ok"};
+}
+
 // Upgrades added to what an aircraft has, for the credits they cost on its model; nothing fitted
 // comes off.
 Answer upgradePlane(Call& call) {
@@ -205,6 +269,7 @@ void addPlaneArea(Router& router) {
   router.add(path("cancel_plane_order.php"), Access::kPassword, cancelOrder);
   router.add(path("order_change_express_2.php"), Access::kPassword, expressDelivery);
   router.add(path("renovate_plane_2.php"), Access::kPassword, renovatePlane);
+  router.add(path("renovate_plane_model.php"), Access::kPassword, renovateModel);
   router.add(path("upgrade_plane.php"), Access::kPassword, upgradePlane);
 }
 

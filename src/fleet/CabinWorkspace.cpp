@@ -9,9 +9,6 @@
 namespace vantorra {
 namespace {
 
-constexpr std::int32_t kOldAircraftMonths = 180;
-constexpr double kOldAircraftShare = 0.4;
-
 bool validModel(std::int32_t model) {
   return model >= 0 && model < static_cast<std::int32_t>(kModelCount);
 }
@@ -140,15 +137,10 @@ ModelRenovation applyModelRenovation(Global& g) {
       continue;
     }
     copyCabinInto(g, plane);
-    if (plane.lifespan <= kOldAircraftMonths) {
-      g.cash -= unit;
-      plane.value += unit / 2;
-    } else {
-      g.cash = static_cast<std::int64_t>(static_cast<double>(g.cash) -
-                                         static_cast<double>(unit) * kOldAircraftShare);
-      plane.value = truncateToInt(static_cast<double>(plane.value) +
-                                  static_cast<double>(unit) * kOldAircraftShare * 0.5);
-    }
+    const RenovationCharge charge =
+        chargeModelRenovation(g.cash, plane.value, unit, plane.lifespan);
+    g.cash = charge.cash;
+    plane.value = charge.value;
     ++done.planes;
   }
   done.cost = before - g.cash;

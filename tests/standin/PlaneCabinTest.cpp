@@ -108,6 +108,38 @@ TEST_F(PlaneCabinTest, ARenovationAtTheCabinsPriceChangesTheAircraftAndTheCash) 
   EXPECT_EQ(number(downloadTokens(player, 101)[kCash]), cash - price);
 }
 
+TEST_F(PlaneCabinTest, AModelsRenovationChargesEveryAircraftUnderTheThreshold) {
+  // An aircraft of another model, which the renovation leaves alone.
+  ASSERT_EQ(control("fill", "userid=pilot01&planes=2&routes=0"), "2` 0` fill_ok");
+  const Tokens fleet = downloadTokens(player, 103);
+  ASSERT_NE(fleet[kModel], fleet[kModel + 24]);
+  Cabin cabin = defaultCabin({model.makerIndex, model.classCount, model.price, model.maxSeats});
+  cabin.seats = seatsFromRatios({1, 0, 0}, cabin.pitches, model.maxSeats);
+  const std::int64_t cash = number(downloadTokens(player, 101)[kCash]);
+  std::string body = renovation(cabin, 0);
+  body = body.substr(body.find("&model_idx"));
+  body = body.substr(0, body.find("&satisfaction"));
+  const std::string belowIt =
+      fmt::format("&satisfaction_th={}", number(fleet[kSatisfaction]) / 10 * 10 - 10);
+  EXPECT_EQ(ask("renovate_plane_model.php", body + belowIt), "nothing_to_renovate");
+
+  EXPECT_EQ(ask("renovate_plane_model.php", body + "&satisfaction_th=1000"), "renovate_ok");
+  // New, so past 180 months of life: 40 % of the price, half of that onto the value.
+  cabin.ratios = ratiosFromSeats(cabin.seats, cabin.pitches, model.maxSeats);
+  const CabinQuote quote =
+      fullQuote({model.makerIndex, model.classCount, model.price, model.maxSeats}, cabin,
+                CabinUse::kRenovation, static_cast<std::int32_t>(number(fleet[kLifespan])));
+  const RenovationCharge charge =
+      chargeModelRenovation(cash, static_cast<std::int32_t>(number(fleet[kValue])), quote.price,
+                            static_cast<std::int32_t>(number(fleet[kLifespan])));
+  EXPECT_EQ(number(downloadTokens(player, 101)[kCash]), charge.cash);
+  const Tokens after = downloadTokens(player, 103);
+  EXPECT_EQ(number(after[kValue]), charge.value);
+  EXPECT_EQ(number(after[kSatisfaction]), static_cast<int>(quote.satisfaction));
+  EXPECT_EQ(number(after[kSeats]), cabin.seats[0]);
+  EXPECT_EQ(Tokens(after.begin() + 25, after.end()), Tokens(fleet.begin() + 25, fleet.end()));
+}
+
 TEST_F(PlaneCabinTest, UpgradesAreAddedForTheirCreditsAndNeverTakenOff) {
   const std::int64_t credits = number(downloadTokens(player, 101)[kCredits]);
   const std::int32_t unit = upgradeCreditUnit(model.price);

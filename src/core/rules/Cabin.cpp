@@ -262,6 +262,14 @@ std::int32_t modelRenovationTotal(std::span<const PlaneRecord> planes, std::int3
   return total;
 }
 
+RenovationCharge chargeModelRenovation(std::int64_t cash, std::int32_t value,
+                                       std::int32_t unitPrice, std::int32_t lifespan) {
+  if (lifespan <= kOldAircraftMonths) return {cash - unitPrice, value + unitPrice / 2};
+  const double share = static_cast<double>(unitPrice) * kOldAircraftShare;
+  return {static_cast<std::int64_t>(static_cast<double>(cash) - share),
+          truncateToInt(static_cast<double>(value) + share * 0.5)};
+}
+
 CabinQuote presentCabinRenovation(const CabinModel& model, const PlaneRecord& plane) {
   if (model.classCount == 0) return freighterQuote(model, CabinUse::kRenovation);
   Cabin cabin;

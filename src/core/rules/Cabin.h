@@ -111,6 +111,16 @@ std::int32_t modelRenovationTotal(std::span<const PlaneRecord> planes, std::int3
                                   std::int32_t thresholdPercent, std::int32_t modelClassCount,
                                   std::int32_t unitPrice);
 
+// One aircraft's share of a renovation of its model at the unit price: the cash left and the
+// aircraft's new value. Under 181 months of life it pays the price and gains half of it; older,
+// it pays 40 % and gains half of that, each worked in double precision and truncated.
+struct RenovationCharge {
+  std::int64_t cash = 0;
+  std::int32_t value = 0;
+};
+RenovationCharge chargeModelRenovation(std::int64_t cash, std::int32_t value,
+                                       std::int32_t unitPrice, std::int32_t lifespan);
+
 // Renovating one aircraft with the cabin it has: price and satisfaction, single precision but the
 // pitch terms (no lease factor; 40 % of the price past 180 months left).
 CabinQuote presentCabinRenovation(const CabinModel& model, const PlaneRecord& plane);
