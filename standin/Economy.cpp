@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rules/Arithmetic.h"
+#include "core/rules/Upgrades.h"
 #include "core/state/BuiltInTables.h"
 #include "standin/World.h"
 
@@ -89,15 +90,11 @@ std::array<std::int32_t, 3> basicFares(const Cabin& cabin, std::int32_t basicFar
   return fares;
 }
 
+// The client's own arithmetic, so that its records and a download agree.
 Performance performance(const AircraftModel& model, std::int32_t engine, std::int32_t coating) {
-  const bool efficient = engine == 1 || engine == 3;
-  const bool powered = engine == 2 || engine == 3;
-  const int tenths = (efficient ? 1 : 0) + (coating != 0 ? 1 : 0);
-  return {
-      .range = model.range + model.range / 10 * tenths,
-      .speed = powered ? model.cruiseSpeed * 1.1f : model.cruiseSpeed,
-      .fuelEfficiency = model.fuelEfficiency * (1.0f + 0.1f * static_cast<float>(tenths)),
-  };
+  const vantorra::Performance upgraded = upgradedPerformance(
+      {model.range, model.cruiseSpeed, model.fuelEfficiency}, engine, coating != 0 ? 1 : 0);
+  return {upgraded.range, upgraded.speed, upgraded.fuelEfficiency};
 }
 
 }  // namespace vantorra::standin::economy

@@ -1,6 +1,13 @@
-// The plane area: the end of an order, its cancelling and its express delivery. An order is the
-// company's aircraft with status 1 and a delivery time; only one is open at a time.
+// The plane area: the end of an order, its cancelling and its express delivery, the renovation of
+// one aircraft's cabin and its upgrades. An order is the company's aircraft with status 1 and a
+// delivery time; only one is open at a time.
+#include <array>
 #include <string>
+#include <vector>
+
+#include "core/rules/Arithmetic.h"
+#include "core/rules/Cabin.h"
+#include "core/rules/Upgrades.h"
 
 #include "standin/Areas.h"
 #include "standin/Database.h"
@@ -10,6 +17,7 @@
 #include "standin/ReplyWriter.h"
 #include "standin/RequestError.h"
 #include "standin/Router.h"
+#include "standin/World.h"
 
 namespace vantorra::standin {
 
@@ -18,6 +26,9 @@ namespace {
 std::string path(const char* script) {
   return std::string(kPathPrefix) + "plane/" + script;
 }
+
+constexpr std::int32_t kMaxPlaneId = 1'000'000'000;
+constexpr std::int32_t kMostPrice = 2'000'000'000;
 
 constexpr char kOnOrder[] = "company_id = ? AND status = 1 AND delivery_due > 0";
 
@@ -65,12 +76,201 @@ Answer expressDelivery(Call& call) {
   return {"order_change_express_ok"};
 }
 
+// One of the company's own aircraft, as a renovation or an upgrade needs it.
+struct OwnPlane {
+  std::int64_t company = 0;
+  std::int32_t id = 0;
+  std::int32_t model = 0;
+  std::int32_t status = 0;
+  std::int32_t lifespan = 0;
+  std::int32_t engine = 0;
+  std::int32_t coating = 0;
+};
+
+OwnPlane ownPlane(Call& call, Needs needs = Needs::kHub) {
+  OwnPlane plane;
+  plane.company = *requirePlayer(call, needs).company;
+  plane.id = call.form.int32("plane_idx", 1, kMaxPlaneId);
+  Statement row = call.db.query(
+      "SELECT model, status, lifespan, engine, coating FROM planes WHERE company_id = ? AND id = ?",
+      plane.company, plane.id);
+  if (!row.step()) throw RequestError("no_plane");
+  plane.model = row.int32(0);
+  plane.status = row.int32(1);
+  plane.lifespan = row.int32(2);
+  plane.engine = row.int32(3);
+  plane.coating = row.int32(4);
+  return plane;
+}
+
+std::int32_t currentTurn(Call& call) {
+  return requirePlayer(call, Needs::kChannel).channel->currentTurn;
+}
+
+constexpr std::array<const char*, 3> kSeatKeys{"e_seat_num", "b_seat_num", "f_seat_num"};
+constexpr std::array<const char*, 3> kPitchKeys{"e_seat_pitch", "b_seat_pitch", "f_seat_pitch"};
+constexpr std::array<const char*, 3> kCodeKeys{"e_seat", "b_seat", "f_seat"};
+constexpr std::int32_t kMostSeatCode = 127;
+constexpr std::int32_t kMostSatisfaction = 2000;
+constexpr float kShareSlack = 1e-4f;
+constexpr std::int32_t kMostThreshold = 1000;
+
+// The cabin a request asks for, refused "invalid_cabin" unless the model has the classes it
+// fills, each at a pitch the pitch editor allows, with seat types and options on offer this
+// month, all within the cabin's length.
+Cabin requestedCabin(Call& call, const AircraftModel& model) {
+  Cabin cabin;
+  const std::int32_t turn = currentTurn(call);
+  for (std::size_t c = 0; c < 3; ++c) {
+    cabin.seats[c] = call.form.int32(kSeatKeys[c], 0, model.maxSeats);
+    cabin.pitches[c] = call.form.int32(kPitchKeys[c], 0, maximumPitch(c));
+    const std::int32_t code = call.form.int32(kCodeKeys[c], 0, kMostSeatCode);
+    cabin.types[c] = seatTypeOf(code);
+    cabin.options[c] = seatOptionsOf(code);
+    if (cabin.seats[c] == 0) continue;
+    bool offered = static_cast<std::int32_t>(c) < model.classCount &&
+                   cabin.pitches[c] >= minimumPitch(c) && cabin.types[c] < seatTypesOnOffer(turn);
+    for (std::size_t j = 0; j < kSeatOptionCount; ++j) {
+      if (cabin.options[c][j] && !seatOptionOffered(j, turn)) offered = false;
+    }
+    if (!offered) throw RequestError("invalid_cabin");
+  }
+  // The partition screen truncates each class's seats, so its shares never add up to more.
+  float shares = 0;
+  for (float share : ratiosFromSeats(cabin.seats, cabin.pitches, model.maxSeats)) shares += share;
+  if (shares > 1.0f + kShareSlack) throw RequestError("invalid_cabin");
+  return cabin;
+}
+
+CabinModel cabinModel(const AircraftModel& model) {
+  return {model.makerIndex, model.classCount, model.price, model.maxSeats};
+}
+
+std::int64_t cashOf(Call& call, std::int64_t company) {
+  return call.db.count("SELECT cash FROM companies WHERE id = ?", company);
+}
+
+// A new cabin for one aircraft in service, at the price the cabin model gives it.
+Answer renovatePlane(Call& call) {
+  const OwnPlane plane = ownPlane(call);
+  if (plane.status != 0) throw RequestError("not_in_service");
+  const AircraftModel& model = call.services.world.model(plane.model).values;
+  if (call.form.int32("model_idx", 0, kModelCount - 1) != plane.model) {
+    throw RequestError("wrong_model");
+  }
+  if (model.classCount == 0) throw RequestError("freighter");
+  const Cabin cabin = requestedCabin(call, model);
+  const std::int32_t price = singleRenovationPrice(
+      fullQuote(cabinModel(model), cabin, CabinUse::kRenovation, plane.lifespan).price,
+      plane.lifespan);
+  if (call.form.int32("upgrade_price", 0, kMostPrice) != price) throw RequestError("wrong_price");
+  const std::int32_t satisfaction = call.form.int32("satisfaction", 0, kMostSatisfaction);
+  if (cashOf(call, plane.company) < price) throw RequestError("not_enough_cash");
+  call.db.run(
+      "UPDATE planes SET seats0 = ?, seats1 = ?, seats2 = ?, pitch0 = ?, pitch1 = ?, pitch2 = ?, "
+      "seat_code0 = ?, seat_code1 = ?, seat_code2 = ?, satisfaction = ?, value = value + ? "
+      "WHERE company_id = ? AND id = ?",
+      cabin.seats[0], cabin.seats[1], cabin.seats[2], cabin.pitches[0], cabin.pitches[1],
+      cabin.pitches[2], packSeatCode(cabin.types[0], cabin.options[0]),
+      packSeatCode(cabin.types[1], cabin.options[1]),
+      packSeatCode(cabin.types[2], cabin.options[2]), satisfaction, price / 2, plane.company,
+      plane.id);
+  call.db.run("UPDATE companies SET cash = cash - ? WHERE id = ?", price, plane.company);
+  return {"renovate_ok"};
+}
+
+// The same new cabin for every aircraft of a model in service, owned and at or under the
+// satisfaction threshold (per mille), each at the cabin's price, 40 % of it past 180 months of
+// life; half of what each pays goes onto its value. The request carries no satisfaction: every
+// renovated aircraft gets the cabin model's, from the shares its seats take and the life of the
+// first of them.
+Answer renovateModel(Call& call) {
+  const std::int64_t company = *requirePlayer(call, Needs::kHub).company;
+  const std::int32_t modelIndex = call.form.int32("model_idx", 0, kModelCount - 1);
+  const AircraftModel& model = call.services.world.model(modelIndex).values;
+  if (model.classCount == 0) throw RequestError("freighter");
+  Cabin cabin = requestedCabin(call, model);
+  const std::int32_t threshold = call.form.int32("satisfaction_th", 0, kMostThreshold);
+  if (threshold % 10 != 0) throw RequestError("bad_value:satisfaction_th");
+
+  struct Renovated {
+    std::int32_t id, lifespan, value;
+  };
+  std::vector<Renovated> planes;
+  Statement rows = call.db.query(
+      "SELECT id, status, value, lifespan, satisfaction FROM planes WHERE company_id = ? AND "
+      "model = ? ORDER BY id",
+      company, modelIndex);
+  while (rows.step()) {
+    const PlaneRecord plane{.id = rows.int32(0),
+                            .model = modelIndex,
+                            .status = rows.int32(1),
+                            .value = rows.int32(2),
+                            .lifespan = rows.int32(3),
+                            .satisfaction = rows.int32(4)};
+    if (passesRenovationFilter(plane, modelIndex, threshold / 10, model.classCount)) {
+      planes.push_back({plane.id, plane.lifespan, plane.value});
+    }
+  }
+  if (planes.empty()) throw RequestError("nothing_to_renovate");
+
+  cabin.ratios = ratiosFromSeats(cabin.seats, cabin.pitches, model.maxSeats);
+  const CabinQuote quote =
+      fullQuote(cabinModel(model), cabin, CabinUse::kRenovation, planes.front().lifespan);
+  std::int64_t cash = cashOf(call, company);
+  for (Renovated& plane : planes) {
+    const RenovationCharge charge =
+        chargeModelRenovation(cash, plane.value, quote.price, plane.lifespan);
+    cash = charge.cash;
+    plane.value = charge.value;
+  }
+  if (cash < 0) throw RequestError("not_enough_cash");
+  for (const Renovated& plane : planes) {
+    call.db.run(
+        "UPDATE planes SET seats0 = ?, seats1 = ?, seats2 = ?, pitch0 = ?, pitch1 = ?, "
+        "pitch2 = ?, seat_code0 = ?, seat_code1 = ?, seat_code2 = ?, satisfaction = ?, value = ? "
+        "WHERE company_id = ? AND id = ?",
+        cabin.seats[0], cabin.seats[1], cabin.seats[2], cabin.pitches[0], cabin.pitches[1],
+        cabin.pitches[2], packSeatCode(cabin.types[0], cabin.options[0]),
+        packSeatCode(cabin.types[1], cabin.options[1]),
+        packSeatCode(cabin.types[2], cabin.options[2]), truncateToInt(quote.satisfaction),
+        plane.value, company, plane.id);
+  }
+  call.db.run("UPDATE companies SET cash = ? WHERE id = ?", cash, company);
+  return {"renovate_ok"};
+}
+
+// Upgrades added to what an aircraft has, for the credits they cost on its model; nothing fitted
+// comes off.
+Answer upgradePlane(Call& call) {
+  const OwnPlane plane = ownPlane(call);
+  const std::int32_t engine = call.form.int32("engine", kNoEngineUpgrade, kSuperEngine);
+  const std::int32_t coating = call.form.int32("coating", 0, 1);
+  const bool keepsEngine =
+      engine == plane.engine || engine == kSuperEngine || plane.engine == kNoEngineUpgrade;
+  if (!keepsEngine || coating < plane.coating) throw RequestError("cannot_remove_upgrade");
+  const std::int32_t units = upgradeUnits(engine, coating, plane.engine, plane.coating);
+  if (units <= 0) throw RequestError("nothing_to_upgrade");
+  const std::int32_t credits =
+      units * upgradeCreditUnit(call.services.world.model(plane.model).values.price);
+  if (call.db.count("SELECT credits FROM companies WHERE id = ?", plane.company) < credits) {
+    throw RequestError("not_enough_credits");
+  }
+  call.db.run("UPDATE planes SET engine = ?, coating = ? WHERE company_id = ? AND id = ?", engine,
+              coating, plane.company, plane.id);
+  call.db.run("UPDATE companies SET credits = credits - ? WHERE id = ?", credits, plane.company);
+  return {"upgrade_ok"};
+}
+
 }  // namespace
 
 void addPlaneArea(Router& router) {
   router.add(path("order_done.php"), Access::kPassword, orderDone);
   router.add(path("cancel_plane_order.php"), Access::kPassword, cancelOrder);
   router.add(path("order_change_express_2.php"), Access::kPassword, expressDelivery);
+  router.add(path("renovate_plane_2.php"), Access::kPassword, renovatePlane);
+  router.add(path("renovate_plane_model.php"), Access::kPassword, renovateModel);
+  router.add(path("upgrade_plane.php"), Access::kPassword, upgradePlane);
 }
 
 }  // namespace vantorra::standin
