@@ -14,6 +14,7 @@
 #include "AirportScene.h"
 #include "Brand.h"
 #include "Bulletin.h"
+#include "Captains.h"
 #include "Emblems.h"
 #include "Ending.h"
 #include "Globe.h"
@@ -232,6 +233,10 @@ void panel(Kit& kit, const Params& p) {
   });
   boxes("wells", [&](Box b) { kit.well(b, radius); });
   boxes("cards", [&](Box b) { kit.card(b, radius); });
+  // Column rules over the wells of a list, between `column-span` top and bottom.
+  std::vector<double> span = p.numbers("column-span", 2, {0, 0});
+  for (double x : p.list("columns"))
+    kit.rule(std::floor(x) + 0.5, span[0], std::floor(x) + 0.5, span[1], 0.18);
   // A strip of colour along the top that tells a panel's kind, as the message boxes have.
   if (p.has("accent")) kit.accent(body, radius, kit.colour(p.text("accent")));
 }
@@ -565,6 +570,8 @@ const std::map<std::string, std::function<void(Kit&, const Params&)>>& parts() {
       {"airport-plane", airportPlane},
       {"airport-piece", airportPiece},
       {"airport-card", airportCard},
+      {"captain-layer", captainLayer},
+      {"captain-button", captainButton},
   };
   return table;
 }
