@@ -104,6 +104,14 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void CloseHuman() override;
   void CloseInvestment() override;
   void CloseRank() override;
+  void ClosePlaneList() override;
+  void PlaneListDetailAction() override;
+  void ClosePlaneListDetail() override;
+  void ClosePlaneDetail() override;
+  void GoRouteFromPlaneDetail() override;
+  void SetCaptainAction() override;
+  void OKFromSetCaptain() override;
+  void CloseSetCaptain() override;
 
   // --- the sub-screens: load makes a screen once and adds it, show 1 brings it in and 0 takes
   // it out (fading or at once, as its row says) and forgets it
@@ -252,6 +260,8 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   bool viewedCompanyOwnsAnAirport() const;
   // Another airline's lists ask for the unlock first; true when the list may open.
   bool askUnlockFor(int target);
+  // The fleet by model, over the map.
+  void openPlaneList();
 
   // What a button runs: the member handler on this hub.
   ButtonHandler handler(void (GameMain::*member)());
@@ -313,9 +323,11 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   bool settingFanOpen_ = false;
   bool orderButtonsShown_ = false;
   bool mailOpen_ = false;
-  std::int32_t detailUnlockTarget_ = 0;  // 0 routes, 1 aircraft, 2 airports
-  std::int32_t mailPhase_ = 0;           // the second of the mail round at which this device polls
-  std::int32_t mailCounter_ = 0;         // 0..119
+  // What a locked list of another airline opens once its details are unlocked.
+  enum UnlockTarget : std::int32_t { kUnlockRoutes = 0, kUnlockPlanes = 1, kUnlockAirports = 2 };
+  std::int32_t detailUnlockTarget_ = kUnlockRoutes;
+  std::int32_t mailPhase_ = 0;    // the second of the mail round at which this device polls
+  std::int32_t mailCounter_ = 0;  // 0..119
   std::int32_t expressPlaneCount_ = 0;
   std::int32_t expressCredits_ = 0;
   std::string workBadgePicture_;

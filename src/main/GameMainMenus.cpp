@@ -32,9 +32,6 @@ constexpr const char* kSettingButtonPressed = "Image/GameMain/icon_setting_btn_d
 constexpr Rect kSettingButtonFrame{0, 0, 110, 62};
 constexpr Vec2 kSettingButtonAt{176, 558};
 
-// What a locked list of another airline opens once its details are unlocked.
-enum UnlockTarget : std::int32_t { kUnlockRoutes = 0, kUnlockPlanes = 1, kUnlockAirports = 2 };
-
 void foldIn(MenuItemSprite* item, float seconds, Vec2 to) {
   item->runAction(Sequence::create(
       Spawn::create(FadeOut::create(seconds), MoveTo::create(seconds, to)), Hide::create()));
@@ -111,7 +108,7 @@ void GameMain::PlaneMenu() {
   if (fanBusy(kPlaneFan)) return;
   PlaySound_main_menu();
   if (global_->viewedCompany != 0) {
-    askUnlockFor(kUnlockPlanes);
+    if (askUnlockFor(kUnlockPlanes)) openPlaneList();
     return;
   }
   closeOtherFans(kPlaneFan);
@@ -172,6 +169,7 @@ void GameMain::MyAirportList() {
 void GameMain::PlaneListAction() {
   PlaySound_main_menu();
   PlaneMenu();
+  openPlaneList();
 }
 
 void GameMain::OrderPlaneAction() {

@@ -231,6 +231,7 @@ void GameMain::detailUnlocked(const std::string& reply) {
   g.credits -= kDetailUnlockCredits;
   g.competitorDetailUnlocked = true;
   updateMoneyView();
+  if (detailUnlockTarget_ == kUnlockPlanes) openPlaneList();
 }
 
 void GameMain::newAirportChecked(const std::string& reply) {

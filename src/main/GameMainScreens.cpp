@@ -11,6 +11,10 @@
 #include "core/ui/VTLayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "fleet/PlaneDetail.h"
+#include "fleet/PlaneList.h"
+#include "fleet/PlaneListDetail.h"
+#include "fleet/SetCaptain.h"
 #include "main/Alarm.h"
 #include "main/EndingVC.h"
 #include "main/GameMain.h"
@@ -48,6 +52,14 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<Investment>},
     {SubScreen::Rank, kOverTopBarZ, true, Opening::kFade, Closing::kFade, 0.1f,
      kHidesTopBar | kLeaderBoardMusic, make<Rank>},
+    {SubScreen::PlaneList, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<PlaneList>},
+    {SubScreen::PlaneListDetail, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<PlaneListDetail>},
+    {SubScreen::PlaneDetail, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<PlaneDetail>},
+    {SubScreen::SetCaptain, kFirstLevelZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<SetCaptain>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {
@@ -161,6 +173,14 @@ void GameMain::changeView() {
     }
   }
   switch (global_->viewId) {
+    case VIEW_PLANE_LIST_DETAIL:
+      show(SubScreen::PlaneList, 0);
+      open(SubScreen::PlaneListDetail);
+      break;
+    case VIEW_PLANE_DETAIL:
+      show(SubScreen::PlaneListDetail, 0);
+      open(SubScreen::PlaneDetail);
+      break;
     case VIEW_REFRESH_NEWS_MARK:
       updateNewNewsMark();
       break;

@@ -20,6 +20,10 @@ enum class SubScreen : std::uint8_t {
   Human,
   Investment,
   Rank,
+  PlaneList,
+  PlaneListDetail,
+  PlaneDetail,
+  SetCaptain,
   kCount,
 };
 

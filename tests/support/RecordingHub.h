@@ -29,6 +29,14 @@ class RecordingHub : public Node, public Hub {
   void CloseNews() override { calls.push_back("CloseNews"); }
   void CloseAlarm() override { calls.push_back("CloseAlarm"); }
   void ClosePushAlarm() override { calls.push_back("ClosePushAlarm"); }
+  void ClosePlaneList() override { calls.push_back("ClosePlaneList"); }
+  void PlaneListDetailAction() override { calls.push_back("PlaneListDetailAction"); }
+  void ClosePlaneListDetail() override { calls.push_back("ClosePlaneListDetail"); }
+  void ClosePlaneDetail() override { calls.push_back("ClosePlaneDetail"); }
+  void GoRouteFromPlaneDetail() override { calls.push_back("GoRouteFromPlaneDetail"); }
+  void SetCaptainAction() override { calls.push_back("SetCaptainAction"); }
+  void OKFromSetCaptain() override { calls.push_back("OKFromSetCaptain"); }
+  void CloseSetCaptain() override { calls.push_back("CloseSetCaptain"); }
 
   void CloseReport() override { calls.push_back("CloseReport"); }
   void CloseHuman() override { calls.push_back("CloseHuman"); }

@@ -49,6 +49,16 @@ class Hub {
   virtual void CloseHuman() = 0;
   virtual void CloseInvestment() = 0;
   virtual void CloseRank() = 0;
+  // --- the owned fleet: the list by model, the list by aircraft, an aircraft's detail and its
+  // captain editor
+  virtual void ClosePlaneList() = 0;
+  virtual void PlaneListDetailAction() = 0;
+  virtual void ClosePlaneListDetail() = 0;
+  virtual void ClosePlaneDetail() = 0;
+  virtual void GoRouteFromPlaneDetail() = 0;
+  virtual void SetCaptainAction() = 0;
+  virtual void OKFromSetCaptain() = 0;
+  virtual void CloseSetCaptain() = 0;
 };
 
 // The main game screen under the running scene, or null while it is not shown.

@@ -1,0 +1,254 @@
+#include "fleet/FleetRows.h"
+
+#include <algorithm>
+#include <numeric>
+#include <span>
+#include <string_view>
+
+#include "core/rules/Cabin.h"
+#include "core/rules/ListOrder.h"
+
+namespace vantorra {
+namespace {
+
+int slotCount(const Global& g) {
+  const int n = g.planeCount[g.viewedCompany];
+  return std::clamp(n, 0, static_cast<int>(kMaxPlanes));
+}
+
+const AircraftModel* modelOf(const Global& g, const PlaneRecord& plane) {
+  if (plane.model < 0 || plane.model >= static_cast<int>(kModelCount)) return nullptr;
+  return &g.aircraftModels[static_cast<std::size_t>(plane.model)];
+}
+
+// Each name's place in ascending byte order; equal names share one.
+template <std::size_t N>
+std::array<std::int32_t, N> nameRanks(const std::array<std::string, N>& names) {
+  std::array<int, N> sorted{};
+  std::iota(sorted.begin(), sorted.end(), 0);
+  std::sort(sorted.begin(), sorted.end(),
+            [&](int a, int b) { return std::string_view(names[a]) < std::string_view(names[b]); });
+  std::array<std::int32_t, N> ranks{};
+  std::int32_t rank = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0 && names[sorted[i]] != names[sorted[i - 1]]) ++rank;
+    ranks[static_cast<std::size_t>(sorted[i])] = rank;
+  }
+  return ranks;
+}
+
+std::int32_t modelNameRank(const std::array<std::int32_t, kModelCount>& ranks, int model) {
+  return model >= 0 && model < static_cast<int>(kModelCount) ? ranks[model] : -1;
+}
+
+// The route key: the state's group first, and for an aircraft on a route the names of its two
+// cities. A route that cannot be found sorts before every city.
+class RouteKeys {
+ public:
+  explicit RouteKeys(const Global& g) : g_(g), cityRanks_(nameRanks(g.cityNames)) {
+    const int slot = g.viewedCompany;
+    const int count = std::clamp(g.routeCount[slot], 0, static_cast<int>(kMaxRoutes));
+    rows_.reserve(static_cast<std::size_t>(count));
+    for (int row = 0; row < count; ++row) rows_.push_back({g.routes[slot][row].id, row});
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [](const IdRow& a, const IdRow& b) { return a.id < b.id; });
+  }
+
+  std::int64_t key(const PlaneRecord& plane) const {
+    const PlaneUse use = planeUse(plane);
+    std::int64_t key = static_cast<std::int64_t>(use) << 40;
+    if (use != PlaneUse::kOnRoute) return key;
+    const int row = routeRow(plane.routeId);
+    if (row < 0) return key;
+    const RouteRecord& route = g_.routes[g_.viewedCompany][row];
+    return key + ((cityRank(route.city0) + 1) << 20) + cityRank(route.city1) + 1;
+  }
+
+ private:
+  struct IdRow {
+    std::int32_t id;
+    int row;
+  };
+  int routeRow(std::int32_t id) const {
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), id,
+                               [](const IdRow& r, std::int32_t v) { return r.id < v; });
+    return it != rows_.end() && it->id == id ? it->row : -1;
+  }
+  std::int64_t cityRank(int city) const {
+    return city >= 0 && city < static_cast<int>(kCityCount) ? cityRanks_[city] : -1;
+  }
+
+  const Global& g_;
+  std::array<std::int32_t, kCityCount> cityRanks_;
+  std::vector<IdRow> rows_;
+};
+
+}  // namespace
+
+bool modelOfMode(const AircraftModel& model, int classifyMode) {
+  return classifyMode == 1 ? model.classCount == 0 : model.classCount > 0;
+}
+
+std::vector<ModelGroup> groupPlanesByModel(Global& g) {
+  const int n = slotCount(g);
+  const auto& planes = g.planes[g.viewedCompany];
+  const auto ranks = nameRanks(g.aircraftModelNames);
+  std::vector<int> all(static_cast<std::size_t>(n));
+  std::iota(all.begin(), all.end(), 0);
+  std::vector<std::int32_t> keys(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) keys[k] = modelNameRank(ranks, planes[k].model);
+  std::span<std::int32_t> order(g.listOrder.data(), static_cast<std::size_t>(n));
+  rankListOrder<std::int32_t>(order, all, keys, KeyDirection::kSmallestFirst, TieOrder::kIndexOrder,
+                              false);
+
+  std::vector<ModelGroup> groups;
+  std::array<int, kModelCount> groupOfModel;
+  groupOfModel.fill(-1);
+  for (int k : entriesByRow(order, all)) {
+    if (k < 0) continue;
+    const PlaneRecord& plane = planes[k];
+    const AircraftModel* model = modelOf(g, plane);
+    if (!model || !modelOfMode(*model, g.classifyMode)) continue;
+    int& group = groupOfModel[static_cast<std::size_t>(plane.model)];
+    if (group < 0) {
+      group = static_cast<int>(groups.size());
+      groups.push_back({plane.model, 0, 0, 0});
+    }
+    ModelGroup& row = groups[static_cast<std::size_t>(group)];
+    if (plane.status > 0) {
+      ++row.onOrder;
+    } else {
+      ++row.inService;
+      if (plane.routeId == -1) ++row.idle;
+    }
+  }
+  return groups;
+}
+
+bool planeListed(const Global& g, int k) {
+  const PlaneRecord& plane = g.planes[g.viewedCompany][k];
+  if (g.planeListAll) {
+    const AircraftModel* model = modelOf(g, plane);
+    return model && modelOfMode(*model, g.classifyMode);
+  }
+  return plane.model == g.planeListModel;
+}
+
+std::vector<int> listedPlanes(const Global& g) {
+  std::vector<int> listed;
+  const int n = slotCount(g);
+  listed.reserve(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    if (planeListed(g, k)) listed.push_back(k);
+  }
+  return listed;
+}
+
+PlaneUse planeUse(const PlaneRecord& plane) {
+  if (plane.status > 0) return PlaneUse::kOnOrder;
+  if (plane.status < 0) return PlaneUse::kOnMarket;
+  if (plane.routeId == -1) return PlaneUse::kIdle;
+  return PlaneUse::kOnRoute;
+}
+
+std::vector<std::int64_t> planeSortKeys(const Global& g, const std::vector<int>& listed,
+                                        std::int32_t key) {
+  const auto& planes = g.planes[g.viewedCompany];
+  std::vector<std::int64_t> keys(listed.size());
+  auto fill = [&](auto field) {
+    for (std::size_t i = 0; i < listed.size(); ++i) keys[i] = field(planes[listed[i]]);
+  };
+  switch (key) {
+    case kSortByModel:
+      // One model keeps table order: every key is the same.
+      if (g.planeListAll) {
+        const auto ranks = nameRanks(g.aircraftModelNames);
+        fill([&](const PlaneRecord& p) { return modelNameRank(ranks, p.model); });
+      }
+      break;
+    case kSortByRoute: {
+      const RouteKeys routes(g);
+      fill([&](const PlaneRecord& p) { return routes.key(p); });
+      break;
+    }
+    case kSortByRange:
+      fill([](const PlaneRecord& p) { return p.range; });
+      break;
+    case kSortByLife:
+      fill([](const PlaneRecord& p) { return p.lifespan; });
+      break;
+    case kSortByValue:
+      fill([](const PlaneRecord& p) { return p.value; });
+      break;
+    case kSortBySatisfaction:
+      fill([](const PlaneRecord& p) { return p.satisfaction; });
+      break;
+    default:
+      break;
+  }
+  return keys;
+}
+
+std::vector<int> orderPlaneList(Global& g, std::int32_t key, bool descending) {
+  const int n = slotCount(g);
+  std::fill_n(g.listOrder.begin(), n, 0);
+  std::vector<int> listed = listedPlanes(g);
+  const std::vector<std::int64_t> keys = planeSortKeys(g, listed, key);
+  const KeyDirection direction =
+      key >= kSortByRange ? KeyDirection::kLargestFirst : KeyDirection::kSmallestFirst;
+  rankListOrder<std::int64_t>(std::span<std::int32_t>(g.listOrder.data(), kMaxPlanes), listed, keys,
+                              direction, TieOrder::kIndexOrder, descending);
+  return listed;
+}
+
+bool renovationEligible(const Global& g, int k) {
+  const PlaneRecord& plane = g.planes[0][k];
+  const AircraftModel* model = modelOf(g, plane);
+  if (!model) return false;
+  // Listing every model, each aircraft is measured against its own.
+  const std::int32_t listed = g.planeListModel == -1 ? plane.model : g.planeListModel;
+  return passesRenovationFilter(plane, listed, g.renovationThreshold, model->classCount);
+}
+
+void removeOwnPlane(Global& g, int i) {
+  const int n = std::clamp(g.planeCount[0], 0, static_cast<int>(kMaxPlanes));
+  if (i < 0 || i >= n) return;
+  const std::int32_t gone = g.listOrder[i];
+  for (int k = 0; k < n; ++k) {
+    if (g.listOrder[k] > gone) --g.listOrder[k];
+  }
+  auto& planes = g.planes[0];
+  std::move(planes.begin() + i + 1, planes.begin() + n, planes.begin() + i);
+  std::move(g.captainNames.begin() + i + 1, g.captainNames.begin() + n, g.captainNames.begin() + i);
+  std::move(g.planeDeliveryTimes.begin() + i + 1, g.planeDeliveryTimes.begin() + n,
+            g.planeDeliveryTimes.begin() + i);
+  std::move(g.listOrder.begin() + i + 1, g.listOrder.begin() + n, g.listOrder.begin() + i);
+  // The freed last row holds nothing.
+  planes[n - 1] = PlaneRecord{};
+  g.captainNames[n - 1].clear();
+  g.planeDeliveryTimes[n - 1] = 0;
+  g.listOrder[n - 1] = 0;
+  g.planeCount[0] = n - 1;
+}
+
+void loadRenovationWorkspace(Global& g, const PlaneRecord& p) {
+  g.renovationMode = true;
+  g.selectedModel = p.model;
+  g.cabinSeats = p.seats;
+  g.cabinPitches = p.seatPitches;
+  g.cabinSeatCodes = p.seatCodes;
+  for (std::size_t c = 0; c < kClassCount; ++c) {
+    g.cabinSeatTypes[c] = seatTypeOf(p.seatCodes[c]);
+    g.cabinSeatOptions[c] = seatOptionsOf(p.seatCodes[c]);
+  }
+}
+
+int planeAtListPosition(const Global& g, int position) {
+  const int n = slotCount(g);
+  for (int k = 0; k < n; ++k) {
+    if (g.listOrder[k] == position && planeListed(g, k)) return k;
+  }
+  return -1;
+}
+
+}  // namespace vantorra
