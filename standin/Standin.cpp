@@ -33,6 +33,7 @@ Standin::Standin(Options options)
   addInitialSetArea(router_);
   addInfoArea(router_);
   addPlaneArea(router_);
+  addOwnedPlaneArea(router_);
   addAirportArea(router_);
   addMessageArea(router_);
   addChangeUserInfoArea(router_);
