@@ -237,6 +237,7 @@ void PlaneDetail::getPlaneIndex() {
 void PlaneDetail::updateView() {
   const Global& g = *global;
   const PlaneRecord& p = plane();
+  shownPlaneId_ = p.id;
   const bool knownModel = p.model >= 0 && p.model < static_cast<int>(kModelCount);
   const AircraftModel model = knownModel ? g.aircraftModels[p.model] : AircraftModel{};
   const std::string& name = knownModel ? g.aircraftModelNames[p.model] : std::string();
@@ -479,9 +480,8 @@ void PlaneDetail::ChangeViewByMessageClose(int messageId) {
 
 void PlaneDetail::findRecordsAgain() {
   Global& g = *global;
-  const std::int32_t id = plane().id;
-  const auto row =
-      rowWithId(std::span<const PlaneRecord>(g.planes[0]), g.planeCount[0], &PlaneRecord::id, id);
+  const auto row = rowWithId(std::span<const PlaneRecord>(g.planes[0]), g.planeCount[0],
+                             &PlaneRecord::id, shownPlaneId_);
   if (!row) {
     if (Hub* hub = runningHub()) hub->ClosePlaneDetail();
     return;

@@ -97,6 +97,8 @@ class PlaneDetail : public CVTLayer, public RecordHolder, public MessageCloseTar
   // The id of the aircraft a return or withdrawal was sent for: the table may have been
   // downloaded again before the answer comes.
   std::int32_t requestPlaneId_ = 0;
+  // The id of the aircraft shown, by which a download finds it again.
+  std::int32_t shownPlaneId_ = 0;
 };
 
 }  // namespace vantorra

@@ -1,0 +1,343 @@
+// The fleet's screens under the real hub against a scripted server: the lists and their order,
+// an aircraft's return and its captain, the renovation of many, and what a download leaves.
+#include <gtest/gtest.h>
+
+#include "core/ui/CustomScrollView.h"
+#include "core/ui/RecycledList.h"
+#include "engine/EditBox.h"
+#include "engine/Label.h"
+#include "engine/MenuItemSprite.h"
+#include "fleet/FleetRows.h"
+#include "fleet/PlaneDetail.h"
+#include "fleet/PlaneList.h"
+#include "fleet/PlaneListDetail.h"
+#include "fleet/SetCaptain.h"
+#include "fleet/SetRenovation.h"
+#include "main/GameMain.h"
+#include "support/RootFixture.h"
+
+namespace vantorra {
+namespace {
+
+constexpr char kReturn[] = "RU_Dodove/plane/sell_plane.php";
+constexpr char kCaptain[] = "RU_Dodove/plane/set_captain.php";
+constexpr char kRenovateAll[] = "RU_Dodove/plane/renovate_plane_multi.php";
+constexpr int kA320 = 96;  // two classes
+constexpr int kB737 = 25;  // another passenger model
+constexpr int kFreighter = 90;
+
+class FleetScreensTest : public test::RootFixture {
+ protected:
+  void SetUp() override {
+    RootFixture::SetUp();
+    startRoot();
+    root->showTitleVC(0);
+    Global& g = global();
+    g.userId = "mina";
+    g.userPassword = "secret";
+    g.serverUrlFormat = "http://" + address + ":" + std::to_string(test::kFirstServerPort) + "/%s";
+    g.nextTurnTime = 20300101000000;
+    g.currentTurn = 100;
+    g.endTurn = 479;
+    g.cash = 500000;
+    g.credits = 10;
+    g.classifyMode = 0;
+    g.viewedCompany = 0;
+    g.planeCount[0] = 0;
+    g.routeCount[0] = 0;
+    g.listSorts[LIST_PLANES] = {};
+    g.savedListSorts[LIST_PLANES] = {};
+    g.planeDeliveryTimes.fill(0);
+    root->loadGameMainVC();
+    root->showGameMainVC(1);
+    runFor(1);
+    hub = root->gameMain();
+    ASSERT_NE(hub, nullptr);
+  }
+
+  void add(int id, int model, int value = 40000, int satisfaction = 500) {
+    Global& g = global();
+    const int i = g.planeCount[0]++;
+    g.planes[0][i] = PlaneRecord{.id = id,
+                                 .model = model,
+                                 .value = value,
+                                 .lifespan = 150,
+                                 .satisfaction = satisfaction,
+                                 .seats = {120, 12, 0},
+                                 .seatPitches = {33, 55, 0},
+                                 .routeId = -1,
+                                 .captainFace = -1,
+                                 .range = 4000 + id};
+    g.captainNames[i].clear();
+  }
+  void tapButton(Node* button) {
+    tap(button->convertToWorldSpace(
+        Vec2(button->contentSize().width / 2, button->contentSize().height / 2)));
+  }
+  void tapRow(RecycledList* list, int row) {
+    const Vec2 inside = list->rowOrigin(row) + Vec2(60, list->rowHeight() / 2);
+    tap(list->scrollView()->container()->convertToWorldSpace(inside));
+  }
+  // OK of the shown confirmation, which must be `id`.
+  void confirm(int id) {
+    ASSERT_EQ(shownBox(), id);
+    frames(10);
+    tapButton(sceneMessageBox()->okButton());
+    frames(1);
+  }
+  // The close button of the shown notice or alert, which must be `id`.
+  void closeBox(int id) {
+    ASSERT_EQ(shownBox(), id);
+    frames(10);
+    tapButton(sceneMessageBox()->closeButton());
+    runFor(0.2f);
+  }
+  bool settled(ServerRequester& screen) {
+    return waitFor([&] { return screen.pendingRequests() == 0; });
+  }
+  std::vector<std::string> bodiesTo(const std::string& path) const {
+    std::vector<std::string> bodies;
+    for (const test::SeenRequest& seen : server->seen())
+      if (seen.path == "/" + path) bodies.push_back(seen.body);
+    return bodies;
+  }
+  template <class Screen>
+  Screen* shown(SubScreen which) {
+    return hub->subScreen<Screen>(which);
+  }
+  // The list of every passenger aircraft, then the detail of its row `row`.
+  PlaneDetail* openDetail(int row) {
+    hub->PlaneListAction();
+    runFor(0.3f);
+    tapButton(shown<PlaneList>(SubScreen::PlaneList)->detailAllButton);
+    runFor(0.3f);
+    tapRow(shown<PlaneListDetail>(SubScreen::PlaneListDetail)->list, row);
+    runFor(0.5f);
+    return shown<PlaneDetail>(SubScreen::PlaneDetail);
+  }
+
+  GameMain* hub = nullptr;
+};
+
+TEST_F(FleetScreensTest, AModelsRowOpensItsAircraftAndTheSortIsKeptBetweenOpenings) {
+  add(1, kB737);
+  add(2, kA320);
+  add(3, kFreighter);
+  add(4, kA320);
+  hub->PlaneListAction();
+  runFor(0.3f);
+  PlaneList* byModel = shown<PlaneList>(SubScreen::PlaneList);
+  ASSERT_NE(byModel, nullptr);
+  ASSERT_EQ(byModel->rowCount(), 2) << "the freighter is not a passenger model";
+  EXPECT_EQ(byModel->modelGroups[0].model, kA320) << "A320 before B737";
+  EXPECT_FALSE(global().mapInputEnabled);
+
+  tapRow(byModel->list, 0);
+  runFor(0.5f);
+  EXPECT_EQ(shown<PlaneList>(SubScreen::PlaneList), nullptr);
+  PlaneListDetail* list = shown<PlaneListDetail>(SubScreen::PlaneListDetail);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(global().planeListModel, kA320);
+  EXPECT_EQ(list->rowCount, 2);
+  EXPECT_TRUE(list->renovationButton->isVisible());
+
+  // Range, largest first; again, smallest first.
+  tapButton(list->sortButtons[kSortByRange - 1]);
+  EXPECT_EQ(global().listOrder[3], 0) << "aircraft 4 flies farthest";
+  tapButton(list->sortButtons[kSortByRange - 1]);
+  EXPECT_EQ(global().listOrder[1], 0);
+  EXPECT_EQ(global().listSorts[LIST_PLANES], (ListSortState{kSortByRange, true}));
+
+  hub->ClosePlaneListDetail();
+  runFor(0.3f);
+  tapButton(shown<PlaneList>(SubScreen::PlaneList)->detailAllButton);
+  runFor(0.3f);
+  list = shown<PlaneListDetail>(SubScreen::PlaneListDetail);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->rowCount, 3);
+  EXPECT_EQ(global().savedListSorts[LIST_PLANES], (ListSortState{kSortByRange, true}));
+  EXPECT_EQ(global().listOrder[0], 0) << "the nearest first, as the list was left";
+}
+
+TEST_F(FleetScreensTest, ReturningLeasesStepsToTheFirstAndTheLastLeavesAnEmptyDetail) {
+  server->answer(kReturn, "sell_plane_ok");
+  add(11, kA320, 0);
+  add(12, kA320, 0);
+  PlaneDetail* detail = openDetail(1);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(global().currentPlaneIndex, 1);
+  EXPECT_EQ(global().listCount, 2);
+  EXPECT_EQ(detail->values[PlaneDetail::kValue]->string(), "Leased");
+  EXPECT_FALSE(detail->upgradeButton->isVisible());
+  EXPECT_FALSE(detail->renovationButton->isVisible());
+
+  tapButton(detail->sellButton);
+  confirm(MSG_CONFIRM_RETURN_PLANE);
+  ASSERT_TRUE(settled(*detail));
+  EXPECT_EQ(bodiesTo(kReturn).back(), "userid=mina&passwd=secret&plane_idx=12");
+  closeBox(MSG_PLANE_RETURNED);
+  EXPECT_EQ(global().planeCount[0], 1);
+  EXPECT_EQ(global().listPosition, 0) << "past the end, back to the first";
+  EXPECT_EQ(global().currentPlaneIndex, 0);
+  EXPECT_TRUE(detail->sellButton->isEnabled());
+
+  // The last one: nothing is left to show, and nothing removed is read.
+  global().planes[0][1] = PlaneRecord{.id = 99, .model = -5};
+  tapButton(detail->sellButton);
+  confirm(MSG_CONFIRM_RETURN_PLANE);
+  ASSERT_TRUE(settled(*detail));
+  EXPECT_EQ(bodiesTo(kReturn).back(), "userid=mina&passwd=secret&plane_idx=11");
+  closeBox(MSG_PLANE_RETURNED);
+  EXPECT_EQ(global().planeCount[0], 0);
+  EXPECT_EQ(global().listCount, 0);
+  EXPECT_FALSE(detail->modelLabel->isVisible());
+  EXPECT_FALSE(detail->sellButton->isVisible());
+  EXPECT_FALSE(detail->leftArrow->isVisible());
+}
+
+TEST_F(FleetScreensTest, ADownloadFindsTheShownAircraftByIdOrClosesItsDetail) {
+  add(5, kA320);
+  add(6, kA320);
+  add(7, kB737);
+  PlaneDetail* detail = openDetail(2);
+  ASSERT_NE(detail, nullptr);
+  ASSERT_EQ(global().planes[0][global().currentPlaneIndex].id, 7);
+
+  // The new table holds aircraft 7 first.
+  Global& g = global();
+  std::swap(g.planes[0][0], g.planes[0][2]);
+  hub->updateAllScreen();
+  EXPECT_EQ(g.currentPlaneIndex, 0);
+  EXPECT_EQ(g.listPosition, 2) << "still the last by model name";
+  EXPECT_EQ(detail->modelLabel->string(), g.aircraftModelNames[kB737]);
+
+  g.planeCount[0] = 2;
+  g.planes[0][0] = g.planes[0][2];
+  hub->updateAllScreen();
+  runFor(0.4f);
+  EXPECT_EQ(shown<PlaneDetail>(SubScreen::PlaneDetail), nullptr);
+  EXPECT_NE(shown<PlaneListDetail>(SubScreen::PlaneListDetail), nullptr);
+}
+
+TEST_F(FleetScreensTest, RenovatingAllSendsItsThresholdAndTotalAndAppliesTheAnswer) {
+  server->answer(kRenovateAll, "renovate_multi_ok");
+  add(1, kA320, 40000, 550);
+  add(2, kA320, 40000, 560);  // above 55 %
+  add(3, kA320, 0, 100);      // leased
+  hub->PlaneListAction();
+  runFor(0.3f);
+  tapButton(shown<PlaneList>(SubScreen::PlaneList)->detailAllButton);
+  runFor(0.3f);
+  PlaneListDetail* list = shown<PlaneListDetail>(SubScreen::PlaneListDetail);
+  ASSERT_NE(list, nullptr);
+  tapButton(list->renovationButton);
+  confirm(MSG_CONFIRM_RENOVATE_ALL);
+  runFor(0.3f);
+  ASSERT_NE(list->setRenovation, nullptr);
+  EXPECT_EQ(global().renovationThreshold, 60);
+  EXPECT_FALSE(list->setRenovation->plusButton->isEnabled());
+  tapButton(list->setRenovation->minusButton);
+  EXPECT_EQ(global().renovationThreshold, 55);
+
+  list->calcPlanePriceSatisfaction(0);
+  const std::int32_t price = list->renovationPrice;
+  const float satisfaction = list->renovationSatisfaction;
+  ASSERT_GT(price, 0);
+  tapButton(list->setRenovation->okButton);
+  confirm(MSG_RENOVATION_STARTED);
+  ASSERT_TRUE(settled(*list));
+  EXPECT_EQ(bodiesTo(kRenovateAll).back(),
+            "userid=mina&passwd=secret&model_idx=-1&satisfaction_th=550&upgrade_price=" +
+                std::to_string(price));
+  ASSERT_EQ(shownBox(), MSG_RENOVATION_DONE);
+  const Global& g = global();
+  EXPECT_EQ(g.cash, 500000 - price);
+  EXPECT_EQ(g.planes[0][0].satisfaction, static_cast<int>(satisfaction));
+  EXPECT_EQ(g.planes[0][0].value, 40000 + price / 2);
+  EXPECT_EQ(g.planes[0][1].satisfaction, 560);
+  EXPECT_EQ(g.planes[0][2].satisfaction, 100);
+}
+
+TEST_F(FleetScreensTest, ARenovationByModelWorksOnEveryAircraftOfItAndRefusalsChangeNothing) {
+  server->answer(kRenovateAll, "not_enough_cash");
+  add(1, kA320, 40000, 300);
+  hub->PlaneListAction();
+  runFor(0.3f);
+  tapRow(shown<PlaneList>(SubScreen::PlaneList)->list, 0);
+  runFor(0.5f);
+  PlaneListDetail* list = shown<PlaneListDetail>(SubScreen::PlaneListDetail);
+  ASSERT_NE(list, nullptr);
+  // Left over from a one-aircraft renovation.
+  global().singlePlaneMode = true;
+  tapButton(list->renovationButton);
+  confirm(MSG_CONFIRM_RENOVATE_ALL);
+  runFor(0.3f);
+  tapButton(list->setRenovation->okButton);
+  runFor(0.3f);
+  EXPECT_FALSE(global().singlePlaneMode);
+  EXPECT_TRUE(global().renovationMode);
+  EXPECT_EQ(global().selectedModel, kA320);
+  EXPECT_EQ(global().cabinSeats, (PerClass<std::int32_t>{120, 12, 0}));
+
+  // All models: too little cash asks nothing; a refused answer changes nothing.
+  hub->ClosePlaneListDetail();
+  runFor(0.3f);
+  tapButton(shown<PlaneList>(SubScreen::PlaneList)->detailAllButton);
+  runFor(0.3f);
+  list = shown<PlaneListDetail>(SubScreen::PlaneListDetail);
+  global().cash = 10;
+  tapButton(list->renovationButton);
+  confirm(MSG_CONFIRM_RENOVATE_ALL);
+  runFor(0.3f);
+  tapButton(list->setRenovation->okButton);
+  closeBox(MSG_NOT_ENOUGH_CASH);
+  EXPECT_TRUE(bodiesTo(kRenovateAll).empty());
+  global().cash = 500000;
+  tapButton(list->setRenovation->okButton);
+  confirm(MSG_RENOVATION_STARTED);
+  ASSERT_TRUE(settled(*list));
+  EXPECT_EQ(shownBox(), MSG_COMMUNICATION_ERROR);
+  EXPECT_EQ(global().cash, 500000);
+  EXPECT_EQ(global().planes[0][0].satisfaction, 300);
+  EXPECT_NE(list->setRenovation, nullptr) << "the pop-up stays";
+}
+
+TEST_F(FleetScreensTest, TheCaptainEditorStepsItsPartsAndOkSendsTheFaceAndName) {
+  server->answer(kCaptain, "set_captain_face_ok");
+  add(3, kA320);
+  PlaneDetail* detail = openDetail(0);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->captainNameLabel->string(), "No Captain name");
+  tapButton(detail->photoButton);
+  runFor(0.3f);
+  SetCaptain* editor = shown<SetCaptain>(SubScreen::SetCaptain);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->captainSex, CaptainFace::kMale) << "no captain: a random man";
+
+  tapButton(editor->femaleButton);
+  EXPECT_EQ(editor->captainParts, (std::array<std::int32_t, 7>{}));
+  tapButton(editor->partButtons[CaptainFace::kHat]);
+  for (int i = 0; i < 7; ++i) editor->NextPart(nullptr);
+  EXPECT_EQ(editor->captainParts[CaptainFace::kHat], 7);
+  editor->NextPart(nullptr);
+  EXPECT_EQ(editor->captainParts[CaptainFace::kHat], 0) << "a woman's hat runs to 7";
+  editor->PreviousPart(nullptr);
+  EXPECT_EQ(editor->captainParts[CaptainFace::kHat], 7);
+
+  editor->nameBox->setText("Ann & Co");
+  editor->saveCaptainName();
+  closeBox(MSG_ILLEGAL_TEXT_CHARACTERS);
+  EXPECT_TRUE(global().captainNames[0].empty());
+  editor->nameBox->setText("Ann Lee");
+  tapButton(editor->okButton);
+  runFor(0.3f);
+  ASSERT_TRUE(settled(*detail));
+  EXPECT_EQ(global().planes[0][0].captainFace, 20000070);
+  EXPECT_EQ(bodiesTo(kCaptain).back(),
+            "userid=mina&passwd=secret&plane_idx=3&captain_face_idx=20000070&captain_name=Ann Lee");
+  EXPECT_EQ(detail->captainNameLabel->string(), "Ann Lee");
+  EXPECT_EQ(shown<SetCaptain>(SubScreen::SetCaptain), nullptr);
+}
+
+}  // namespace
+}  // namespace vantorra
