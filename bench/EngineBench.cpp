@@ -32,6 +32,15 @@ Limit limitFor(const std::string& name) {
       {"redraw_vs_geometry/redraw", timesOf(1.5, "redraw_vs_geometry/geometry")},
       // The staff screen of a full fleet and route table against one of 20 of each.
       {"staff_open_full_vs_small/full", timesOf(3, "staff_open_full_vs_small/small")},
+      // Any sort of 8000 aircraft against one stable sort of ready keys, and opening the list by
+      // aircraft with 8000 against 20.
+      {"sort_vs_stable_sort/model", timesOf(3, "sort_vs_stable_sort/stable_sort")},
+      {"sort_vs_stable_sort/route", timesOf(3, "sort_vs_stable_sort/stable_sort")},
+      {"sort_vs_stable_sort/range", timesOf(3, "sort_vs_stable_sort/stable_sort")},
+      {"sort_vs_stable_sort/life", timesOf(3, "sort_vs_stable_sort/stable_sort")},
+      {"sort_vs_stable_sort/value", timesOf(3, "sort_vs_stable_sort/stable_sort")},
+      {"sort_vs_stable_sort/satisfaction", timesOf(3, "sort_vs_stable_sort/stable_sort")},
+      {"fleet_open_full_vs_small/full", timesOf(3, "fleet_open_full_vs_small/small")},
   };
   auto it = limits.find(name);
   return it == limits.end() ? Limit{} : it->second;

@@ -23,7 +23,7 @@ const AircraftModel* modelOf(const Global& g, const PlaneRecord& plane) {
 
 // Each name's place in ascending byte order; equal names share one.
 template <std::size_t N>
-std::array<std::int32_t, N> nameRanks(const std::array<std::string, N>& names) {
+std::array<std::int32_t, N> rankNames(const std::array<std::string, N>& names) {
   std::array<int, N> sorted{};
   std::iota(sorted.begin(), sorted.end(), 0);
   std::sort(sorted.begin(), sorted.end(),
@@ -37,6 +37,25 @@ std::array<std::int32_t, N> nameRanks(const std::array<std::string, N>& names) {
   return ranks;
 }
 
+// The same, kept for the names last ranked: the world's city and model names change only with
+// the language, and every sort of the list needs them. Comparing the names costs far less than
+// sorting them.
+template <std::size_t N>
+const std::array<std::int32_t, N>& nameRanks(const std::array<std::string, N>& names) {
+  struct Kept {
+    std::array<std::string, N> names;
+    std::array<std::int32_t, N> ranks{};
+    bool filled = false;
+  };
+  static Kept kept;
+  if (!kept.filled || kept.names != names) {
+    kept.names = names;
+    kept.ranks = rankNames(names);
+    kept.filled = true;
+  }
+  return kept.ranks;
+}
+
 std::int32_t modelNameRank(const std::array<std::int32_t, kModelCount>& ranks, int model) {
   return model >= 0 && model < static_cast<int>(kModelCount) ? ranks[model] : -1;
 }
@@ -45,42 +64,50 @@ std::int32_t modelNameRank(const std::array<std::int32_t, kModelCount>& ranks, i
 // cities. A route that cannot be found sorts before every city.
 class RouteKeys {
  public:
-  explicit RouteKeys(const Global& g) : g_(g), cityRanks_(nameRanks(g.cityNames)) {
+  explicit RouteKeys(const Global& g) {
+    const std::array<std::int32_t, kCityCount>& cityRanks = nameRanks(g.cityNames);
+    auto cityRank = [&](int city) -> std::int32_t {
+      return city >= 0 && city < static_cast<int>(kCityCount) ? cityRanks[city] : -1;
+    };
     const int slot = g.viewedCompany;
     const int count = std::clamp(g.routeCount[slot], 0, static_cast<int>(kMaxRoutes));
-    rows_.reserve(static_cast<std::size_t>(count));
-    for (int row = 0; row < count; ++row) rows_.push_back({g.routes[slot][row].id, row});
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [](const IdRow& a, const IdRow& b) { return a.id < b.id; });
+    if (count == 0) return;
+    const auto& routes = g.routes[slot];
+    std::int32_t lowest = routes[0].id, highest = routes[0].id;
+    for (int row = 1; row < count; ++row) {
+      lowest = std::min(lowest, routes[row].id);
+      highest = std::max(highest, routes[row].id);
+    }
+    // Route ids run from 1 with few gaps: a table by id, the first route of an id winning.
+    if (static_cast<std::int64_t>(highest) - lowest >= kMaxIdSpan) lowest = highest = 0;
+    firstId_ = lowest;
+    byId_.assign(static_cast<std::size_t>(highest - lowest + 1), kNoRoute);
+    for (int row = count - 1; row >= 0; --row) {
+      const RouteRecord& route = routes[row];
+      if (route.id < lowest || route.id > highest) continue;
+      byId_[static_cast<std::size_t>(route.id - lowest)] =
+          ((cityRank(route.city0) + 1) << kCityShift) + cityRank(route.city1) + 1;
+    }
   }
 
-  std::int64_t key(const PlaneRecord& plane) const {
+  std::int32_t key(const PlaneRecord& plane) const {
     const PlaneUse use = planeUse(plane);
-    std::int64_t key = static_cast<std::int64_t>(use) << 40;
-    if (use != PlaneUse::kOnRoute) return key;
-    const int row = routeRow(plane.routeId);
-    if (row < 0) return key;
-    const RouteRecord& route = g_.routes[g_.viewedCompany][row];
-    return key + ((cityRank(route.city0) + 1) << 20) + cityRank(route.city1) + 1;
+    const std::int32_t group = static_cast<std::int32_t>(use) << kGroupShift;
+    if (use != PlaneUse::kOnRoute) return group;
+    const std::int64_t at = static_cast<std::int64_t>(plane.routeId) - firstId_;
+    if (at < 0 || at >= static_cast<std::int64_t>(byId_.size())) return group;
+    const std::int32_t cities = byId_[static_cast<std::size_t>(at)];
+    return cities == kNoRoute ? group : group + cities;
   }
 
  private:
-  struct IdRow {
-    std::int32_t id;
-    int row;
-  };
-  int routeRow(std::int32_t id) const {
-    auto it = std::lower_bound(rows_.begin(), rows_.end(), id,
-                               [](const IdRow& r, std::int32_t v) { return r.id < v; });
-    return it != rows_.end() && it->id == id ? it->row : -1;
-  }
-  std::int64_t cityRank(int city) const {
-    return city >= 0 && city < static_cast<int>(kCityCount) ? cityRanks_[city] : -1;
-  }
-
-  const Global& g_;
-  std::array<std::int32_t, kCityCount> cityRanks_;
-  std::vector<IdRow> rows_;
+  // The state's group above the first city's name above the second's (460 cities, 10 bits).
+  static constexpr int kCityShift = 10;
+  static constexpr int kGroupShift = 2 * kCityShift;
+  static constexpr std::int32_t kNoRoute = -1;
+  static constexpr std::int64_t kMaxIdSpan = 1 << 20;
+  std::int32_t firstId_ = 0;
+  std::vector<std::int32_t> byId_;  // the two cities' names of route firstId_ + i
 };
 
 }  // namespace
@@ -92,7 +119,7 @@ bool modelOfMode(const AircraftModel& model, int classifyMode) {
 std::vector<ModelGroup> groupPlanesByModel(Global& g) {
   const int n = slotCount(g);
   const auto& planes = g.planes[g.viewedCompany];
-  const auto ranks = nameRanks(g.aircraftModelNames);
+  const auto& ranks = nameRanks(g.aircraftModelNames);
   std::vector<int> all(static_cast<std::size_t>(n));
   std::iota(all.begin(), all.end(), 0);
   std::vector<std::int32_t> keys(static_cast<std::size_t>(n));
@@ -151,52 +178,74 @@ PlaneUse planeUse(const PlaneRecord& plane) {
   return PlaneUse::kOnRoute;
 }
 
-std::vector<std::int64_t> planeSortKeys(const Global& g, const std::vector<int>& listed,
-                                        std::int32_t key) {
-  const auto& planes = g.planes[g.viewedCompany];
-  std::vector<std::int64_t> keys(listed.size());
-  auto fill = [&](auto field) {
-    for (std::size_t i = 0; i < listed.size(); ++i) keys[i] = field(planes[listed[i]]);
-  };
+namespace {
+
+// Calls `use` with the function that gives an aircraft's key for the sort key.
+template <class Use>
+void withKeyOf(const Global& g, std::int32_t key, Use use) {
   switch (key) {
     case kSortByModel:
       // One model keeps table order: every key is the same.
       if (g.planeListAll) {
-        const auto ranks = nameRanks(g.aircraftModelNames);
-        fill([&](const PlaneRecord& p) { return modelNameRank(ranks, p.model); });
+        const auto& ranks = nameRanks(g.aircraftModelNames);
+        use([&](const PlaneRecord& p) -> std::int32_t { return modelNameRank(ranks, p.model); });
+        return;
       }
       break;
     case kSortByRoute: {
       const RouteKeys routes(g);
-      fill([&](const PlaneRecord& p) { return routes.key(p); });
-      break;
+      use([&](const PlaneRecord& p) { return routes.key(p); });
+      return;
     }
     case kSortByRange:
-      fill([](const PlaneRecord& p) { return p.range; });
-      break;
+      use([](const PlaneRecord& p) -> std::int32_t { return p.range; });
+      return;
     case kSortByLife:
-      fill([](const PlaneRecord& p) { return p.lifespan; });
-      break;
+      use([](const PlaneRecord& p) -> std::int32_t { return p.lifespan; });
+      return;
     case kSortByValue:
-      fill([](const PlaneRecord& p) { return p.value; });
-      break;
+      use([](const PlaneRecord& p) -> std::int32_t { return p.value; });
+      return;
     case kSortBySatisfaction:
-      fill([](const PlaneRecord& p) { return p.satisfaction; });
-      break;
+      use([](const PlaneRecord& p) -> std::int32_t { return p.satisfaction; });
+      return;
     default:
       break;
   }
+  use([](const PlaneRecord&) -> std::int32_t { return 0; });
+}
+
+}  // namespace
+
+std::vector<std::int32_t> planeSortKeys(const Global& g, const std::vector<int>& listed,
+                                        std::int32_t key) {
+  const auto& planes = g.planes[g.viewedCompany];
+  std::vector<std::int32_t> keys(listed.size());
+  withKeyOf(g, key, [&](auto keyOf) {
+    for (std::size_t i = 0; i < listed.size(); ++i) keys[i] = keyOf(planes[listed[i]]);
+  });
   return keys;
 }
 
 std::vector<int> orderPlaneList(Global& g, std::int32_t key, bool descending) {
   const int n = slotCount(g);
-  std::fill_n(g.listOrder.begin(), n, 0);
-  std::vector<int> listed = listedPlanes(g);
-  const std::vector<std::int64_t> keys = planeSortKeys(g, listed, key);
+  const auto& planes = g.planes[g.viewedCompany];
+  std::vector<int> listed;
+  std::vector<std::int32_t> keys;
+  listed.reserve(static_cast<std::size_t>(n));
+  keys.reserve(static_cast<std::size_t>(n));
+  // One pass over the table: the filter, the reset of every row and the keys of those listed.
+  withKeyOf(g, key, [&](auto keyOf) {
+    for (int k = 0; k < n; ++k) {
+      g.listOrder[k] = 0;
+      if (!planeListed(g, k)) continue;
+      listed.push_back(k);
+      keys.push_back(keyOf(planes[k]));
+    }
+  });
   const KeyDirection direction =
       key >= kSortByRange ? KeyDirection::kLargestFirst : KeyDirection::kSmallestFirst;
-  rankListOrder<std::int64_t>(std::span<std::int32_t>(g.listOrder.data(), kMaxPlanes), listed, keys,
+  rankListOrder<std::int32_t>(std::span<std::int32_t>(g.listOrder.data(), kMaxPlanes), listed, keys,
                               direction, TieOrder::kIndexOrder, descending);
   return listed;
 }

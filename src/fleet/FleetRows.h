@@ -51,7 +51,7 @@ enum PlaneSortKey : std::int32_t {
 // aircraft in table order.
 std::vector<int> orderPlaneList(Global& global, std::int32_t key, bool descending);
 // The ready keys of one sort: what a single sort of the listed aircraft compares.
-std::vector<std::int64_t> planeSortKeys(const Global& global, const std::vector<int>& listed,
+std::vector<std::int32_t> planeSortKeys(const Global& global, const std::vector<int>& listed,
                                         std::int32_t key);
 
 // The route or state column: "Ordered", "On Sale", "Unused Plane" or the route's two cities.

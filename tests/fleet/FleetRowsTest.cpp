@@ -49,7 +49,7 @@ class FleetRowsTest : public ::testing::Test {
   // The rows by counting pairs, as the lists define them: for each listed pair, the later one
   // by the key goes a row down.
   std::vector<int> pairwiseRows(const std::vector<int>& listed, std::int32_t key, bool desc) {
-    const std::vector<std::int64_t> keys = planeSortKeys(*global, listed, key);
+    const std::vector<std::int32_t> keys = planeSortKeys(*global, listed, key);
     const bool largestFirst = key >= kSortByRange;
     std::vector<int> rows(listed.size(), 0);
     for (std::size_t i = 0; i < listed.size(); ++i) {

@@ -28,19 +28,28 @@ void rankListOrder(std::span<std::int32_t> order, std::span<const int> listed,
                    std::span<const Key> keys, KeyDirection direction, TieOrder ties,
                    bool descending) {
   const int count = static_cast<int>(std::min(listed.size(), keys.size()));
-  std::vector<int> positions(static_cast<std::size_t>(count));
-  std::iota(positions.begin(), positions.end(), 0);
-  const bool largestFirst = direction == KeyDirection::kLargestFirst;
+  // Each key beside its place, so that the sort reads one contiguous array; a stable sort on the
+  // key alone keeps equal keys in the order they were laid out, the later first when asked.
+  struct Entry {
+    Key key;
+    int position;
+  };
+  std::vector<Entry> entries(static_cast<std::size_t>(count));
   const bool laterFirst = ties == TieOrder::kReverseIndex;
-  std::sort(positions.begin(), positions.end(), [&](int a, int b) {
-    const Key& ka = keys[static_cast<std::size_t>(a)];
-    const Key& kb = keys[static_cast<std::size_t>(b)];
-    if (ka < kb) return !largestFirst;
-    if (kb < ka) return largestFirst;
-    return laterFirst ? a > b : a < b;
-  });
+  for (int i = 0; i < count; ++i) {
+    const int position = laterFirst ? count - 1 - i : i;
+    entries[static_cast<std::size_t>(i)] = {keys[static_cast<std::size_t>(position)], position};
+  }
+  if (direction == KeyDirection::kLargestFirst) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return b.key < a.key; });
+  } else {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  }
   for (int row = 0; row < count; ++row) {
-    const int entry = listed[static_cast<std::size_t>(positions[static_cast<std::size_t>(row)])];
+    const int entry =
+        listed[static_cast<std::size_t>(entries[static_cast<std::size_t>(row)].position)];
     order[static_cast<std::size_t>(entry)] = descending ? count - row - 1 : row;
   }
 }

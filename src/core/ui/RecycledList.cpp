@@ -78,6 +78,13 @@ void RecycledList::onScroll() {
   // How far the view's top edge lies below the container's top.
   const float top = view_->contentOffset().y + containerHeight() - layout_.viewSize.height;
   const float bottom = top + layout_.viewSize.height;
+  // A jump farther than the pool (a long list's first placement, a remembered offset) refills the
+  // pool once where the view is, rather than row by row all the way there.
+  const int firstInView = static_cast<int>(std::floor(top / h));
+  if (firstInView >= firstRow_ + layout_.pool || firstInView + layout_.pool < firstRow_) {
+    firstRow_ = std::clamp(firstInView, 0, std::max(0, rowCount_ - layout_.pool));
+    refill();
+  }
   // Each step refills one node; the bound keeps a view taller than the pool from looping.
   for (int steps = 0; steps < rowCount_; ++steps) {
     const int last = firstRow_ + layout_.pool;

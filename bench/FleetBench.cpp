@@ -1,0 +1,150 @@
+// The fleet lists with a full fleet: every sort of 8000 aircraft against one stable sort of the
+// same number of ready keys (and each checked against counting pairs, the lists' definition), and
+// opening the list by aircraft with 8000 aircraft against opening it with 20.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "core/state/Global.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "fleet/FleetRows.h"
+#include "fleet/PlaneListDetail.h"
+
+namespace vantorra::bench {
+namespace {
+
+constexpr int kFullFleet = 8000;
+constexpr int kSmallFleet = 20;
+
+// A fleet of `count` aircraft over every model, many on routes, some on order, on the market or
+// leased, with ties on every key.
+void fillFleet(Global& g, int count) {
+  for (int m = 0; m < static_cast<int>(kModelCount); ++m) {
+    g.aircraftModelNames[m] = "M" + std::to_string(1000 - m * 7 % 500);
+    g.aircraftModels[m].classCount = 2;
+  }
+  for (int c = 0; c < static_cast<int>(kCityCount); ++c) {
+    g.cityNames[c] = "City " + std::to_string(c * 37 % kCityCount);
+  }
+  g.routeCount[0] = 4000;
+  for (int r = 0; r < 4000; ++r) {
+    g.routes[0][r] = RouteRecord{.id = r + 1, .city0 = r % 460, .city1 = (r * 7 + 3) % 460};
+  }
+  g.planeCount[0] = count;
+  for (int k = 0; k < count; ++k) {
+    g.planes[0][k] = PlaneRecord{.id = k + 1,
+                                 .model = k * 13 % static_cast<int>(kModelCount),
+                                 .status = k % 50 == 0   ? 1
+                                           : k % 70 == 0 ? -12
+                                                         : 0,
+                                 .value = k % 9 == 0 ? 0 : 20000 + k % 700 * 10,
+                                 .lifespan = 240 - k % 200,
+                                 .satisfaction = 300 + k % 600,
+                                 .seats = {150, 12, 0},
+                                 .routeId = k % 3 == 0 ? -1 : k % 4000 + 1,
+                                 .range = 3000 + k % 900 * 10};
+  }
+  g.viewedCompany = 0;
+  g.classifyMode = 0;
+  g.planeListAll = true;
+  g.planeListModel = -1;
+}
+
+Global& fleetOf(int count) {
+  Global& g = Global::sharedGlobal();
+  if (g.planeCount[0] != count) fillFleet(g, count);
+  return g;
+}
+
+// The rows by counting pairs: the list's own definition, slow, run once per key.
+bool matchesPairwise(const Global& g, const std::vector<int>& listed, std::int32_t key,
+                     bool descending) {
+  const std::vector<std::int32_t> keys = planeSortKeys(g, listed, key);
+  const bool largestFirst = key >= kSortByRange;
+  std::vector<int> rows(listed.size(), 0);
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    for (std::size_t j = i + 1; j < listed.size(); ++j) {
+      const bool iLater = largestFirst ? keys[i] < keys[j] : keys[i] > keys[j];
+      ++rows[iLater ? i : j];
+    }
+  }
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    const int expected = descending ? static_cast<int>(listed.size()) - rows[i] - 1 : rows[i];
+    if (g.listOrder[listed[i]] != expected) return false;
+  }
+  return true;
+}
+
+void sortFleet(benchmark::State& state, std::int32_t key) {
+  Global& g = fleetOf(kFullFleet);
+  const bool descending = key % 2 == 0;
+  if (!matchesPairwise(g, orderPlaneList(g, key, descending), key, descending)) {
+    state.SkipWithError("the order differs from counting pairs");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(orderPlaneList(g, key, descending).size());
+}
+
+// What any sort of the fleet needs at least: one stable sort of indices on keys made beforehand.
+void stableSortReadyKeys(benchmark::State& state) {
+  const Global& g = fleetOf(kFullFleet);
+  std::vector<std::int32_t> keys(kFullFleet);
+  for (int k = 0; k < kFullFleet; ++k) keys[k] = g.planes[0][k].range;
+  std::vector<int> order(kFullFleet);
+  for (auto _ : state) {
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] > keys[b]; });
+    benchmark::DoNotOptimize(order.data());
+  }
+}
+
+// The list by aircraft made, added and drawn once.
+void openList(benchmark::State& state, int count) {
+  fleetOf(count);
+  Director& director = Director::instance();
+  auto scene = Scene::create();
+  director.replaceScene(scene);
+  director.stepFrame(0);
+  for (auto _ : state) {
+    auto list = PlaneListDetail::create();
+    if (!list) {
+      state.SkipWithError("the list did not open");
+      return;
+    }
+    scene->addChild(list);
+    director.stepFrame(0);
+    list->removeFromParent();
+  }
+  director.replaceScene(Scene::create());
+  director.stepFrame(0);
+}
+
+[[maybe_unused]] const auto* kStableSort =
+    benchmark::RegisterBenchmark("sort_vs_stable_sort/stable_sort", stableSortReadyKeys)
+        -> Unit(benchmark::kMillisecond);
+constexpr std::array<const char*, 6> kKeyNames{"model", "route", "range",
+                                               "life",  "value", "satisfaction"};
+[[maybe_unused]] const bool kSorts = [] {
+  for (int key = kSortByModel; key <= kSortBySatisfaction; ++key) {
+    benchmark::RegisterBenchmark(("sort_vs_stable_sort/" + std::string(kKeyNames[key - 1])).c_str(),
+                                 [key](benchmark::State& state) { sortFleet(state, key); })
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+[[maybe_unused]] const auto* kOpenFull =
+    benchmark::RegisterBenchmark("fleet_open_full_vs_small/full", [](benchmark::State& state) {
+      openList(state, kFullFleet);
+    }) -> Unit(benchmark::kMillisecond);
+[[maybe_unused]] const auto* kOpenSmall =
+    benchmark::RegisterBenchmark("fleet_open_full_vs_small/small", [](benchmark::State& state) {
+      openList(state, kSmallFleet);
+    }) -> Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vantorra::bench
