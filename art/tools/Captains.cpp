@@ -55,11 +55,21 @@ class Drawing {
                         linear(kit_.svg, {{0, top}, {1, bottom}}));
   }
   Kit& kit() { return kit_; }
+  // Drawing inside a transform until endGroup; none for an empty transform.
+  void group(const std::string& transform) {
+    grouped_ = !transform.empty();
+    if (grouped_) out_ += fmt::format("<g transform=\"{}\">", transform);
+  }
+  void endGroup() {
+    if (grouped_) out_ += "</g>";
+    grouped_ = false;
+  }
 
  private:
   Kit& kit_;
   double scale_;
   std::string out_;
+  bool grouped_ = false;
 };
 
 // --- skin ------------------------------------------------------------------------------------
@@ -602,9 +612,18 @@ void captainButton(Kit& kit, const Params& p) {
     if (kind == "male" || kind == "female") {
       wholeCaptain(d, kind == "female", kind == "female" ? 3 : 1);
     } else {
-      // The part alone on a faint head, so that each button shows what it changes.
+      // The part alone on a faint head, so that each button shows what it changes; the small
+      // features seen closer.
+      const bool close = kind == "eye" || kind == "nose" || kind == "lip";
+      std::string zoom;
+      if (close) {
+        const double cy = kind == "eye" ? 88 : kind == "nose" ? 102 : 114;
+        zoom = fmt::format("translate(100 100) scale(2.2) translate(-100 {})", num(-cy));
+      }
+      d.group(zoom);
       d.fill(headShape(Look{false, 0}), mix(kit.colour("raised"), kit.colour("glow"), 0.3), 0.5);
       drawLayer(d, kind, Look{false, kind == "hat" ? 1 : kind == "eye" ? 0 : 2});
+      d.endGroup();
     }
   }
   kit.svg.add("</g>");

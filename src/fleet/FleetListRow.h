@@ -22,6 +22,9 @@ struct FleetColumn {
 std::shared_ptr<Node> makeFleetListRow(std::span<const FleetColumn> columns, float rowHeight,
                                        const std::string& font, float fontSize);
 Label* fleetRowLabel(Node& row, int column);
+// The column's text, shrunk to fit its column.
+void setFleetRowText(Node& row, std::span<const FleetColumn> columns, int column,
+                     const std::string& text);
 // The strip: highlighted for the selected row, dark on even rows, none on odd rows and past the
 // last row.
 void paintFleetRow(Node& row, int index, int selectedRow, int rowCount);

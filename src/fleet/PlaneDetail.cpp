@@ -54,6 +54,8 @@ constexpr Vec2 kUpgradeAt{874, 54};
 constexpr Vec2 kRouteAt{990, 482};
 constexpr Vec2 kHelpAt{982, 538};
 constexpr Vec2 kBackAt{136, 40};
+// The two yellow buttons stand beside the figures' cards and the arrow: narrower than usual.
+constexpr float kNarrowButton = 0.76f;
 constexpr float kModelSize = 34;
 constexpr float kStatusSize = 26;
 constexpr float kLineSize = 22;
@@ -194,12 +196,12 @@ void PlaneDetail::createLayout() {
       kPhotoAt, menu_, 1, 1, tr("Edit Photo"), font, 24 - adjust);
   renovationButton = addStrokeMenuItemImage(
       "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png",
-      [this](Node* s) { Renovation(s); }, kRenovationAt, menu_, 1, 1, tr("Renovation"), font,
-      26 - adjust);
+      [this](Node* s) { Renovation(s); }, kRenovationAt, menu_, kNarrowButton, 1, tr("Renovation"),
+      font, 26 - adjust);
   upgradeButton = addStrokeMenuItemImage(
       "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png",
-      [](Node*) { PlaySound_ok_button(); }, kUpgradeAt, menu_, 1, 1, tr("Upgrade Plane"), font,
-      caption);
+      [](Node*) { PlaySound_ok_button(); }, kUpgradeAt, menu_, kNarrowButton, 1,
+      tr("Upgrade Plane"), font, caption);
   for (MenuItemSprite* button : {sellButton, photoButton, renovationButton, upgradeButton}) {
     fitButtonLabel(button, 10);
   }

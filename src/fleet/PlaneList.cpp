@@ -31,8 +31,8 @@ constexpr Vec2 kDetailAllAt{936, 538};
 constexpr Vec2 kBackAt{136, 40};
 constexpr float kRowTextSize = 24;
 // The captions stand right of the buttons' icons.
-constexpr float kClassifyCaptionShift = 20;
-constexpr float kDetailCaptionShift = 18;
+constexpr float kClassifyCaptionShift = 16;
+constexpr float kDetailCaptionShift = 16;
 
 constexpr Color3B kYellow{255, 230, 0};
 constexpr Color3B kCyan{0, 255, 252};
@@ -120,7 +120,7 @@ void PlaneList::createLayout() {
       },
       kDetailAllAt, menu_, 1, 1, tr("Detail All"), font, 28);
   shiftCaption(detailAllButton, kDetailCaptionShift);
-  fitButtonLabel(detailAllButton, 12);
+  fitButtonLabel(detailAllButton, 26);
   addMenuItemImage(
       "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png",
       [](Node*) {
@@ -149,7 +149,7 @@ void PlaneList::fillRow(Node& node, int row) {
       shown ? fmt::sprintf("%d", group.onOrder) : "",
   };
   for (int column = 0; column < kColumnCount; ++column) {
-    fleetRowLabel(node, column)->setString(texts[column]);
+    setFleetRowText(node, kColumns, column, texts[column]);
   }
 }
 
@@ -200,7 +200,7 @@ void PlaneList::updateClassifyButton() {
     caption->setPosition(Vec2(classifyButton->contentSize().width / 2 + kClassifyCaptionShift,
                               classifyButton->contentSize().height / 2));
   }
-  fitButtonLabel(classifyButton, 10);
+  fitButtonLabel(classifyButton, 26);
 }
 
 }  // namespace vantorra

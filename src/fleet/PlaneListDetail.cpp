@@ -39,7 +39,8 @@ constexpr Vec2 kBackAt{136, 40};
 constexpr float kRowTextSize = 22;
 constexpr float kDistanceSize = 14;
 constexpr float kDistanceX = 160;
-constexpr float kDistanceBelowTop = 20;
+constexpr float kDistanceBelowTop = 12;
+constexpr float kRouteUnderDistanceY = 16;
 
 constexpr Color3B kYellow{255, 230, 0};
 constexpr Color3B kCyan{0, 255, 255};
@@ -112,7 +113,7 @@ void PlaneListDetail::createLayout() {
       [](int) {
         auto row = makeFleetListRow(kColumns, kRowHeight, kLabelFont, kRowTextSize);
         auto distance = Label::create("", kLabelFont, kDistanceSize);
-        distance->setAnchorPoint(Vec2(0, 1));
+        distance->setAnchorPoint(Vec2(0, 0.5f));
         distance->setPosition(Vec2(kDistanceX, kRowHeight - kDistanceBelowTop));
         distance->setColor(kLight);
         row->addChild(std::move(distance), 1, kDistanceTag);
@@ -219,14 +220,13 @@ void PlaneListDetail::fillRow(Node& node, int row) {
     texts[kSatisfaction] = onOrder ? "" : fmt::sprintf("%d%%", p.satisfaction / 10);
   }
   for (int column = 0; column < kColumnCount; ++column) {
-    Label* label = fleetRowLabel(node, column);
-    label->setString(texts[column]);
+    setFleetRowText(node, kColumns, column, texts[column]);
   }
-  // The route's cities stand above its distance.
+  // The route's cities stand under its distance.
   Label* route = fleetRowLabel(node, kRoute);
   route->setColor(routeColour);
-  route->setVerticalAlignment(distance.empty() ? VerticalAlignment::kCenter
-                                               : VerticalAlignment::kBottom);
+  route->setPosition(
+      Vec2(route->position().x, distance.empty() ? kRowHeight / 2 : kRouteUnderDistanceY));
   static_cast<Label*>(node.childByTag(kDistanceTag))->setString(distance);
 }
 
