@@ -45,6 +45,8 @@ constexpr float kPerformanceCaptionX = 476;
 constexpr float kPerformanceValueX = 628;
 constexpr float kBonusX = 728;
 constexpr std::array<float, 5> kPerformanceRowsY{202, 162, 122, 82, 44};
+// The upgrades' text keeps within the performance card.
+constexpr float kUpgradesWidth = 150;
 constexpr Vec2 kLeftAt{140, 284};
 constexpr Vec2 kRightAt{996, 284};
 constexpr Vec2 kSellAt{308, 54};
@@ -290,6 +292,7 @@ void PlaneDetail::updateView() {
   values[kLifespan]->setString(fmt::sprintf(tr("%d mo"), p.lifespan));
   values[kSatisfaction]->setString(fmt::sprintf("%d%%", p.satisfaction / 10));
   values[kUpgrades]->setString(upgradesText(p));
+  fitLabelWidth(values[kUpgrades], kUpgradesWidth);
   values[kRange]->setString(fmt::sprintf(tr("%s km"), Currency(p.range)));
   values[kSpeed]->setString(fmt::sprintf(tr("%3.2f mach"), p.speed));
   values[kFuel]->setString(fmt::sprintf("%.1f", p.fuelEfficiency));
