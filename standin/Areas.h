@@ -9,14 +9,14 @@ void addLoginArea(Router& router);       // the login chain, the clock, the down
 void addInitialSetArea(Router& router);  // a new ID, channel, company and main hub
 void addInfoArea(Router& router);        // the turn, another company's logo, the detail unlock
 void addPlaneArea(Router& router);       // the end of an order, its cancelling, express delivery
-// The company's own aircraft: renovating many, selling or returning one, withdrawing one from the
-// used market, its captain.
-void addOwnedPlaneArea(Router& router);
 void addAirportArea(Router& router);     // the ends of slot requests and works, airport figures
 void addMessageArea(Router& router);     // the mail poll, the password-reset request
 // The livery and logo changed, leaving a channel, removing an ID with everything the player had.
 void addChangeUserInfoArea(Router& router);
 void addInvestArea(Router& router);  // the staff and investment levels
+// The company's own aircraft: renovating many, selling or returning one, withdrawing one from the
+// used market, its captain.
+void addOwnedPlaneArea(Router& router);
 // Moving the clock and the turn, filling an airline, spoiling a reply; served with --control.
 void addControlArea(Router& router);
 
