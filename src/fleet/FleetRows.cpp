@@ -280,18 +280,6 @@ void removeOwnPlane(Global& g, int i) {
   g.planeCount[0] = n - 1;
 }
 
-void loadRenovationWorkspace(Global& g, const PlaneRecord& p) {
-  g.renovationMode = true;
-  g.selectedModel = p.model;
-  g.cabinSeats = p.seats;
-  g.cabinPitches = p.seatPitches;
-  g.cabinSeatCodes = p.seatCodes;
-  for (std::size_t c = 0; c < kClassCount; ++c) {
-    g.cabinSeatTypes[c] = seatTypeOf(p.seatCodes[c]);
-    g.cabinSeatOptions[c] = seatOptionsOf(p.seatCodes[c]);
-  }
-}
-
 int planeAtListPosition(const Global& g, int position) {
   const int n = slotCount(g);
   for (int k = 0; k < n; ++k) {

@@ -67,9 +67,6 @@ bool renovationEligible(const Global& global, int k);
 // captain names and delivery times, and the display rows after its own close the gap.
 void removeOwnPlane(Global& global, int i);
 
-// The cabin workspace made from the aircraft's own cabin, for a renovation of it or of its model.
-void loadRenovationWorkspace(Global& global, const PlaneRecord& plane);
-
 // The table index of the listed aircraft shown at list position `position`, or -1.
 int planeAtListPosition(const Global& global, int position);
 

@@ -20,6 +20,7 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "fleet/CabinWorkspace.h"
 #include "fleet/FleetRows.h"
 
 namespace vantorra {
@@ -110,7 +111,7 @@ std::string engineText(int engine) {
 
 std::string upgradesText(const PlaneRecord& p) {
   const std::string engine = engineText(p.engine);
-  if (p.coating == 0) return engine.empty() ? tr("None") : engine;
+  if (p.coating == 0) return engine.empty() ? trc("upgrade", "None") : engine;
   if (engine.empty()) return tr("Coated");
   return fmt::sprintf(tr("%s, Coated"), engine);
 }
@@ -391,7 +392,8 @@ void PlaneDetail::CloseMessageYes() {
     sendForPlane(kReturnTag, kReturnPath);
   } else if (id == MSG_CONFIRM_RENOVATE_PLANE) {
     // The cabin workspace holds this aircraft's cabin for the wizard.
-    loadRenovationWorkspace(*global, plane());
+    global->renovationMode = true;
+    loadPlaneCabin(*global, global->currentPlaneIndex);
     global->singlePlaneMode = true;
   } else if (id == MSG_CONFIRM_CANCEL_RENOVATION) {
     global->helpTopic = kHelpTopic;

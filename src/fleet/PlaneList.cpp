@@ -112,7 +112,7 @@ void PlaneList::createLayout() {
   menu_ = addMenu(this, kListPriority, 2);
   classifyButton = addStrokeMenuItemImage(
       kClassifyPictures[0], kClassifyPictures[0], [this](Node* s) { Passenger(s); }, kClassifyAt,
-      menu_, 1, 1, tr("Passenger"), font, 22);
+      menu_, 1, 1, trc("fleet mode", "Passenger"), font, 22);
   detailAllButton = addStrokeMenuItemImage(
       "Image/Button/detail_btn.png", "Image/Button/detail_btn_dn.png",
       [](Node*) {
@@ -142,7 +142,7 @@ void PlaneList::fillRow(Node& node, int row) {
   const bool freighter = shown && global->aircraftModels[group.model].classCount == 0;
   const std::array<std::string, kColumnCount> texts{
       shown ? fmt::sprintf("    %s", global->aircraftModelNames[group.model]) : "",
-      freighter ? tr("Cargo") : "",
+      freighter ? trc("fleet mode", "Cargo") : "",
       shown ? fmt::sprintf("%d", group.inService) : "",
       shown ? fmt::sprintf("%d", group.inService - group.idle) : "",
       shown ? fmt::sprintf("%d", group.idle) : "",
@@ -195,7 +195,8 @@ void PlaneList::updateClassifyButton() {
   auto pressed = Sprite::create(kClassifyPictures[mode]);
   pressed->setColor(kPressedTint);
   classifyButton->setSelectedImage(std::move(pressed));
-  changeStrokeButtonLabel(classifyButton, mode == 1 ? tr("Cargo") : tr("Passenger"));
+  changeStrokeButtonLabel(classifyButton,
+                          mode == 1 ? trc("fleet mode", "Cargo") : trc("fleet mode", "Passenger"));
   if (Node* caption = classifyButton->childByTag(TAG_BUTTON_LABEL)) {
     caption->setPosition(Vec2(classifyButton->contentSize().width / 2 + kClassifyCaptionShift,
                               classifyButton->contentSize().height / 2));

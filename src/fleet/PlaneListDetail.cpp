@@ -66,12 +66,12 @@ struct SortButton {
   float x;
 };
 constexpr std::array<SortButton, PlaneListDetail::kSortButtons> kSortButtonsAt{{
-    {trNoop("Model"), 90, 195},
-    {trNoop("Route"), 238, 380},
-    {trNoop("Range"), 100, 645},
-    {trNoop("Life"), 90, 740},
-    {trNoop("Value"), 110, 845},
-    {trNoop("Satisf."), 90, 947},
+    {trcNoop("sort", "Model"), 90, 195},
+    {trcNoop("sort", "Route"), 238, 380},
+    {trcNoop("sort", "Range"), 100, 645},
+    {trcNoop("sort", "Life"), 90, 740},
+    {trcNoop("sort", "Value"), 110, 845},
+    {trcNoop("sort", "Satisf."), 90, 947},
 }};
 constexpr float kSortButtonHeight = 50;
 
@@ -130,7 +130,7 @@ void PlaneListDetail::createLayout() {
     const SortButton& spec = kSortButtonsAt[i];
     MenuItemSprite* button = addStrokeMenuItemImage(
         sortPicture(i, false), sortPicture(i, true), [this](Node* s) { SortItem(s); },
-        Vec2(spec.x, kHeaderY), menu_, 1, 1, tr(spec.caption), font, 24 - adjust);
+        Vec2(spec.x, kHeaderY), menu_, 1, 1, trc("sort", spec.caption), font, 24 - adjust);
     button->setTag(i + 1);
     fitButtonLabel(button, 6);
     sortButtons[i] = button;

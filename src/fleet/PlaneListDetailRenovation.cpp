@@ -14,6 +14,7 @@
 #include "core/ui/RecycledList.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "fleet/CabinWorkspace.h"
 #include "fleet/FleetRows.h"
 #include "fleet/PlaneListDetail.h"
 #include "fleet/SetRenovation.h"
@@ -107,7 +108,8 @@ void PlaneListDetail::OkFromSetRenovation() {
     CloseSetRenovation();
     g.listCount = rowCount;
     getPlaneIndex();
-    loadRenovationWorkspace(g, g.planes[0][g.currentPlaneIndex]);
+    g.renovationMode = true;
+    loadPlaneCabin(g, g.currentPlaneIndex);
     // Left set by a one-aircraft renovation it would renovate a single aircraft, leased or not.
     g.singlePlaneMode = false;
     return;
@@ -123,9 +125,7 @@ void PlaneListDetail::OkFromSetRenovation() {
 
 void PlaneListDetail::calcPlanePriceSatisfaction(int k) {
   const PlaneRecord& p = global->planes[0][k];
-  const AircraftModel& model = global->aircraftModels[p.model];
-  const CabinQuote quote = presentCabinRenovation(
-      CabinModel{model.makerIndex, model.classCount, model.price, model.maxSeats}, p);
+  const CabinQuote quote = presentCabinRenovation(cabinModelOf(*global, p.model), p);
   renovationPrice = quote.price;
   renovationSatisfaction = quote.satisfaction;
 }
