@@ -49,6 +49,9 @@ void removeCompany(Database& db, const World& world, std::int64_t company) {
         world.city(static_cast<std::int32_t>(city)).airportOwnerLabel, company, city);
   }
   handOverAlliances(db, company);
+  // Its mailbox goes; what it sent stays with its recipients.
+  db.run("DELETE FROM mails WHERE to_company_id = ?", company);
+  db.run("UPDATE mails SET from_company_id = NULL WHERE from_company_id = ?", company);
   db.run("DELETE FROM companies WHERE id = ?", company);
 }
 

@@ -19,8 +19,10 @@ constexpr int kForbidden = 403;
 
 }  // namespace
 
-void Router::add(std::string path, Access access, Handler handler, std::string refused) {
-  routes_[std::move(path)] = Route{access, std::move(handler), std::move(refused)};
+void Router::add(std::string path, Access access, Handler handler, std::string refused,
+                 OpenForm openForm) {
+  routes_[std::move(path)] =
+      Route{access, std::move(handler), std::move(refused), std::move(openForm)};
 }
 
 Answer Router::dispatch(std::string_view path, int server, std::string_view formBody) {
@@ -61,7 +63,8 @@ Answer Router::answerOf(std::string_view path, int server, const FormFields& for
 Answer Router::run(const Route& route, int server, const FormFields& form) {
   std::optional<Account> account;
   const bool hasPassword = form.has("passwd");
-  if (route.access == Access::kPassword || (route.access == Access::kUserId && hasPassword)) {
+  const Access access = route.openForm && route.openForm(form) ? Access::kOpen : route.access;
+  if (access == Access::kPassword || (access == Access::kUserId && hasPassword)) {
     // The slow check of the password runs before the transaction, outside its lock.
     account = services_.accounts.verify(form.text("userid"), form.text("passwd"));
     if (!account) return {route.refused};
@@ -73,7 +76,7 @@ Answer Router::run(const Route& route, int server, const FormFields& form) {
       // The password may have changed since it was checked.
       Statement row = db.query("SELECT password_hash FROM users WHERE id = ?", account->user);
       if (!row.step() || row.text(0) != account->passwordHash) throw RequestError(route.refused);
-    } else if (route.access == Access::kUserId) {
+    } else if (access == Access::kUserId) {
       Statement row =
           db.query("SELECT id FROM users WHERE userid = ? AND password_hash IS NOT NULL",
                    form.text("userid"));

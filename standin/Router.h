@@ -54,9 +54,11 @@ class Router {
  public:
   explicit Router(Services& services) : services_(services) {}
 
-  // `refused` answers a request whose ID or password is wrong.
+  // `refused` answers a request whose ID or password is wrong. A form that `openForm` accepts is
+  // served as kOpen whatever `access` says.
+  using OpenForm = std::function<bool(const FormFields&)>;
   void add(std::string path, Access access, Handler handler,
-           std::string refused = "userinfo_mismatch");
+           std::string refused = "userinfo_mismatch", OpenForm openForm = nullptr);
 
   // Never throws; a fault of the stand-in itself answers "server_error".
   Answer dispatch(std::string_view path, int server, const FormFields& form);
@@ -69,6 +71,7 @@ class Router {
     Access access = Access::kOpen;
     Handler handler;
     std::string refused;
+    OpenForm openForm;
   };
 
   // Without --control the control's paths, and while the server settles a month every game path.

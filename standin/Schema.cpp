@@ -8,7 +8,7 @@ namespace vantorra::standin {
 
 namespace {
 
-constexpr int kSchemaVersion = 4;
+constexpr int kSchemaVersion = 5;
 
 // Money is in K$. Moments are seconds of the game clock since 1970 (UTC), 0 for none; the wire
 // shows them as YYYYMMDDhhmmss. Turns are months from January 1960. Everything a monthly
@@ -330,6 +330,23 @@ CREATE TABLE reset_requests (
 );
 )sql";
 
+// Layout 5: mail between players. A mail keeps the sender's nickname and company name as they
+// were; its logo and alliance badge are the sender's own for as long as the sender is there.
+constexpr char kMails[] = R"sql(
+CREATE TABLE mails (
+  id INTEGER PRIMARY KEY,
+  channel INTEGER NOT NULL REFERENCES channels(number),
+  to_company_id INTEGER,                 -- NULL: to the administrators
+  to_all INTEGER NOT NULL DEFAULT 0,     -- one copy of a mail to every player of the channel
+  from_company_id INTEGER,               -- NULL once the sender has gone
+  from_nickname TEXT NOT NULL,
+  from_company_name TEXT NOT NULL,
+  content TEXT NOT NULL,
+  sent_at INTEGER NOT NULL
+);
+CREATE INDEX mails_by_recipient ON mails(to_company_id, sent_at);
+)sql";
+
 }  // namespace
 
 void createSchema(Database& database) {
@@ -345,11 +362,13 @@ void createSchema(Database& database) {
     database.execute(kTables);
     database.execute(kDueIndexes);
     database.execute(kResetRequests);
+    database.execute(kMails);
   } else {
     // Each older layout is brought up a step at a time.
     if (version < 2) database.execute(kDueIndexes);
     if (version < 3) database.execute(kPlayedGame);
     if (version < 4) database.execute(kResetRequests);
+    if (version < 5) database.execute(kMails);
   }
   database.execute(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
   transaction.commit();

@@ -14,7 +14,7 @@ TEST(SchemaTest, TheFirstLayoutComesUpToDate) {
   { Store fresh(files.path()); }
   {
     // As the first layout left it: the same tables, without the indexes, without the game each
-    // player logged in to last and without the password-reset requests.
+    // player logged in to last, without the password-reset requests and without mail.
     Database db(file);
     for (const char* index :
          {"planes_due", "presence_due", "airports_due", "alarms_by_company", "news_by_channel"}) {
@@ -22,16 +22,18 @@ TEST(SchemaTest, TheFirstLayoutComesUpToDate) {
     }
     db.execute("ALTER TABLE users DROP COLUMN playing");
     db.execute("DROP TABLE reset_requests");
+    db.execute("DROP TABLE mails");
     db.execute("PRAGMA user_version = 1");
   }
   { Store upgraded(files.path()); }
   Database db(file);
-  EXPECT_EQ(db.count("PRAGMA user_version"), 4);
+  EXPECT_EQ(db.count("PRAGMA user_version"), 5);
   EXPECT_EQ(db.count("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN "
                      "('planes_due', 'presence_due', 'airports_due')"),
             3);
   EXPECT_EQ(db.count("SELECT count(*) FROM pragma_table_info('users') WHERE name = 'playing'"), 1);
   EXPECT_EQ(db.count("SELECT count(*) FROM sqlite_master WHERE name = 'reset_requests'"), 1);
+  EXPECT_EQ(db.count("SELECT count(*) FROM sqlite_master WHERE name = 'mails'"), 1);
   // A layout it does not know is not touched.
   db.execute("PRAGMA user_version = 7");
   EXPECT_THROW(Store(files.path()), DatabaseError);

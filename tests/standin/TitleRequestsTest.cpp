@@ -194,12 +194,12 @@ TEST_F(ResetRequestTest, TheTitlesRequestIsKeptAndEveryOtherFormRefused) {
       {"pilot01", "mellowpine42", "ID: pilot01", "", "admin", "", "bad_value:content"},
       {"pilot01 x", "mellowpine42", "ID: pilot01 x", "", "admin", "mina@example.org",
        "bad_value:userid"},
-      // Mail between players, or anything else sent this way, is not served yet.
-      {"pilot01", "secret1", "Pilot One", "Sky Line", "Pilot Two", "Hello", "mail_not_served"},
+      // Anything else is a player's mail, which the key does not open.
+      {"pilot01", "secret1", "Pilot One", "Sky Line", "Pilot Two", "Hello", "userinfo_mismatch"},
       {"pilot01", "mellowpine42", "ID: pilot02", "", "admin", "mina@example.org",
-       "mail_not_served"},
+       "userinfo_mismatch"},
       {"pilot01", "mellowpine42", "ID: pilot01", "", "Pilot Two", "mina@example.org",
-       "mail_not_served"},
+       "userinfo_mismatch"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(send(c.id, c.key, c.sender, c.company, c.recipient, c.content), c.reply)
