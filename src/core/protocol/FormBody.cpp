@@ -42,6 +42,26 @@ std::string escapeFormValue(std::string_view value) {
   return out;
 }
 
+std::string unescapeFormValue(std::string_view escaped) {
+  std::string out;
+  out.reserve(escaped.size());
+  for (std::size_t i = 0; i < escaped.size(); ++i) {
+    const std::string_view code = escaped.substr(i, 3);
+    if (code == "%25") {
+      out += '%';
+    } else if (code == "%26") {
+      out += '&';
+    } else if (code == "%2b" || code == "%2B") {
+      out += '+';
+    } else {
+      out += escaped[i];
+      continue;
+    }
+    i += 2;
+  }
+  return out;
+}
+
 FormBody FormBody::login(const Global& global) {
   FormBody body;
   body.add("userid", global.userId).add("passwd", global.userPassword);

@@ -53,5 +53,8 @@ class FormBody {
 
 // The value as the body carries it.
 std::string escapeFormValue(std::string_view value);
+// The value back from that: "%25", "%26" and "%2b" (or "%2B") are undone, every other byte is
+// left as it stands, a lone "%" included.
+std::string unescapeFormValue(std::string_view escaped);
 
 }  // namespace vantorra

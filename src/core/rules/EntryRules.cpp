@@ -22,4 +22,13 @@ bool checkValidString2(std::string_view text) {
   return text.find_first_of("&+`") == std::string_view::npos;
 }
 
+std::size_t getStrlenUTF8(std::string_view text) {
+  std::size_t count = 0;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80 || byte >= 0xC0) ++count;
+  }
+  return count;
+}
+
 }  // namespace vantorra

@@ -15,4 +15,8 @@ bool checkValidCode(std::string_view text);
 // None of "&", "+" and the backtick, which the server's forms and replies cannot carry (names).
 bool checkValidString2(std::string_view text);
 
+// The characters of a UTF-8 text, as the limits of airport names, banners and mail texts count
+// them: every byte that is not a continuation byte (below 0x80 or from 0xC0 up).
+std::size_t getStrlenUTF8(std::string_view text);
+
 }  // namespace vantorra

@@ -32,6 +32,8 @@ class Hub {
   // --- the status bar's buttons
   virtual void MailAction() = 0;
   virtual void AlarmAction() = 0;
+  // The mail panel's back button.
+  virtual void CloseMail() = 0;
 
   // --- the end-of-game show: opened when the card of the channel's end turn is closed, left by
   // its exit button

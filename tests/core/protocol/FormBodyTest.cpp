@@ -31,7 +31,10 @@ TEST(FormBody, EscapesPercentAmpersandAndPlusExactlyOnce) {
   for (const Case& c : cases) {
     EXPECT_EQ(escapeFormValue(c.typed), c.sent) << c.typed;
     EXPECT_EQ(FormBody().add("name", c.typed).text(), std::string("name=") + c.sent) << c.typed;
+    EXPECT_EQ(unescapeFormValue(c.sent), c.typed) << c.sent;
   }
+  // Undoing leaves what the escaping never writes as it stands.
+  EXPECT_EQ(unescapeFormValue("50% off, %2B1, %2x, %"), "50% off, +1, %2x, %");
 }
 
 TEST(FormBody, LoginStartsTheBodyAndFieldsFollowInOrder) {

@@ -22,5 +22,12 @@ TEST(EntryRulesTest, IdsTakeLettersDigitsUnderscoresAndHyphensNamesAllButThreeMa
   }
 }
 
+TEST(EntryRulesTest, MailTextsCountCharactersNotBytes) {
+  EXPECT_EQ(getStrlenUTF8(""), 0u);
+  EXPECT_EQ(getStrlenUTF8("a&b+c%"), 6u);
+  EXPECT_EQ(getStrlenUTF8("안녕하세요"), 5u);
+  EXPECT_EQ(getStrlenUTF8("Zürich ✈ 🛫"), 10u);
+}
+
 }  // namespace
 }  // namespace vantorra
