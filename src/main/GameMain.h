@@ -95,6 +95,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   Node* tutorialPointer() override { return tutorialPointer_.get(); }
   void MailAction() override;
   void AlarmAction() override;
+  void CloseMail() override;
   void EndingAction() override;
   void CloseEnding() override;
   void CloseNews() override;

@@ -224,7 +224,18 @@ void GameMain::RankAction() {
 
 void GameMain::MailAction() {
   PlaySound_main_menu();
+  mailOpen_ = true;
+  global_->mailPanelClosed = false;
   closeFans();
+  open(SubScreen::Mail);
+}
+
+void GameMain::CloseMail() {
+  PlaySound_back_button();
+  mailOpen_ = false;
+  global_->mailPanelClosed = true;
+  show(SubScreen::Mail, 0);
+  updateMoneyView();
 }
 
 void GameMain::AlarmAction() {

@@ -15,6 +15,7 @@
 #include "fleet/PlaneList.h"
 #include "fleet/PlaneListDetail.h"
 #include "fleet/SetCaptain.h"
+#include "mail/Mail.h"
 #include "main/Alarm.h"
 #include "main/EndingVC.h"
 #include "main/GameMain.h"
@@ -60,6 +61,8 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<PlaneDetail>},
     {SubScreen::SetCaptain, kFirstLevelZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<SetCaptain>},
+    {SubScreen::Mail, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.1f, kNoExtra,
+     make<Mail>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {

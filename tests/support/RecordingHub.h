@@ -24,6 +24,7 @@ class RecordingHub : public Node, public Hub {
   Node* tutorialPointer() override { return &pointer; }
   void MailAction() override { calls.push_back("MailAction"); }
   void AlarmAction() override { calls.push_back("AlarmAction"); }
+  void CloseMail() override { calls.push_back("CloseMail"); }
   void EndingAction() override { calls.push_back("EndingAction"); }
   void CloseEnding() override { calls.push_back("CloseEnding"); }
   void CloseNews() override { calls.push_back("CloseNews"); }

@@ -23,6 +23,11 @@ int shotLanguage();
 // language and font-size adjustment, and the translations. Returns it.
 int useShotLanguage();
 
+class Global;
+// The shot language in use, and the world's data files and the text tables loaded into the
+// shared state once: what an in-game screen reads.
+Global& useShotWorld();
+
 // Every shot that the linked screens register.
 std::vector<Shot>& shotCatalogue();
 
