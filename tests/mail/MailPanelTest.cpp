@@ -137,6 +137,8 @@ TEST_F(MailPanelTest, AMailIsConfirmedSentEscapedOnceArchivedAndShownAsWritten) 
   Mail& mail = open();
   tap(centreOf(row(mail, 0)->replyButton));
   frames(8);
+  ASSERT_NE(mail.composePanel(), nullptr);
+  EXPECT_FALSE(mail.composePanel()->sendButton->isEnabled()) << "no text yet";
   SendMail& panel = compose(mail, "", "a&b+c% 안녕`");
   EXPECT_EQ(panel.recipientBox->text(), "Jun");
   EXPECT_FALSE(panel.recipientBox->isEnabled());
