@@ -156,19 +156,23 @@ void Mail::fillRow(Node& node, int row) {
   }
 }
 
+// The row buttons answer by their own bounds, as buttons do; the list's pick of a row reaches
+// into the row above, so the rows on either side are asked too.
 void Mail::tapRow(int row, Vec2 point) {
-  if (row < 0 || row >= rowCount()) return;
-  auto* unit = static_cast<MailRow*>(list_->nodeOfRow(row));
-  if (!unit) return;
-  switch (unit->buttonAt(point - list_->rowOrigin(row))) {
-    case MailRow::Button::kReply:
-      if (unit->replyEnabled()) ReplyMail(row);
-      break;
-    case MailRow::Button::kDelete:
-      DeleteMail(row);
-      break;
-    case MailRow::Button::kNone:
-      break;
+  for (int candidate : {row, row + 1, row - 1}) {
+    if (candidate < 0 || candidate >= rowCount()) continue;
+    auto* unit = static_cast<MailRow*>(list_->nodeOfRow(candidate));
+    if (!unit) continue;
+    switch (unit->buttonAt(point - list_->rowOrigin(candidate))) {
+      case MailRow::Button::kReply:
+        if (unit->replyEnabled()) ReplyMail(candidate);
+        return;
+      case MailRow::Button::kDelete:
+        DeleteMail(candidate);
+        return;
+      case MailRow::Button::kNone:
+        break;
+    }
   }
 }
 

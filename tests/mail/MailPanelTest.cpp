@@ -242,13 +242,16 @@ TEST_F(MailPanelTest, FailuresShowOnThePanelsOwnBoxWhichCloses) {
 TEST_F(MailPanelTest, RemovingARowOrAllRows) {
   Mail& mail = open();
   server.answer(kRemove, "remove_message_ok");
-  tap(centreOf(row(mail, 0)->deleteButton));
+  // Near its top edge, a button is still its own row's.
+  Node* second = row(mail, 1)->deleteButton;
+  tap(second->convertToWorldSpace(
+      Vec2(second->contentSize().width / 2, second->contentSize().height - 3)));
   ASSERT_NE(box(mail), nullptr);
   EXPECT_EQ(mail.messageBox()->id(), MSG_CONFIRM_DELETE_MAIL);
   tap(centreOf(firstButton(mail.messageBox())));
   ASSERT_TRUE(waitFor([&] { return mail.rowCount() == 1; }));
-  EXPECT_EQ(bodiesTo(kRemove), std::vector<std::string>{"userid=mina&passwd=pw&db_index=41"});
-  EXPECT_EQ(mail.received()[0].dbIndex, 42);
+  EXPECT_EQ(bodiesTo(kRemove), std::vector<std::string>{"userid=mina&passwd=pw&db_index=42"});
+  EXPECT_EQ(mail.received()[0].dbIndex, 41);
 
   // The sent tab removes from the archive alone; removing all deletes the file.
   const SentMailArchive archive = SentMailArchive::playerMail(global());
