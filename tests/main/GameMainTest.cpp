@@ -9,6 +9,7 @@
 #include "engine/MenuItemToggle.h"
 #include "engine/UserDefault.h"
 #include "main/EndingVC.h"
+#include "main/Money.h"
 #include "support/AppFixture.h"
 
 namespace vantorra {
@@ -178,6 +179,27 @@ TEST_F(GameMainTest, TheEndingOpensOnceOverTheBarAndGoesAtTheEndOfItsFade) {
   EXPECT_EQ(hub->subScreen(SubScreen::EndingVC), nullptr);
   for (const auto& child : hub->children())
     EXPECT_EQ(dynamic_cast<EndingVC*>(child.get()), nullptr);
+}
+
+TEST_F(GameMainTest, TheMailButtonOpensThePanelOverTheBarAndItsBackClosesIt) {
+  global().hasNewMail = true;
+  hub->money()->updateView();
+  tap({940, 610});
+  runFor(0.2f);
+  VTLayer* mail = hub->subScreen(SubScreen::Mail);
+  ASSERT_NE(mail, nullptr);
+  EXPECT_EQ(mail->zOrder(), 10001);
+  EXPECT_EQ(mail->tag(), TAG_INBOX);
+  EXPECT_TRUE(hub->mailOpen());
+  EXPECT_FALSE(global().mailPanelClosed) << "the map takes no touches meanwhile";
+  EXPECT_FALSE(global().hasNewMail);
+
+  hub->CloseMail();
+  EXPECT_FALSE(hub->mailOpen());
+  EXPECT_TRUE(global().mailPanelClosed);
+  EXPECT_FALSE(hub->money()->newMailMark->isVisible()) << "the bar is refreshed as it closes";
+  runFor(0.3f);
+  EXPECT_EQ(hub->subScreen(SubScreen::Mail), nullptr);
 }
 
 }  // namespace
