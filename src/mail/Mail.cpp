@@ -2,6 +2,9 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "core/protocol/LogoCache.h"
 #include "core/protocol/Reply.h"
 #include "core/state/Global.h"
@@ -272,7 +275,6 @@ void Mail::Send() {
 }
 
 void Mail::CloseSendMail() {
-  PlaySound_x_cancel_button();
   SendMail::close(composePanel_);
 }
 
