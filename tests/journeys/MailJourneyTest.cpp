@@ -64,21 +64,29 @@ class MailJourney : public JourneyFixture {
     if (!player.waitFor([&] {
           box = mailPanel() ? mailPanel()->messageBox() : nullptr;
           return box && box->opacity() == 150;
-        }))
+        })) {
+      ADD_FAILURE() << "box " << id << " did not show";
       return false;
+    }
     EXPECT_EQ(box->id(), id);
     Node* button = box->okButton() ? box->okButton() : box->closeButton();
     if (!player.tap(button)) return false;
     return player.waitFor([&] { return mailPanel()->messageBox() == nullptr; });
   }
-  // Writes the text into the open compose panel and sends it through its confirmation.
+  // Writes the text into the open compose panel and sends it through its confirmation; true
+  // once the panel has faded away.
   bool send(const std::string& text, int confirmation = MSG_CONFIRM_SEND_MAIL) {
-    if (!player.waitFor([&] { return player.caption(kCounter) != nullptr; })) return false;
+    if (!player.waitFor([&] { return player.caption(kCounter) != nullptr; })) {
+      ADD_FAILURE() << "no empty compose panel";
+      return false;
+    }
     player.play(0.3f);
-    if (!player.type(kCounter, text)) return false;
-    if (!player.tapCaption("Send") || !answerBox(confirmation)) return false;
-    if (!answerBox(MSG_MAIL_SENT)) return false;
-    return mailPanel()->composePanel() == nullptr;
+    if (!player.type(kCounter, text) || !player.tapCaption("Send")) {
+      ADD_FAILURE() << "the text was not typed and sent";
+      return false;
+    }
+    if (!answerBox(confirmation) || !answerBox(MSG_MAIL_SENT)) return false;
+    return player.waitFor([&] { return mailPanel()->childByTag(TAG_SEND_MAIL) == nullptr; });
   }
   bool closeMail() {
     if (!player.tapPicture(kBack)) return false;
