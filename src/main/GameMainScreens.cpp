@@ -15,7 +15,7 @@
 #include "fleet/PlaneList.h"
 #include "fleet/PlaneListDetail.h"
 #include "fleet/SetCaptain.h"
-#include "mail/Mail.h"
+#include "account/Mail.h"
 #include "main/Alarm.h"
 #include "main/EndingVC.h"
 #include "main/GameMain.h"

@@ -8,9 +8,9 @@
 #include "core/ui/RecycledList.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
-#include "mail/Mail.h"
-#include "mail/MailRow.h"
-#include "mail/SendMail.h"
+#include "account/Mail.h"
+#include "account/MailRow.h"
+#include "account/SendMail.h"
 #include "main/TurnOver.h"
 
 namespace vantorra::test {

@@ -12,8 +12,8 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
-#include "mail/Mail.h"
-#include "mail/SendMail.h"
+#include "account/Mail.h"
+#include "account/SendMail.h"
 
 namespace vantorra {
 namespace {

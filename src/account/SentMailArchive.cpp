@@ -1,4 +1,4 @@
-#include "mail/SentMailArchive.h"
+#include "account/SentMailArchive.h"
 
 #include <fmt/format.h>
 

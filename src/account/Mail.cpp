@@ -1,4 +1,4 @@
-#include "mail/Mail.h"
+#include "account/Mail.h"
 
 #include <fmt/printf.h>
 
@@ -20,8 +20,8 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
-#include "mail/MailRow.h"
-#include "mail/SendMail.h"
+#include "account/MailRow.h"
+#include "account/SendMail.h"
 
 namespace vantorra {
 namespace {

@@ -1,4 +1,4 @@
-#include "mail/MailList.h"
+#include "account/MailList.h"
 
 #include <gtest/gtest.h>
 

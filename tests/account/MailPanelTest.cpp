@@ -1,7 +1,7 @@
 // The mail panel under a recording hub, against a scripted server: the received list and the
 // senders' logos, writing with its confirmations and the broadcast's credit, the sent tab from the
 // archive, removals, and the panel's own box for every alert.
-#include "mail/Mail.h"
+#include "account/Mail.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,8 +18,8 @@
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "mail/MailRow.h"
-#include "mail/SendMail.h"
+#include "account/MailRow.h"
+#include "account/SendMail.h"
 #include "support/LoopbackServer.h"
 
 namespace vantorra {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/protocol/Request.h"
-#include "mail/SentMailArchive.h"
+#include "account/SentMailArchive.h"
 
 namespace vantorra {
 

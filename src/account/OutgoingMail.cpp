@@ -1,4 +1,4 @@
-#include "mail/OutgoingMail.h"
+#include "account/OutgoingMail.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include "core/ui/VTLayer.h"
 #include "engine/Geometry.h"
-#include "mail/OutgoingMail.h"
+#include "account/OutgoingMail.h"
 
 namespace vantorra {
 

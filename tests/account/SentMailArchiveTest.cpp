@@ -1,4 +1,4 @@
-#include "mail/SentMailArchive.h"
+#include "account/SentMailArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "core/state/Global.h"
 #include "engine/FileUtils.h"
-#include "mail/OutgoingMail.h"
+#include "account/OutgoingMail.h"
 #include "support/TempDir.h"
 
 namespace vantorra {

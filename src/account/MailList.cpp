@@ -1,4 +1,4 @@
-#include "mail/MailList.h"
+#include "account/MailList.h"
 
 #include <fmt/printf.h>
 

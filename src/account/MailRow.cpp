@@ -1,4 +1,4 @@
-#include "mail/MailRow.h"
+#include "account/MailRow.h"
 
 #include <fmt/printf.h>
 
@@ -12,9 +12,9 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
-#include "mail/MailList.h"
-#include "mail/OutgoingMail.h"
-#include "mail/SentMailArchive.h"
+#include "account/MailList.h"
+#include "account/OutgoingMail.h"
+#include "account/SentMailArchive.h"
 
 namespace vantorra {
 namespace {

@@ -1,4 +1,4 @@
-#include "mail/SendMail.h"
+#include "account/SendMail.h"
 
 #include <fmt/printf.h>
 
@@ -15,7 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
-#include "mail/MailSender.h"
+#include "account/MailSender.h"
 
 namespace vantorra {
 namespace {

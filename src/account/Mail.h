@@ -7,10 +7,10 @@
 
 #include "core/ui/CVTLayer.h"
 #include "core/ui/PrivateMessageOwner.h"
-#include "mail/MailList.h"
-#include "mail/MailSender.h"
-#include "mail/OutgoingMail.h"
-#include "mail/SentMailArchive.h"
+#include "account/MailList.h"
+#include "account/MailSender.h"
+#include "account/OutgoingMail.h"
+#include "account/SentMailArchive.h"
 
 namespace vantorra {
 
