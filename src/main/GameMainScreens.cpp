@@ -11,6 +11,7 @@
 #include "core/ui/VTLayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "fleet/OrderPlane.h"
 #include "fleet/PlaneDetail.h"
 #include "fleet/PlaneList.h"
 #include "fleet/PlaneListDetail.h"
@@ -60,6 +61,8 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<PlaneDetail>},
     {SubScreen::SetCaptain, kFirstLevelZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<SetCaptain>},
+    {SubScreen::OrderPlane, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<OrderPlane>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {

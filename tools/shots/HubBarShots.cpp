@@ -6,8 +6,6 @@
 #include "ShotCatalogue.h"
 #include "ShotMap.h"
 #include "core/state/Global.h"
-#include "core/state/WorldData.h"
-#include "core/text/TextTables.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "main/EndingVC.h"
@@ -23,14 +21,7 @@ constexpr int kRouteCities[][2] = {{397, 128}, {397, 51},  {128, 300}, {51, 210}
 
 // The player's airline as the last months of a channel find it, `routes` of them flown.
 Global& airline(int routes) {
-  useShotLanguage();
-  Global& g = Global::sharedGlobal();
-  static bool loaded = false;
-  if (!loaded) {
-    DataInit(g);
-    fillTextTables(g);
-    loaded = true;
-  }
+  Global& g = useShotWorld();
   SpriteFrameCache::instance().addSpriteFramesWithFile("Image/Logo/logo.plist");
   g.viewedCompany = 0;
   g.channel = 12;

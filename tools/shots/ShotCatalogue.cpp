@@ -1,7 +1,9 @@
 #include "ShotCatalogue.h"
 
 #include "core/state/Global.h"
+#include "core/state/WorldData.h"
 #include "core/text/Language.h"
+#include "core/text/TextTables.h"
 #include "core/text/Translator.h"
 #include "engine/Label.h"
 
@@ -24,6 +26,18 @@ int useShotLanguage() {
   g.fontSizeAdjust = fontSizeAdjustFor(g.language);
   Translator::instance().setLanguage(g.language);
   return g.language;
+}
+
+Global& useShotWorld() {
+  useShotLanguage();
+  Global& g = Global::sharedGlobal();
+  static bool loaded = false;
+  if (!loaded) {
+    DataInit(g);
+    fillTextTables(g);
+    loaded = true;
+  }
+  return g;
 }
 
 }  // namespace vantorra
