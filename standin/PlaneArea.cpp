@@ -1,22 +1,25 @@
-// The plane area: the end of an order, its cancelling and its express delivery, the renovation of
-// one aircraft's cabin and its upgrades. An order is the company's aircraft with status 1 and a
-// delivery time; only one is open at a time.
+// The plane area: an order of new aircraft, its end, its cancelling and its express delivery, the
+// renovation of one aircraft's cabin and its upgrades. An order is the company's aircraft with
+// status 1 and a delivery time; only one is open at a time.
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "core/rules/Arithmetic.h"
 #include "core/rules/Cabin.h"
+#include "core/rules/OrderRules.h"
 #include "core/rules/Upgrades.h"
-
 #include "standin/Areas.h"
 #include "standin/Database.h"
 #include "standin/Economy.h"
+#include "standin/FormFields.h"
 #include "standin/GameClock.h"
 #include "standin/Players.h"
 #include "standin/ReplyWriter.h"
 #include "standin/RequestError.h"
 #include "standin/Router.h"
+#include "standin/Services.h"
 #include "standin/World.h"
 
 namespace vantorra::standin {
@@ -262,9 +265,112 @@ Answer upgradePlane(Call& call) {
   return {"upgrade_ok"};
 }
 
+// What the game's order request carries, each within what the game can send.
+struct Order {
+  std::int32_t model = 0;
+  std::int32_t quantity = 0;
+  bool purchase = true;
+  bool urgent = false;
+  std::int32_t price = 0;
+  std::int32_t satisfaction = 0;
+  std::int32_t engine = 0;
+  std::int32_t coating = 0;
+  std::array<std::int32_t, 3> seats{};
+  std::array<std::int32_t, 3> pitches{};
+  std::array<std::int32_t, 3> seatCodes{};
+};
+
+constexpr std::int32_t kMostPitch = 200;
+constexpr std::int32_t kMostSeats = 10'000;
+
+Order readOrder(const Call& call) {
+  const FormFields& form = call.form;
+  Order order;
+  order.model = form.int32("model_idx", 0, kModelCount - 1);
+  if (!call.services.world.isModel(order.model)) throw RequestError("bad_value:model_idx");
+  const std::int32_t type = form.int32("order_type", 0, 3);
+  order.purchase = type % 2 == 0;
+  order.urgent = type >= 2;
+  order.quantity = form.int32("plane_num", 1, order.purchase ? kMostPurchased : kMostLeased);
+  order.price = form.int32("price", 0, std::numeric_limits<std::int32_t>::max());
+  order.satisfaction = form.int32("satisfaction", 0, kMostSatisfaction);
+  order.engine = form.int32("engine", 0, 3);
+  order.coating = form.int32("coating", 0, 1);
+  const char* classes[] = {"e", "b", "f"};
+  for (std::size_t c = 0; c < 3; ++c) {
+    order.seats[c] = form.int32(std::string(classes[c]) + "_seat_num", 0, kMostSeats);
+    order.pitches[c] = form.int32(std::string(classes[c]) + "_seat_pitch", 0, kMostPitch);
+    order.seatCodes[c] = form.int32(std::string(classes[c]) + "_seat", 0, kMostSeatCode);
+  }
+  return order;
+}
+
+// New aircraft, bought or leased, on order until their delivery: half an hour, or a second for
+// an urgent one. The game prices the cabin; what it may not do is pay less than the least cabin
+// of the model, nor go past its fleet's room, the lease limit or its money.
+Answer orderPlane(Call& call) {
+  const Player player = requirePlayer(call, Needs::kHub);
+  const std::int64_t id = *player.company;
+  const Order order = readOrder(call);
+  const AircraftModel& model = call.services.world.model(order.model).values;
+  if (!onSale(model, player.channel->currentTurn)) throw RequestError("not_on_sale");
+  if (!order.purchase && !model.leasable) throw RequestError("not_leasable");
+  const std::int32_t leastCabin = model.price - model.maxSeats;
+  if (order.price < (order.purchase ? leastCabin : leaseMonthlyCost(leastCabin))) {
+    throw RequestError("bad_value:price");
+  }
+  if (planesOnOrder(call, id) > 0) return {"now_ordering"};
+  const std::int64_t fleet = call.db.count("SELECT count(*) FROM planes WHERE company_id = ?", id);
+  if (fleetWouldOverflow(static_cast<std::int32_t>(fleet), order.quantity)) {
+    throw RequestError("plane_limit");
+  }
+  if (!order.purchase) {
+    const std::int64_t leased =
+        call.db.count("SELECT count(*) FROM planes WHERE company_id = ? AND value = 0", id);
+    // The game lets the quantity rise while the leased aircraft with the quantity so far stay
+    // under 40 % of the fleet.
+    if (leaseLimitReached(static_cast<std::int32_t>(fleet),
+                          static_cast<std::int32_t>(leased + order.quantity - 1))) {
+      throw RequestError("lease_limit");
+    }
+  }
+  const std::int64_t each = order.purchase ? order.price : leaseDownPayment(model.price);
+  const std::int64_t cash = each * order.quantity;
+  const std::int32_t credits = orderCredits(
+      order.quantity, upgradeCredits(model.price, order.engine, order.coating), order.urgent);
+  Statement money = call.db.query("SELECT cash, credits FROM companies WHERE id = ?", id);
+  money.step();
+  if (money.integer(0) < cash) throw RequestError("not_enough_cash");
+  if (money.integer(1) < credits) throw RequestError("not_enough_credits");
+
+  const bool cargo = model.classCount == 0;
+  const std::array<std::int32_t, 3> seats =
+      cargo ? std::array<std::int32_t, 3>{model.maxSeats, 0, 0} : order.seats;
+  const std::array<std::int32_t, 3> pitches = cargo ? std::array<std::int32_t, 3>{} : order.pitches;
+  const std::array<std::int32_t, 3> codes = cargo ? std::array<std::int32_t, 3>{} : order.seatCodes;
+  const Moment due = call.services.clock.now() + (order.urgent ? 1 : 1801);
+  std::int64_t planeId =
+      call.db.count("SELECT ifnull(max(id), 0) FROM planes WHERE company_id = ?", id);
+  for (std::int32_t k = 0; k < order.quantity; ++k) {
+    call.db.run(
+        "INSERT INTO planes (company_id, id, model, status, value, lifespan, satisfaction, "
+        "engine, "
+        "coating, seats0, seats1, seats2, pitch0, pitch1, pitch2, seat_code0, seat_code1, "
+        "seat_code2, route_id, captain_face, delivery_due) "
+        "VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, -1, -1, ?)",
+        id, ++planeId, order.model, order.purchase ? model.price : 0, economy::kNewLifespan,
+        order.satisfaction, order.engine, order.coating, seats[0], seats[1], seats[2], pitches[0],
+        pitches[1], pitches[2], codes[0], codes[1], codes[2], due);
+  }
+  call.db.run("UPDATE companies SET cash = cash - ?, credits = credits - ? WHERE id = ?", cash,
+              credits, id);
+  return {"order_ok"};
+}
+
 }  // namespace
 
 void addPlaneArea(Router& router) {
+  router.add(path("order_plane_3.php"), Access::kPassword, orderPlane);
   router.add(path("order_done.php"), Access::kPassword, orderDone);
   router.add(path("cancel_plane_order.php"), Access::kPassword, cancelOrder);
   router.add(path("order_change_express_2.php"), Access::kPassword, expressDelivery);

@@ -20,6 +20,7 @@
 #include "Globe.h"
 #include "Hub.h"
 #include "Logos.h"
+#include "Makers.h"
 #include "MapCards.h"
 #include "Scenery.h"
 #include "Splash.h"
@@ -572,6 +573,7 @@ const std::map<std::string, std::function<void(Kit&, const Params&)>>& parts() {
       {"airport-card", airportCard},
       {"captain-layer", captainLayer},
       {"captain-button", captainButton},
+      {"maker-card", makerCard},
   };
   return table;
 }

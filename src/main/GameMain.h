@@ -113,6 +113,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void SetCaptainAction() override;
   void OKFromSetCaptain() override;
   void CloseSetCaptain() override;
+  void CloseOrderPlane() override;
 
   // --- the sub-screens: load makes a screen once and adds it, show 1 brings it in and 0 takes
   // it out (fading or at once, as its row says) and forgets it

@@ -16,6 +16,7 @@
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "fleet/OrderPlane.h"
 #include "main/GameMain.h"
 #include "main/GameMainV.h"
 
@@ -179,6 +180,19 @@ void GameMain::OrderPlaneAction() {
     return;
   }
   PlaneMenu();
+  open(SubScreen::OrderPlane);
+}
+
+void GameMain::CloseOrderPlane() {
+  Global& g = *global_;
+  g.mapInputEnabled = true;
+  if (g.tutorialMode && (g.tutorialStep == OrderPlane::kTutorialOrderStep ||
+                         g.tutorialStep == OrderPlane::kTutorialOrderStep + 1)) {
+    g.tutorialStep = OrderPlane::kTutorialOrderStep + 1;
+    g.tutorialPanelHidden = false;
+    tutorialRun();
+  }
+  show(SubScreen::OrderPlane, 0);
 }
 
 void GameMain::AllianceList() {

@@ -11,6 +11,7 @@
 #include "core/ui/VTLayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "fleet/OrderPlane.h"
 #include "fleet/PlaneDetail.h"
 #include "fleet/PlaneList.h"
 #include "fleet/PlaneListDetail.h"
@@ -63,6 +64,8 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<SetCaptain>},
     {SubScreen::Mail, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.1f, kNoExtra,
      make<Mail>},
+    {SubScreen::OrderPlane, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<OrderPlane>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {

@@ -25,6 +25,7 @@ enum class SubScreen : std::uint8_t {
   PlaneDetail,
   SetCaptain,
   Mail,
+  OrderPlane,
   kCount,
 };
 

@@ -10,6 +10,8 @@
 #include "app/ViewController.h"
 #include "core/rules/Calendar.h"
 #include "core/state/Global.h"
+#include "core/ui/Message.h"
+#include "core/ui/MessageBox.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "support/AppFixture.h"
@@ -106,6 +108,45 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
   void expectClientHoldsWhatServerHolds(const TestPlayer& p) {
     EXPECT_EQ(clientHoldings(global()), serverHoldings(data.path(), p.id));
     EXPECT_EQ(global().userId, p.id);
+  }
+
+  // --- what a person does with a box
+
+  // The box now shown, once it has come and settled: its id, or -100 when none came.
+  int boxNow() {
+    if (!player.waitFor([&] { return sceneMessageBox() != nullptr; })) return -100;
+    player.play(0.6f);
+    Message* box = sceneMessageBox();
+    return box ? box->id() : -100;
+  }
+  // A tap on the box closes an alert or a notice; OK or Yes answers a question.
+  // The box is held weakly before the tap: the tap may free it.
+  bool closeTheBox() {
+    Message* box = sceneMessageBox();
+    if (!box) return false;
+    std::weak_ptr<Node> shown = box->self();
+    return player.tap(box->textLabel()) && gone(shown);
+  }
+  // Some questions are answered "Yes".
+  bool confirm(const std::string& answer = "OK") {
+    Message* box = sceneMessageBox();
+    if (!box) return false;
+    std::weak_ptr<Node> shown = box->self();
+    return player.tapCaption(answer) && gone(shown);
+  }
+  // The box has gone, or its place was taken by the next one, which a quick reply may bring
+  // within the same frame.
+  bool gone(const std::weak_ptr<Node>& shown) {
+    return player.waitFor([&] {
+      std::shared_ptr<Node> still = shown.lock();
+      return !still || sceneMessageBox() != still.get();
+    });
+  }
+  // A screen has come in once its caption shows and its cover has cleared.
+  bool onScreen(const char* caption) {
+    if (!player.waitFor([&] { return player.caption(caption) != nullptr; })) return false;
+    player.play(1);
+    return true;
   }
 
   Player player;

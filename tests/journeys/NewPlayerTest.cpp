@@ -31,43 +31,6 @@ class NewPlayerJourney : public JourneyFixture {
  protected:
   NewPlayerJourney() : JourneyFixture(Start::kNotStarted) {}
 
-  // --- what a person does with a box
-
-  // The box now shown, once it has come and settled: its id, or -100 when none came.
-  int boxNow() {
-    if (!player.waitFor([&] { return sceneMessageBox() != nullptr; })) return -100;
-    player.play(0.6f);
-    Message* box = sceneMessageBox();
-    return box ? box->id() : -100;
-  }
-  // A tap on the box closes an alert or a notice; OK answers a question.
-  // The box is held weakly before the tap: the tap may free it.
-  bool closeTheBox() {
-    Message* box = sceneMessageBox();
-    if (!box) return false;
-    std::weak_ptr<Node> shown = box->self();
-    return player.tap(box->textLabel()) && gone(shown);
-  }
-  bool confirm() {
-    Message* box = sceneMessageBox();
-    if (!box) return false;
-    std::weak_ptr<Node> shown = box->self();
-    return player.tapCaption("OK") && gone(shown);
-  }
-  // The box has gone, or its place was taken by the next one, which a quick reply may bring
-  // within the same frame.
-  bool gone(const std::weak_ptr<Node>& shown) {
-    return player.waitFor([&] {
-      std::shared_ptr<Node> still = shown.lock();
-      return !still || sceneMessageBox() != still.get();
-    });
-  }
-  // A screen has come in once its caption shows and its cover has cleared.
-  bool onScreen(const char* caption) {
-    if (!player.waitFor([&] { return player.caption(caption) != nullptr; })) return false;
-    player.play(1);
-    return true;
-  }
   std::string typed(const char* label) {
     EditBox* box = player.box(label);
     return box ? box->text() : "<no box>";

@@ -40,19 +40,8 @@ class GameMainDutiesTest : public test::RootFixture {
  protected:
   void SetUp() override {
     RootFixture::SetUp();
-    startRoot();
-    root->showTitleVC(0);
+    startPlaying("mina", "p&ss", kNow);
     Global& g = global();
-    g.userId = "mina";
-    g.userPassword = "p&ss";
-    g.channel = 1;
-    g.serverUrlFormat = "http://" + address + ":" + std::to_string(test::kFirstServerPort) + "/%s";
-    g.serverNow = kNow;
-    g.nextTurnTime = 20300101000000;  // no turn request in these tests
-    g.maintenanceTime = 0;
-    g.currentTurn = 100;
-    g.endTurn = 479;
-    g.preChannel = 0;
     g.cash = 1000;
     g.credits = 10;
     g.planeCount[0] = 0;

@@ -38,6 +38,7 @@ class RecordingHub : public Node, public Hub {
   void SetCaptainAction() override { calls.push_back("SetCaptainAction"); }
   void OKFromSetCaptain() override { calls.push_back("OKFromSetCaptain"); }
   void CloseSetCaptain() override { calls.push_back("CloseSetCaptain"); }
+  void CloseOrderPlane() override { calls.push_back("CloseOrderPlane"); }
 
   void CloseReport() override { calls.push_back("CloseReport"); }
   void CloseHuman() override { calls.push_back("CloseHuman"); }

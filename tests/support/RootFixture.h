@@ -37,6 +37,24 @@ class RootFixture : public AppFixture {
     return id;
   }
 
+  // The root on the title and the player of `user` playing channel 1 against the scripted
+  // server, its clock at `now` and no turn due; the hub is entered by the caller.
+  void startPlaying(const std::string& user, const std::string& password, std::int64_t now) {
+    startRoot();
+    root->showTitleVC(0);
+    Global& g = global();
+    g.userId = user;
+    g.userPassword = password;
+    g.channel = 1;
+    g.serverUrlFormat = "http://" + address + ":" + std::to_string(kFirstServerPort) + "/%s";
+    g.serverNow = now;
+    g.nextTurnTime = 20300101000000;
+    g.maintenanceTime = 0;
+    g.currentTurn = 100;
+    g.endTurn = 479;
+    g.preChannel = 0;
+  }
+
   std::size_t requestsTo(const std::string& path) const {
     std::size_t count = 0;
     for (const std::string& seen : server->seenPaths()) count += seen == path;

@@ -7,6 +7,7 @@
 
 namespace vantorra {
 
+class Global;
 class Scene;
 
 // One picture of `./run shots`: a screen, or one state of it, filled with believable data.
@@ -22,6 +23,8 @@ int shotLanguage();
 // Makes it the game's language, as the language choice and the root scene would: Global's
 // language and font-size adjustment, and the translations. Returns it.
 int useShotLanguage();
+// The same, with the world's data files and the text tables read once into the shared state.
+Global& useShotWorld();
 
 class Global;
 // The shot language in use, and the world's data files and the text tables loaded into the

@@ -61,6 +61,9 @@ class Hub {
   virtual void SetCaptainAction() = 0;
   virtual void OKFromSetCaptain() = 0;
   virtual void CloseSetCaptain() = 0;
+
+  // The order hub's Back.
+  virtual void CloseOrderPlane() = 0;
 };
 
 // The main game screen under the running scene, or null while it is not shown.

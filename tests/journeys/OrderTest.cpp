@@ -1,0 +1,126 @@
+// A player buys a new aircraft by touch: the catalogue, the quantity, too little cash for two,
+// and an urgent delivery that brings it at once; and another orders one, leaves the game in the
+// background while the delivery's half hour passes, and comes back to the aircraft delivered.
+// Each ends equal to a fresh download.
+#include "JourneyFixture.h"
+#include "core/state/MessageIds.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "fleet/OrderPlane.h"
+#include "main/GameMain.h"
+#include "main/TurnOver.h"
+
+namespace vantorra::test {
+namespace {
+
+constexpr char kPlaneFan[] = "Image/GameMain/icon_bottom_4plane.png";
+constexpr char kOrderEntry[] = "Image/GameMain/icon_bottom_4_1.png";
+constexpr char kBuyEntry[] = "Image/Button/buy_btn.png";
+constexpr char kPlus[] = "Image/Button/+_btn.png";
+constexpr char kMinus[] = "Image/Button/-_btn.png";
+constexpr char kBack[] = "Image/Button/back_btn.png";
+// On sale in January 1960: the maker's first family and its first model.
+constexpr char kFamily[] = "B707 Family";
+constexpr char kModel[] = "B707-120";
+
+class OrderJourney : public JourneyFixture {
+ protected:
+  // From the map through the aircraft fan and the order hub to the confirmation of the first
+  // model of the first family.
+  void orderTheFirstModel() {
+    // The month's card greets the player first.
+    if (TurnOver* card = root->turnOver()) {
+      player.play(1);
+      ASSERT_TRUE(player.tap(card->titleLabel));
+      ASSERT_TRUE(player.waitFor([&] { return root->turnOver() == nullptr; }));
+    }
+    ASSERT_TRUE(player.tapPicture(kPlaneFan));
+    player.play(0.5f);
+    ASSERT_TRUE(player.tapPicture(kOrderEntry));
+    ASSERT_TRUE(onScreen("USED PLANE"));
+    ASSERT_TRUE(player.tapPicture(kBuyEntry));
+    ASSERT_TRUE(onScreen(kFamily));
+    ASSERT_TRUE(player.tapCaption(kFamily));
+    player.play(0.5f);
+    ASSERT_TRUE(player.tapCaption(kModel));
+    ASSERT_TRUE(player.tapCaption("BUY"));
+    ASSERT_TRUE(onScreen("Purchase Order"));
+  }
+  // The game closed and started again: what it downloads afresh is what it held.
+  void expectAFreshDownloadAgrees(const TestPlayer& p) {
+    const std::vector<std::string> held = clientHoldings(global());
+    expectClientHoldsWhatServerHolds(p);
+    ASSERT_TRUE(restartTheGame());
+    ASSERT_TRUE(logIn(p));
+    EXPECT_EQ(clientHoldings(global()), held);
+  }
+};
+
+TEST_F(OrderJourney, AnUrgentPurchaseByTouchArrivesAtOnce) {
+  TestPlayer p;
+  join(p);
+  ASSERT_TRUE(logIn(p));
+  const Global& g = global();
+  const std::int64_t cash = g.cash;
+  const std::int32_t credits = g.credits;
+  orderTheFirstModel();
+  const std::int32_t price = g.cabinPrice;
+
+  // Two would cost more than the cash: the order is refused before it is sent.
+  ASSERT_GT(2 * static_cast<std::int64_t>(price), cash);
+  ASSERT_TRUE(player.tapPicture(kPlus));
+  ASSERT_EQ(g.orderQuantity, 2);
+  ASSERT_TRUE(player.tapCaption("Normal Order"));
+  ASSERT_EQ(boxNow(), MSG_NOT_ENOUGH_CASH);
+  ASSERT_TRUE(closeTheBox());
+  ASSERT_TRUE(player.tapPicture(kMinus));
+
+  ASSERT_TRUE(player.tapCaption("     Urgent Order"));
+  ASSERT_EQ(boxNow(), MSG_CONFIRM_URGENT_DELIVERY);
+  ASSERT_TRUE(confirm("Yes"));
+  ASSERT_TRUE(player.waitFor([&] { return g.planeCount[0] == 1; }));
+  EXPECT_EQ(g.cash, cash - price);
+  EXPECT_EQ(g.credits, credits - 1);
+  // A second later the hub asks for the delivery and tells of it.
+  ASSERT_EQ(boxNow(), MSG_PLANE_DELIVERED);
+  EXPECT_EQ(g.planes[0][0].status, 0);
+  ASSERT_TRUE(closeTheBox());
+  ASSERT_TRUE(player.tapPicture(kBack));
+  ASSERT_TRUE(player.waitFor([] { return OrderPlane::running() == nullptr; }));
+  expectAFreshDownloadAgrees(p);
+}
+
+TEST_F(OrderJourney, ADeliveryDueWhileTheGameWasAwayIsFinishedOnItsReturn) {
+  TestPlayer p;
+  join(p);
+  ASSERT_TRUE(logIn(p));
+  const Global& g = global();
+  orderTheFirstModel();
+  ASSERT_TRUE(player.tapCaption("Normal Order"));
+  ASSERT_EQ(boxNow(), MSG_ORDER_SUBMITTED);
+  ASSERT_TRUE(closeTheBox());
+  ASSERT_TRUE(player.tapPicture(kBack));
+  ASSERT_TRUE(player.waitFor([] { return OrderPlane::running() == nullptr; }));
+  GameMain* hub = root->gameMain();
+  ASSERT_NE(hub, nullptr);
+  player.play(2);
+  EXPECT_TRUE(hub->deliveryLabel()->isVisible()) << "the countdown runs";
+  EXPECT_GT(g.planeDeliverySecondsLeft, 1790);
+  EXPECT_EQ(g.planes[0][0].status, 1);
+
+  // Away for longer than the delivery takes: the server's clock moves on meanwhile.
+  goToBackground();
+  ASSERT_EQ(tokensOf(control("clock", "seconds=1900")).back(), "clock_ok");
+  comeBack();
+  ASSERT_TRUE(
+      player.waitFor([&] { return root->dateTimerRunning() && g.planes[0][0].status == 0; }, 30));
+  player.play(1.5f);
+  EXPECT_EQ(g.planeDeliverySecondsLeft, 0);
+  EXPECT_FALSE(hub->deliveryLabel()->isVisible()) << "no countdown left";
+  EXPECT_EQ(hub->deliveryBadge()->opacity(), 0);
+  EXPECT_EQ(g.planeDeliveryTimes[0], 0);
+  expectAFreshDownloadAgrees(p);
+}
+
+}  // namespace
+}  // namespace vantorra::test
