@@ -57,8 +57,8 @@ Answer buyFuel(Call& call) {
   row.step();
   const FuelStock before{static_cast<float>(row.real(1)), row.int32(2), row.integer(0)};
   const auto capacity = static_cast<std::int32_t>(tanks * kMegalitresPerTank);
-  if (before.held + static_cast<float>(amount) > static_cast<float>(capacity))
-    throw RequestError("no_room");
+  // As much as the panel's plus and fill-up can choose, a fraction stored topped up whole.
+  if (amount > fuelRoomToBuy(before, capacity)) throw RequestError("no_room");
   if (before.cash < fuelTotalPrice(price, amount)) throw RequestError("not_enough_cash");
   const FuelStock after = fuelAfterPurchase(before, amount, price);
   call.db.run("UPDATE companies SET cash = ?, fuel_held = ?, fuel_avg_price = ? WHERE id = ?",

@@ -131,10 +131,12 @@ void Settler::readAirports() {
     a.capacity = rows.int32(4);
     a.prices = {rows.int32(5), rows.int32(6),  rows.int32(7), rows.int32(8),
                 rows.int32(9), rows.int32(10), rows.int32(11)};
-    if (Company* owner = find(a.owner); owner && a.level >= 0) {
-      ++owner->ownedAirports;
-      owner->airportValue += kAirportValuePerLevel * (a.level + 1);
-    }
+    Company* owner = find(a.owner);
+    if (!owner) continue;
+    // Staff and investment count an airport from the day it is the company's, under construction
+    // too, as the game's screens count it; its value only once it is open.
+    ++owner->ownedAirports;
+    if (a.level >= 0) owner->airportValue += kAirportValuePerLevel * (a.level + 1);
   }
 }
 

@@ -35,7 +35,7 @@ constexpr int kPurchaseTag = 0;
 
 constexpr Vec2 kCentre{568, 292};
 constexpr Vec2 kTitleAt{56, 536};
-constexpr Vec2 kBackAt{84, 50};
+constexpr Vec2 kBackAt{64, 44};  // over the investment screen's own, which would peek out beside it
 
 constexpr float kCaptionX = 64;
 constexpr float kValueX = 470;

@@ -51,7 +51,7 @@ constexpr std::uint8_t kButtonOffOpacity = 90;
 // Where each column starts within a row, and how wide its text may grow.
 constexpr std::array<float, Rank::kColumns> kColumnX{10,  48,  76,  106, 158, 194, 380,
                                                      460, 594, 652, 750, 794, 852};
-constexpr std::array<float, Rank::kColumns> kColumnWidth{38,  28, 30, 0, 32, 180, 78,
+constexpr std::array<float, Rank::kColumns> kColumnWidth{38,  28, 30, 0, 32, 180, 74,
                                                          130, 54, 54, 0, 0,  0};
 // Text columns top-left at this height in the row, the alliance logo 8 lower.
 constexpr float kRowTop = Rank::kRowHeight - Rank::kRowOffset;
@@ -69,6 +69,19 @@ constexpr Caption kCaptions[] = {
     {trNoop("Plane"), Rank::kPlanes},      {trNoop("View"), Rank::kViewButton},
     {trNoop("Mail"), Rank::kMailButton},
 };
+// A column caption may grow up to the next captioned column, less this gap, so that narrow
+// columns' captions in long languages stay apart.
+constexpr float kCaptionGap = 6;
+float captionRoom(int column) {
+  constexpr int kCaptioned[] = {Rank::kPlace,      Rank::kCompany,   Rank::kNickname,
+                                Rank::kScore,      Rank::kRoutes,    Rank::kPlanes,
+                                Rank::kViewButton, Rank::kMailButton};
+  float next = kListSize.width;
+  for (int c : kCaptioned) {
+    if (kColumnX[c] > kColumnX[column]) next = std::min(next, kColumnX[c]);
+  }
+  return next - kColumnX[column] - kCaptionGap;
+}
 constexpr const char* kListNames[3] = {trNoop("Value"), trNoop("Passenger"), trNoop("Cargo")};
 constexpr const char* kScoreCaptions[3] = {trNoop("Value"), trNoop("Passenger #"), trNoop("Cargo")};
 
@@ -142,7 +155,7 @@ void Rank::createLayout() {
     Label* label = addColorLabel(tr(caption.text), font, kCaptionSize - adjust,
                                  Vec2(kListAt.x + kColumnX[caption.column], kCaptionY),
                                  Vec2(0, 0.5f), kCaptionColour, this);
-    fitLabelWidth(label, std::max(kColumnWidth[caption.column] - 4, 56.0f));
+    fitLabelWidth(label, captionRoom(caption.column));
   }
   scoreCaption =
       addColorLabel("", font, kCaptionSize - adjust, Vec2(kListAt.x + kColumnX[kScore], kCaptionY),
@@ -376,7 +389,7 @@ void Rank::updateView() {
 
   for (int i = 0; i < 3; ++i) listButtons[i]->setOpacity(i == list ? 255 : kOtherListOpacity);
   scoreCaption->setString(tr(kScoreCaptions[list]));
-  fitLabelWidth(scoreCaption, kColumnWidth[kScore]);
+  fitLabelWidth(scoreCaption, captionRoom(kScore));
 
   // Rows are shown by each entry's display row; the first entry stands in for a missing one.
   const int n = std::clamp(g.rankingCounts[list], 0, static_cast<int>(kRankingEntries));

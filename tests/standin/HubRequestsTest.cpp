@@ -206,6 +206,12 @@ TEST_F(HubRequestsTest, FuelIsBoughtIntoTheTanksAtThreeQuartersOfTheWorldPrice) 
   t = head();
   EXPECT_EQ(t[kCash], "250");
   EXPECT_EQ(std::stod(t[kEmployeeLevel + 1]), 33);
+  // A fraction stored is topped up whole, as the panel's fill-up chooses: 20.5 held in 40 take 20.
+  writeRows([](standin::Database& db, std::int64_t company) {
+    db.run("UPDATE companies SET cash = 100000, fuel_held = 20.5 WHERE id = ?", company);
+  });
+  EXPECT_EQ(ask("invest/buy_fuel_2.php", "&fuel_buy_amount=21"), "no_room");
+  EXPECT_EQ(ask("invest/buy_fuel_2.php", "&fuel_buy_amount=20"), "buy_fuel_ok");
 }
 
 TEST_F(HubRequestsTest, TheLiveryAndLogoChangeAsFormOrPictureAndACustomLogoCostsTenCredits) {

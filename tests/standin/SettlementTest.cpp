@@ -1,5 +1,6 @@
 // The monthly settlement and what finishes by time, run on a seeded data file of the test's own,
 // with airlines laid out row by row.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -138,6 +139,33 @@ TEST_F(SettlementTest, ASensibleRouteEarnsAndAFoolishOneLoses) {
             firstFuel);
   EXPECT_EQ(read("SELECT count(*) FROM company_months WHERE company_id = ?", sensible), 2);
   EXPECT_EQ(read("SELECT current_turn FROM channels WHERE number = ?", 1), 2);
+}
+
+TEST_F(SettlementTest, AnAirportUnderConstructionCostsStaffAndInvestmentAsTheScreensCountIt) {
+  const std::int64_t company = airline("Builder", kBoise, kBillings, "B707-320", 7, 1.0);
+  auto line = [&](int k) {
+    return read(
+        fmt::format("SELECT value FROM statement_lines WHERE company_id = ? AND line = {}", k),
+        company);
+  };
+  store.transaction([&](Database& db) {
+    db.run("UPDATE companies SET ad_level = 2, customer_service_level = 0 WHERE id = ?", company);
+  });
+  settle();
+  const std::int64_t personnel = line(4), investment = line(6);
+  store.transaction([&](Database& db) {
+    db.run(
+        "INSERT INTO airports (channel, city, place, owner_company_id, owner_label, name, code, "
+        "background, level, slot_capacity, slot_price, office_price, counter_price, "
+        "lounge_price, fuel_tank_price, maintenance_price, cargo_storage_price, work_due) VALUES "
+        "(1, ?, 1, ?, 'Builder', 'Builder Field', 'BLD', 2, -1, 0, 0, 0, 0, 0, 0, 0, 0, ?)",
+        kBoise, company, kSettled + 1'000'000);
+  });
+  settle();
+  // Advertising at level 2 pays its base: 200 more for the airport; 50 office staff and 10 in
+  // marketing more.
+  EXPECT_EQ(line(6), investment + 200);
+  EXPECT_GT(line(4), personnel);
 }
 
 TEST_F(SettlementTest, ARivalOnThePairTakesAShare) {

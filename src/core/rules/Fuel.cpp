@@ -53,8 +53,12 @@ bool fuelStepAddsUnit(const FuelStock& stock, std::int32_t capacity, std::int32_
          fuelWholesalePrice(worldPrice) * (amount + 1) < static_cast<double>(stock.cash);
 }
 
+std::int32_t fuelRoomToBuy(const FuelStock& stock, std::int32_t capacity) {
+  return capacity - truncateToInt(static_cast<double>(stock.held));
+}
+
 std::int32_t fuelFillUpAmount(const FuelStock& stock, std::int32_t capacity, float worldPrice) {
-  const std::int32_t room = capacity - truncateToInt(static_cast<double>(stock.held));
+  const std::int32_t room = fuelRoomToBuy(stock, capacity);
   const double unit = fuelWholesalePrice(worldPrice);
   // A price of 0 would buy without end; the tanks bound it then.
   const std::int32_t affordable =

@@ -33,8 +33,10 @@ bool fuelMayAddUnit(const FuelStock& stock, std::int32_t capacity, std::int32_t 
                     float worldPrice);
 bool fuelStepAddsUnit(const FuelStock& stock, std::int32_t capacity, std::int32_t amount,
                       float worldPrice);
-// The fill-up: what the tanks take (the stored fuel's whole megalitres counted) or the cash buys,
-// whichever is less.
+// The most the panel lets the tanks take: the capacity less the stored fuel's whole megalitres,
+// so a fraction stored may be topped up slightly beyond the capacity. The seller accepts as much.
+std::int32_t fuelRoomToBuy(const FuelStock& stock, std::int32_t capacity);
+// The fill-up: the room to buy or what the cash buys, whichever is less.
 std::int32_t fuelFillUpAmount(const FuelStock& stock, std::int32_t capacity, float worldPrice);
 
 }  // namespace vantorra

@@ -41,7 +41,10 @@ std::int64_t graphAxisMaximum(std::int64_t dataMax, std::int64_t fixedMaximum) {
     if (unit > INT64_MAX / 10) break;
     unit *= 10;
   }
-  return (max / unit + 1) * unit;
+  // Beyond 9 x 10^18 the next step passes 64 bits: the axis stops at the largest value then.
+  const std::int64_t steps = max / unit + 1;
+  if (steps > INT64_MAX / unit) return INT64_MAX;
+  return steps * unit;
 }
 
 std::int64_t graphAxisMinimum(std::int64_t dataMin) {

@@ -22,6 +22,7 @@ TEST(GraphScaleTest, TheAxisTopsTheDataByOneStepOfItsDecade) {
       {-50, 0, 200},
       {5000, 100, 100},
       {INT64_MAX / 2, 0, 5'000'000'000'000'000'000},
+      {INT64_MAX, 0, INT64_MAX},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(graphAxisMaximum(c.max, c.fixed), c.axis) << c.max << " " << c.fixed;
