@@ -19,6 +19,11 @@ inline constexpr std::int64_t kStartCash = 100'000;
 // Nothing sells credits here; the urgent order and the urgent slot request of the tutorial cost
 // one each.
 inline constexpr std::int32_t kStartCredits = 100;
+// Of the start credits, this many may be exchanged for cash, at most kExchangePerTurn a turn at
+// kCreditRate K$ each.
+inline constexpr std::int32_t kStartExchangeableCredits = 20;
+inline constexpr std::int32_t kExchangePerTurn = 10;
+inline constexpr std::int32_t kCreditRate = 1000;
 // What the tutorial promises at the main airport.
 inline constexpr std::int32_t kHubSlots = 20;
 inline constexpr std::int32_t kHubCounters = 1;

@@ -8,7 +8,7 @@ namespace vantorra::standin {
 
 namespace {
 
-constexpr int kSchemaVersion = 4;
+constexpr int kSchemaVersion = 5;
 
 // Money is in K$. Moments are seconds of the game clock since 1970 (UTC), 0 for none; the wire
 // shows them as YYYYMMDDhhmmss. Turns are months from January 1960. Everything a monthly
@@ -330,6 +330,12 @@ CREATE TABLE reset_requests (
 );
 )sql";
 
+// Layout 5: the credits a company exchanged for cash, counted for the turn they were exchanged in.
+constexpr char kCreditExchanges[] = R"sql(
+ALTER TABLE companies ADD COLUMN exchange_turn INTEGER NOT NULL DEFAULT -1;
+ALTER TABLE companies ADD COLUMN exchanged_credits INTEGER NOT NULL DEFAULT 0;
+)sql";
+
 }  // namespace
 
 void createSchema(Database& database) {
@@ -345,11 +351,13 @@ void createSchema(Database& database) {
     database.execute(kTables);
     database.execute(kDueIndexes);
     database.execute(kResetRequests);
+    database.execute(kCreditExchanges);
   } else {
     // Each older layout is brought up a step at a time.
     if (version < 2) database.execute(kDueIndexes);
     if (version < 3) database.execute(kPlayedGame);
     if (version < 4) database.execute(kResetRequests);
+    if (version < 5) database.execute(kCreditExchanges);
   }
   database.execute(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
   transaction.commit();

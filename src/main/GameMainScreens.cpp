@@ -20,6 +20,7 @@
 #include "main/GameMain.h"
 #include "main/News.h"
 #include "main/PushAlarm.h"
+#include "settings/InAppVC.h"
 
 namespace vantorra {
 namespace {
@@ -60,6 +61,8 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<PlaneDetail>},
     {SubScreen::SetCaptain, kFirstLevelZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<SetCaptain>},
+    {SubScreen::InAppVC, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.1f, kOverMailPanel,
+     make<InAppVC>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {
@@ -194,6 +197,13 @@ void GameMain::changeView() {
     case VIEW_AIRPORT_ROUTES:
       // The route list filtered to the airport comes with the route screens.
       CloseAirport();
+      break;
+    case VIEW_CREDIT_FROM_ACCOUNT:
+      closeAccountPanelForCredits();
+      open(SubScreen::InAppVC);
+      break;
+    case VIEW_CREDIT_SCREEN:
+      open(SubScreen::InAppVC);
       break;
     default:
       break;

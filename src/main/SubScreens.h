@@ -24,6 +24,7 @@ enum class SubScreen : std::uint8_t {
   PlaneListDetail,
   PlaneDetail,
   SetCaptain,
+  InAppVC,
   kCount,
 };
 

@@ -3,6 +3,7 @@
 #include "core/state/Global.h"
 #include "core/ui/ConnectingVC.h"
 #include "core/ui/MessageBox.h"
+#include "core/ui/PrivateMessageOwner.h"
 #include "engine/HttpClient.h"
 #include "engine/Node.h"
 
@@ -59,7 +60,13 @@ void ServerRequester::onHttpRequestCompleted(const Completion& completion, int g
   requestTag = tag;
   if (!completion.succeeded) {
     Global::sharedGlobal().messageExtraText = bracketed(completion.error);
-    showDelayMessageBox(BOX_ALERT, MSG_CONNECTION_FAILED);
+    // A screen with a box of its own shows it there: a modal panel over the scene's box would
+    // take its touches.
+    if (auto* owner = dynamic_cast<PrivateMessageOwner*>(this)) {
+      owner->showDelayMessageBox(BOX_ALERT, MSG_CONNECTION_FAILED);
+    } else {
+      showDelayMessageBox(BOX_ALERT, MSG_CONNECTION_FAILED);
+    }
     requestFailed(completion);
   } else if (tag > kLastTextTag) {
     responseFromServerImage(completion.picture);

@@ -1,0 +1,82 @@
+// The hub's setting panels, the help panel and the credit screen over the map, each as a player
+// finds it.
+#include <memory>
+#include <string>
+
+#include "ShotCatalogue.h"
+#include "ShotMap.h"
+#include "core/state/Global.h"
+#include "core/state/WorldData.h"
+#include "core/text/TextTables.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "main/Money.h"
+#include "settings/InAppVC.h"
+
+namespace vantorra {
+namespace {
+
+Global& player() {
+  useShotLanguage();
+  Global& g = Global::sharedGlobal();
+  static bool loaded = false;
+  if (!loaded) {
+    DataInit(g);
+    fillTextTables(g);
+    loaded = true;
+  }
+  SpriteFrameCache::instance().addSpriteFramesWithFile("Image/Logo/logo.plist");
+  g.viewedCompany = 0;
+  g.channel = 12;
+  g.userId = "mina_k";
+  g.nickname = "Mina";
+  g.companyNames = {"Skyline Air", "Nordic Jet"};
+  g.companyCodes = {"SKY", "NRJ"};
+  g.logoIds = {7, 42};
+  g.cash = 2'345'678;
+  g.credits = 86;
+  g.exchangeableCredits = 14;
+  g.companyValue = {18'345'678, 7'654'321};
+  g.currentTurn = 163;
+  g.endTurn = 600;
+  g.serverNow = 20240612205900;
+  g.nextTurnTime = 20240612221500;
+  g.mapStyle = 0;
+  return g;
+}
+
+// The map and the status bar under the screen, which comes in as the hub brings it.
+std::shared_ptr<Scene> overMap(std::shared_ptr<VTLayer> screen, int z) {
+  auto scene = Scene::create();
+  addMapTiles(*scene, Global::sharedGlobal().mapStyle);
+  auto bar = Money::create();
+  scene->addChild(bar, Money::kZOrder, TAG_MONEY_BAR);
+  screen->fadeIn(0.1f);
+  scene->addChild(std::move(screen), z);
+  return scene;
+}
+
+// A balance as the server would send it, in place of the request the screen made.
+template <class Screen>
+void answer(Screen& screen, int tag, const std::string& reply) {
+  screen.dropPendingReplies();
+  screen.showConnectingVC(0);
+  screen.requestTag = tag;
+  screen.responseFromServer(reply);
+}
+
+std::shared_ptr<Scene> credits(int chosen) {
+  player();
+  auto screen = InAppVC::create();
+  answer(*screen, InAppVC::kBalanceTag, "2345678` 86` 14` 4` 1000` 10` 0` get_cash_credit_ok");
+  for (int i = 0; i < chosen; ++i) screen->Up();
+  return overMap(screen, 0);
+}
+
+const ShotRegistrar kShots[] = {
+    ShotRegistrar{Shot{"InAppVC", [] { return credits(0); }}},
+    ShotRegistrar{Shot{"InAppVC-chosen", [] { return credits(4); }}},
+};
+
+}  // namespace
+}  // namespace vantorra
