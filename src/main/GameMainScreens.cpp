@@ -20,7 +20,9 @@
 #include "main/GameMain.h"
 #include "main/News.h"
 #include "main/PushAlarm.h"
+#include "settings/Help.h"
 #include "settings/InAppVC.h"
+#include "settings/Option.h"
 
 namespace vantorra {
 namespace {
@@ -63,6 +65,10 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<SetCaptain>},
     {SubScreen::InAppVC, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.1f, kOverMailPanel,
      make<InAppVC>},
+    {SubScreen::Help, kOverMailZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<Help>},
+    {SubScreen::Option, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<Option>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {

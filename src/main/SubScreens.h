@@ -25,6 +25,8 @@ enum class SubScreen : std::uint8_t {
   PlaneDetail,
   SetCaptain,
   InAppVC,
+  Help,
+  Option,
   kCount,
 };
 

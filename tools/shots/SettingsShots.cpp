@@ -11,7 +11,9 @@
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "main/Money.h"
+#include "settings/Help.h"
 #include "settings/InAppVC.h"
+#include "settings/Option.h"
 
 namespace vantorra {
 namespace {
@@ -73,7 +75,25 @@ std::shared_ptr<Scene> credits(int chosen) {
   return overMap(screen, 0);
 }
 
+std::shared_ptr<Scene> options() {
+  Global& g = player();
+  g.musicOn = true;
+  g.soundOn = false;
+  g.musicVolume = 0.7f;
+  g.mapStyle = 2;
+  return overMap(Option::create(), 10001);
+}
+
+std::shared_ptr<Scene> help(int topic) {
+  Global& g = player();
+  g.helpTopic = topic;
+  return overMap(Help::create(), 10002);
+}
+
 const ShotRegistrar kShots[] = {
+    ShotRegistrar{Shot{"Option", options}},
+    ShotRegistrar{Shot{"Help", [] { return help(2); }}},
+    ShotRegistrar{Shot{"Help-short", [] { return help(4); }}},
     ShotRegistrar{Shot{"InAppVC", [] { return credits(0); }}},
     ShotRegistrar{Shot{"InAppVC-chosen", [] { return credits(4); }}},
 };
