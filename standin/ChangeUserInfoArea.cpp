@@ -118,6 +118,13 @@ Answer removeFromChannel(Call& call) {
   return {"remove_ok"};
 }
 
+// The players of a channel: its companies, the rivals' included. Asked without a login.
+Answer channelPlayers(Call& call) {
+  const std::int64_t channel = call.form.integer("channel", 1, INT32_MAX);
+  return {
+      std::to_string(call.db.count("SELECT count(*) FROM companies WHERE channel = ?", channel))};
+}
+
 }  // namespace
 
 void addChangeUserInfoArea(Router& router) {
@@ -125,6 +132,7 @@ void addChangeUserInfoArea(Router& router) {
   router.add(path("register_company2_4.php"), Access::kPassword, changeCompanyWithLogo);
   router.add(path("remove_userinfo_in_channel.php"), Access::kPassword, removeFromChannel);
   router.add(path("remove_userid.php"), Access::kPassword, removeUserId);
+  router.add(path("this_channel_usernum.php"), Access::kOpen, channelPlayers);
 }
 
 }  // namespace vantorra::standin

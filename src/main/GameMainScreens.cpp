@@ -20,6 +20,7 @@
 #include "main/GameMain.h"
 #include "main/News.h"
 #include "main/PushAlarm.h"
+#include "settings/ChannelInfo.h"
 #include "settings/Help.h"
 #include "settings/InAppVC.h"
 #include "settings/Option.h"
@@ -69,6 +70,8 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<Help>},
     {SubScreen::Option, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<Option>},
+    {SubScreen::ChannelInfo, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<ChannelInfo>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {

@@ -70,10 +70,14 @@ void GameMain::closeAccountPanelForCredits() {}
 void GameMain::ChannelInfoAction() {
   if (global_->currentTurn >= global_->endTurn) return;
   PlaySound_main_menu();
+  global_->mapInputEnabled = false;
+  open(SubScreen::ChannelInfo);
 }
 
 void GameMain::CloseChannelInfo() {
   PlaySound_back_button();
+  global_->mapInputEnabled = true;
+  show(SubScreen::ChannelInfo, 0);
 }
 
 }  // namespace vantorra

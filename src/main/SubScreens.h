@@ -27,6 +27,7 @@ enum class SubScreen : std::uint8_t {
   InAppVC,
   Help,
   Option,
+  ChannelInfo,
   kCount,
 };
 

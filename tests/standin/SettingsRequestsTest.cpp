@@ -1,4 +1,5 @@
-// The requests of the settings screens: the credit balance and its exchange.
+// The requests of the settings screens: the credit balance and its exchange, the players of a
+// channel.
 #include <gtest/gtest.h>
 
 #include "StandinFixture.h"
@@ -54,6 +55,21 @@ TEST_F(SettingsRequestsTest, CreditsAreExchangedWithinTheTurnsLimitAndTheExchang
   EXPECT_EQ(ask("in-app/exchange_credit.php", "&credit_use=1"), "bad_value:credit_use")
       << "nothing exchangeable is left";
   EXPECT_EQ(balance()[2], "0");
+}
+
+TEST_F(SettingsRequestsTest, AChannelCountsItsPlayersWithoutALogin) {
+  const std::string players =
+      post(player.server(), "change_user_info/this_channel_usernum.php", "channel=1");
+  EXPECT_GE(std::stoi(players), 1);
+  TestPlayer second;
+  second.id = "pilot02";
+  second.nickname = "Pilot Two";
+  second.company = "Blue Arrow";
+  second.code = "BLA";
+  join(second);
+  EXPECT_EQ(post(player.server(), "change_user_info/this_channel_usernum.php", "channel=1"),
+            std::to_string(std::stoi(players) + 1));
+  EXPECT_EQ(post(player.server(), "change_user_info/this_channel_usernum.php", "channel=2"), "0");
 }
 
 }  // namespace

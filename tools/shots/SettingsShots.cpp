@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "main/Money.h"
+#include "settings/ChannelInfo.h"
 #include "settings/Help.h"
 #include "settings/InAppVC.h"
 #include "settings/Option.h"
@@ -90,7 +91,15 @@ std::shared_ptr<Scene> help(int topic) {
   return overMap(Help::create(), 10002);
 }
 
+std::shared_ptr<Scene> channel() {
+  player();
+  auto panel = ChannelInfo::create();
+  answer(*panel, ChannelInfo::kCountTag, "1284");
+  return overMap(panel, 10001);
+}
+
 const ShotRegistrar kShots[] = {
+    ShotRegistrar{Shot{"ChannelInfo", channel}},
     ShotRegistrar{Shot{"Option", options}},
     ShotRegistrar{Shot{"Help", [] { return help(2); }}},
     ShotRegistrar{Shot{"Help-short", [] { return help(4); }}},
