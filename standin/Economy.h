@@ -75,6 +75,8 @@ inline constexpr std::int32_t kBuildCredits = 5;
 
 // A custom logo chosen after the company was founded.
 inline constexpr std::int32_t kCustomLogoCredits = 10;
+// A new nickname with a new company name.
+inline constexpr std::int32_t kRenameCredits = 5;
 // Seeing another airline's lists.
 inline constexpr std::int32_t kCompetitorDetailCredits = 1;
 // An express delivery: one credit covers this many aircraft on order, more cost two.

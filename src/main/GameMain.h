@@ -263,6 +263,8 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void redrawRouteLayers();
   // View 45: the account panel goes as its back button takes it, then the credit screen comes.
   void closeAccountPanelForCredits();
+  // The account panel's livery and logo sent when they changed, the panel closed.
+  void leaveAccountPanel(int buttonTag);
   void setTopBarVisible(bool visible);
   bool viewedCompanyOwnsAnAirport() const;
   // Another airline's lists ask for the unlock first; true when the list may open.

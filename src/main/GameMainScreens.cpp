@@ -20,6 +20,7 @@
 #include "main/GameMain.h"
 #include "main/News.h"
 #include "main/PushAlarm.h"
+#include "settings/ChangeUserInfo.h"
 #include "settings/ChannelInfo.h"
 #include "settings/Help.h"
 #include "settings/InAppVC.h"
@@ -72,6 +73,8 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<Option>},
     {SubScreen::ChannelInfo, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<ChannelInfo>},
+    {SubScreen::ChangeUserInfo, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<ChangeUserInfo>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {

@@ -6,6 +6,7 @@
 #include "engine/UserDefault.h"
 #include "main/GameMain.h"
 #include "main/GameMainV.h"
+#include "settings/ChangeUserInfo.h"
 
 namespace vantorra {
 namespace {
@@ -58,14 +59,30 @@ void GameMain::CloseOption() {
 
 void GameMain::ChangeUserInfoAction() {
   PlaySound_main_menu();
+  global_->mapInputEnabled = false;
+  // The custom logo maker saves under the company's logo file while the panel is open.
+  global_->userInfoOpen = true;
+  open(SubScreen::ChangeUserInfo);
 }
 
 void GameMain::CloseChangeUserInfo(int buttonTag) {
-  (void)buttonTag;
   PlaySound_back_button();
+  leaveAccountPanel(buttonTag);
+  global_->mapInputEnabled = true;
 }
 
-void GameMain::closeAccountPanelForCredits() {}
+void GameMain::closeAccountPanelForCredits() {
+  // The edits go as the back button sends them: leaving for the credits loses none.
+  if (auto* panel = subScreen<ChangeUserInfo>(SubScreen::ChangeUserInfo))
+    leaveAccountPanel(panel->changedMark());
+}
+
+void GameMain::leaveAccountPanel(int buttonTag) {
+  saveCompanyInfo(buttonTag);
+  show(SubScreen::ChangeUserInfo, 0);
+  updateMoneyView();
+  global_->userInfoOpen = false;
+}
 
 void GameMain::ChannelInfoAction() {
   if (global_->currentTurn >= global_->endTurn) return;

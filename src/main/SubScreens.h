@@ -28,6 +28,7 @@ enum class SubScreen : std::uint8_t {
   Help,
   Option,
   ChannelInfo,
+  ChangeUserInfo,
   kCount,
 };
 

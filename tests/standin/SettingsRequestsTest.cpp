@@ -1,5 +1,5 @@
 // The requests of the settings screens: the credit balance and its exchange, the players of a
-// channel.
+// channel, the nickname and company name and the password.
 #include <gtest/gtest.h>
 
 #include "StandinFixture.h"
@@ -55,6 +55,44 @@ TEST_F(SettingsRequestsTest, CreditsAreExchangedWithinTheTurnsLimitAndTheExchang
   EXPECT_EQ(ask("in-app/exchange_credit.php", "&credit_use=1"), "bad_value:credit_use")
       << "nothing exchangeable is left";
   EXPECT_EQ(balance()[2], "0");
+}
+
+TEST_F(SettingsRequestsTest, NamesAreCheckedAndChangedTogetherForFiveCredits) {
+  TestPlayer other;
+  other.id = "pilot02";
+  other.nickname = "Pilot Two";
+  other.company = "Blue Arrow";
+  other.code = "BLA";
+  join(other);
+  const std::string nick = "change_user_info/check_change_nickname.php";
+  const std::string name = "change_user_info/check_change_companyname.php";
+  const std::string change = "change_user_info/change_nickname.php";
+  // The player's own names are free, another's are not, in any case.
+  EXPECT_EQ(tokensOf(ask(nick, "&nickname=Pilot%20One")).size(), 3u);
+  EXPECT_EQ(ask(nick, "&nickname=pilot%20two"), "used_nickname");
+  EXPECT_EQ(ask(nick, "&nickname=admin"), "used_nickname");
+  EXPECT_EQ(ask(nick, "&nickname=ab"), "bad_value:nickname");
+  EXPECT_EQ(tokensOf(ask(name, "&company_name=Sky%20Line")).size(), 3u);
+  EXPECT_EQ(ask(name, "&company_name=Blue%20Arrow"), "used_company_name");
+
+  EXPECT_EQ(ask(change, "&nickname=Pilot%20Two&company_name=Polar%20Air"), "used_nickname");
+  EXPECT_EQ(ask(change, "&nickname=Captain%20One&company_name=Blue%20Arrow"), "used_company_name");
+  EXPECT_EQ(ask(change, "&nickname=Captain%20One&company_name=Polar%20Air"), "change_nickname_ok");
+  const Tokens head = downloadTokens(player, 101);
+  EXPECT_EQ(head[kCredits], "95");
+  EXPECT_EQ(head[13], "Polar Air");
+  // The old names are free for others again.
+  EXPECT_EQ(post(other.server(), name, other.login() + "&company_name=Sky%20Line").substr(0, 4),
+            "free");
+}
+
+TEST_F(SettingsRequestsTest, ANewPasswordReplacesTheOld) {
+  const std::string change = "change_user_info/change_passwd_2.php";
+  EXPECT_EQ(ask(change, "&new_passwd=no"), "bad_value:new_passwd");
+  EXPECT_EQ(ask(change, "&new_passwd=brand-new7"), "pw_change_ok");
+  EXPECT_EQ(ask("in-app/get_cash_credit_1.php"), "userinfo_mismatch") << "the old one is refused";
+  player.password = "brand-new7";
+  EXPECT_EQ(tokensOf(ask("in-app/get_cash_credit_1.php")).back(), "get_cash_credit_ok");
 }
 
 TEST_F(SettingsRequestsTest, AChannelCountsItsPlayersWithoutALogin) {

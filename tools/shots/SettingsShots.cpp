@@ -11,6 +11,9 @@
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "main/Money.h"
+#include "settings/ChangeNickName.h"
+#include "settings/ChangePassword.h"
+#include "settings/ChangeUserInfo.h"
 #include "settings/ChannelInfo.h"
 #include "settings/Help.h"
 #include "settings/InAppVC.h"
@@ -98,7 +101,38 @@ std::shared_ptr<Scene> channel() {
   return overMap(panel, 10001);
 }
 
+// A three-colour livery: a night-blue belly under an amber cheat line and a white crown.
+std::shared_ptr<ChangeUserInfo> account() {
+  Global& g = player();
+  g.planeStyle = 2;
+  g.planeColors = {{{16, 42, 92}, {255, 176, 0}, {238, 243, 247}}};
+  g.userInfoOpen = true;
+  return ChangeUserInfo::create();
+}
+
+std::shared_ptr<Scene> accountPanel(bool painting) {
+  auto panel = account();
+  if (painting) {
+    panel->ColorEdit();
+    panel->Part2();
+  }
+  return overMap(panel, 10001);
+}
+
+template <class SubPanel>
+std::shared_ptr<Scene> accountSubPanel() {
+  auto panel = account();
+  auto sub = SubPanel::create();
+  sub->fadeIn(0.1f);
+  panel->addChild(sub, 20, TAG_ACCOUNT_PANEL);
+  return overMap(panel, 10001);
+}
+
 const ShotRegistrar kShots[] = {
+    ShotRegistrar{Shot{"ChangeUserInfo", [] { return accountPanel(false); }}},
+    ShotRegistrar{Shot{"ChangeUserInfo-painting", [] { return accountPanel(true); }, 0.8f}},
+    ShotRegistrar{Shot{"ChangeNickName", accountSubPanel<ChangeNickName>}},
+    ShotRegistrar{Shot{"ChangePassword", accountSubPanel<ChangePassword>}},
     ShotRegistrar{Shot{"ChannelInfo", channel}},
     ShotRegistrar{Shot{"Option", options}},
     ShotRegistrar{Shot{"Help", [] { return help(2); }}},
