@@ -103,15 +103,17 @@ void InAppVC::createLayout() {
       addColorLabel("", kLabelFont, kFigureSize, kYieldAt, Vec2(0.5f, 0.5f), kGainColor, this);
 
   menu_ = addMenu(this, kTouchPriority - 1, 1);
+  // Faded, and slate for the exchange, while they cannot be used.
   minusButton_ = addMenuItemImage(
-      "Image/Button/-_btn.png", "Image/Button/-_btn_dn.png", [this](Node*) { Down(); }, kMinusAt,
-      menu_);
+      "Image/Button/-_btn.png", "Image/Button/-_btn_dn.png", "Image/Button/-_btn.png",
+      [this](Node*) { Down(); }, kMinusAt, menu_);
   plusButton_ = addMenuItemImage(
-      "Image/Button/+_btn.png", "Image/Button/+_btn_dn.png", [this](Node*) { Up(); }, kPlusAt,
-      menu_);
+      "Image/Button/+_btn.png", "Image/Button/+_btn_dn.png", "Image/Button/+_btn.png",
+      [this](Node*) { Up(); }, kPlusAt, menu_);
   exchangeButton_ = addStrokeMenuItemImage(
-      "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png", [this](Node*) { Exchange(); },
-      kExchangeAt, menu_, 1, 1, tr("Exchange"), font, kButtonSize - global->fontSizeAdjust);
+      "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png", "Image/Button/gray_btn.png",
+      [this](Node*) { Exchange(); }, kExchangeAt, menu_, 1, 1, tr("Exchange"), font,
+      kButtonSize - global->fontSizeAdjust);
   addMenuItemImage(
       "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png",
       [](Node*) {
