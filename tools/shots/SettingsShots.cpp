@@ -17,6 +17,7 @@
 #include "settings/ChannelInfo.h"
 #include "settings/Help.h"
 #include "settings/InAppVC.h"
+#include "settings/MoreGames.h"
 #include "settings/Option.h"
 
 namespace vantorra {
@@ -129,6 +130,11 @@ std::shared_ptr<Scene> accountSubPanel() {
 }
 
 const ShotRegistrar kShots[] = {
+    ShotRegistrar{Shot{"MoreGames",
+                       [] {
+                         useShotLanguage();
+                         return MoreGames::scene();
+                       }}},
     ShotRegistrar{Shot{"ChangeUserInfo", [] { return accountPanel(false); }}},
     ShotRegistrar{Shot{"ChangeUserInfo-painting", [] { return accountPanel(true); }, 0.8f}},
     ShotRegistrar{Shot{"ChangeNickName", accountSubPanel<ChangeNickName>}},
