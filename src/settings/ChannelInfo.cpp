@@ -72,7 +72,7 @@ void ChannelInfo::createLayout() {
   menu_ = addMenu(this, kControlPriority, 1);
   addStrokeMenuItemImage(
       "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png", [this](Node*) { WithDraw(); },
-      kWithdrawAt, menu_, 1, 1, tr("Withdraw"), font, 32 - adjust);
+      kWithdrawAt, menu_, 1, 1, trc("channel", "Withdraw"), font, 32 - adjust);
   addMenuItemImage(
       "Image/Button/back2_btn.png", "Image/Button/back2_btn_dn.png",
       [](Node*) {
