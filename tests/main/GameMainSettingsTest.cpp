@@ -91,7 +91,10 @@ TEST_F(GameMainSettingsTest, AnUnchangedAccountSendsNothingAndLeavingForCreditsS
   EXPECT_FALSE(g.userInfoOpen);
   ASSERT_TRUE(settled());
   ASSERT_EQ(requestsTo(kCompanyForm), 1u) << "the livery went as Back sends it";
-  EXPECT_NE(server->seen().front().body.find("style=2"), std::string::npos);
+  for (const test::SeenRequest& seen : server->seen()) {
+    if (seen.path != std::string("/") + kCompanyForm) continue;
+    EXPECT_NE(seen.body.find("style=2"), std::string::npos);
+  }
   runFor(0.5f);
   EXPECT_EQ(hub->subScreen(SubScreen::ChangeUserInfo), nullptr);
   EXPECT_NE(hub->subScreen(SubScreen::InAppVC), nullptr);
