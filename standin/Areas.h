@@ -17,6 +17,7 @@ void addInvestArea(Router& router);  // the staff and investment levels
 // The company's own aircraft: renovating many, selling or returning one, withdrawing one from the
 // used market, its captain.
 void addOwnedPlaneArea(Router& router);
+void addInAppArea(Router& router);  // the credit balance and the exchange for cash
 // Moving the clock and the turn, filling an airline, spoiling a reply; served with --control.
 void addControlArea(Router& router);
 

@@ -1,8 +1,9 @@
-// The change_user_info area: the company's livery and logo changed from the game, leaving a
-// channel with everything the player had in it, and removing an ID with everything the player
-// had.
+// The change_user_info area: the company's livery and logo changed from the game, the nickname,
+// the company name and the password changed, the players of a channel, leaving a channel with
+// everything the player had in it, and removing an ID with everything the player had.
 #include <string>
 
+#include "standin/Accounts.h"
 #include "standin/Areas.h"
 #include "standin/CompanyForm.h"
 #include "standin/Database.h"
@@ -10,6 +11,7 @@
 #include "standin/Logos.h"
 #include "standin/Players.h"
 #include "standin/Removal.h"
+#include "standin/ReplyWriter.h"
 #include "standin/RequestError.h"
 #include "standin/Router.h"
 #include "standin/Validation.h"
@@ -118,6 +120,70 @@ Answer removeFromChannel(Call& call) {
   return {"remove_ok"};
 }
 
+// The players of a channel, counted as the channel list counts them. Asked without a login.
+Answer channelPlayers(Call& call) {
+  const std::int64_t channel = call.form.integer("channel", 1, INT32_MAX);
+  return {std::to_string(call.db.count(
+      "SELECT count(*) FROM users WHERE channel = ? AND userid IS NOT NULL", channel))};
+}
+
+// The names a player asks for, each refused with its own word when it breaks its rule or another
+// has it; the player's own names are free.
+std::string freeNickname(const Call& call) {
+  const std::string& nickname = call.form.text("nickname");
+  if (!isValidNickname(nickname)) throw RequestError("bad_value:nickname");
+  if (isReservedName(nickname) ||
+      call.db.single("SELECT 1 FROM users WHERE nickname = ? AND id <> ?", nickname, call.user())) {
+    throw RequestError("used_nickname");
+  }
+  return nickname;
+}
+
+std::string freeCompanyName(const Call& call, const Player& player) {
+  const std::string& name = call.form.text("company_name");
+  if (!isValidCompanyName(name)) throw RequestError("bad_value:company_name");
+  if (call.db.single("SELECT 1 FROM companies WHERE channel = ? AND name = ? AND id <> ?",
+                     player.channel->number, name, *player.company)) {
+    throw RequestError("used_company_name");
+  }
+  return name;
+}
+
+// Three tokens: the name is free.
+Answer checkNewNickname(Call& call) {
+  freeNickname(call);
+  return {ReplyWriter().addText("free").addText("free").finish("check_nickname_ok")};
+}
+
+Answer checkNewCompanyName(Call& call) {
+  const Player player = requirePlayer(call, Needs::kCompany);
+  freeCompanyName(call, player);
+  return {ReplyWriter().addText("free").addText("free").finish("check_companyname_ok")};
+}
+
+// Both names at once, for credits; the company keeps its logo under its new name.
+Answer changeNames(Call& call) {
+  const Player player = requirePlayer(call, Needs::kCompany);
+  const std::string nickname = freeNickname(call);
+  const std::string name = freeCompanyName(call, player);
+  if (call.db.count("SELECT credits FROM companies WHERE id = ?", *player.company) <
+      economy::kRenameCredits) {
+    throw RequestError("not_enough_credits");
+  }
+  call.db.run("UPDATE users SET nickname = ? WHERE id = ?", nickname, call.user());
+  call.db.run("UPDATE companies SET name = ?, credits = credits - ? WHERE id = ?", name,
+              economy::kRenameCredits, *player.company);
+  return {"change_nickname_ok"};
+}
+
+Answer changePassword(Call& call) {
+  const std::string& password = call.form.text("new_passwd");
+  if (!isValidPassword(password)) throw RequestError("bad_value:new_passwd");
+  call.db.run("UPDATE users SET password_hash = ? WHERE id = ?", Accounts::hash(password),
+              call.user());
+  return {"pw_change_ok"};
+}
+
 }  // namespace
 
 void addChangeUserInfoArea(Router& router) {
@@ -125,6 +191,11 @@ void addChangeUserInfoArea(Router& router) {
   router.add(path("register_company2_4.php"), Access::kPassword, changeCompanyWithLogo);
   router.add(path("remove_userinfo_in_channel.php"), Access::kPassword, removeFromChannel);
   router.add(path("remove_userid.php"), Access::kPassword, removeUserId);
+  router.add(path("this_channel_usernum.php"), Access::kOpen, channelPlayers);
+  router.add(path("check_change_nickname.php"), Access::kPassword, checkNewNickname);
+  router.add(path("check_change_companyname.php"), Access::kPassword, checkNewCompanyName);
+  router.add(path("change_nickname.php"), Access::kPassword, changeNames);
+  router.add(path("change_passwd_2.php"), Access::kPassword, changePassword);
 }
 
 }  // namespace vantorra::standin

@@ -19,6 +19,11 @@ inline constexpr std::int64_t kStartCash = 100'000;
 // Nothing sells credits here; the urgent order and the urgent slot request of the tutorial cost
 // one each.
 inline constexpr std::int32_t kStartCredits = 100;
+// Of the start credits, this many may be exchanged for cash, at most kExchangePerTurn a turn at
+// kCreditRate K$ each.
+inline constexpr std::int32_t kStartExchangeableCredits = 20;
+inline constexpr std::int32_t kExchangePerTurn = 10;
+inline constexpr std::int32_t kCreditRate = 1000;
 // What the tutorial promises at the main airport.
 inline constexpr std::int32_t kHubSlots = 20;
 inline constexpr std::int32_t kHubCounters = 1;
@@ -70,6 +75,8 @@ inline constexpr std::int32_t kBuildCredits = 5;
 
 // A custom logo chosen after the company was founded.
 inline constexpr std::int32_t kCustomLogoCredits = 10;
+// A new nickname with a new company name.
+inline constexpr std::int32_t kRenameCredits = 5;
 // Seeing another airline's lists.
 inline constexpr std::int32_t kCompetitorDetailCredits = 1;
 // An express delivery: one credit covers this many aircraft on order, more cost two.

@@ -168,12 +168,12 @@ Answer registerCompany(Call& call) {
       picture ? std::optional<Blob>(Blob{*picture}) : std::nullopt;
   call.db.run(
       "INSERT INTO companies (channel, user_id, name, code, logo_index, logo, plane_style, "
-      "color0, color1, color2, founded_turn, cash, value, credits, name_value, service_index) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      "color0, color1, color2, founded_turn, cash, value, credits, exchangeable_credits, "
+      "name_value, service_index) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
       player.channel->number, call.user(), name, code, logo, pictureBlob, paint.style,
       paint.colors[0], paint.colors[1], paint.colors[2], player.channel->currentTurn,
-      economy::kStartCash, economy::kStartCash, economy::kStartCredits, economy::kStartNameValue,
-      economy::kStartServiceIndex);
+      economy::kStartCash, economy::kStartCash, economy::kStartCredits,
+      economy::kStartExchangeableCredits, economy::kStartNameValue, economy::kStartServiceIndex);
   return {"register_ok"};
 }
 

@@ -8,7 +8,7 @@ namespace vantorra::standin {
 
 namespace {
 
-constexpr int kSchemaVersion = 5;
+constexpr int kSchemaVersion = 6;
 
 // Money is in K$. Moments are seconds of the game clock since 1970 (UTC), 0 for none; the wire
 // shows them as YYYYMMDDhhmmss. Turns are months from January 1960. Everything a monthly
@@ -347,6 +347,12 @@ CREATE TABLE mails (
 CREATE INDEX mails_by_recipient ON mails(to_company_id, sent_at);
 )sql";
 
+// Layout 6: the credits a company exchanged for cash, counted for the turn they were exchanged in.
+constexpr char kCreditExchanges[] = R"sql(
+ALTER TABLE companies ADD COLUMN exchange_turn INTEGER NOT NULL DEFAULT -1;
+ALTER TABLE companies ADD COLUMN exchanged_credits INTEGER NOT NULL DEFAULT 0;
+)sql";
+
 }  // namespace
 
 void createSchema(Database& database) {
@@ -363,12 +369,14 @@ void createSchema(Database& database) {
     database.execute(kDueIndexes);
     database.execute(kResetRequests);
     database.execute(kMails);
+    database.execute(kCreditExchanges);
   } else {
     // Each older layout is brought up a step at a time.
     if (version < 2) database.execute(kDueIndexes);
     if (version < 3) database.execute(kPlayedGame);
     if (version < 4) database.execute(kResetRequests);
     if (version < 5) database.execute(kMails);
+    if (version < 6) database.execute(kCreditExchanges);
   }
   database.execute(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
   transaction.commit();

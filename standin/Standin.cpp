@@ -38,6 +38,7 @@ Standin::Standin(Options options)
   addMessageArea(router_);
   addChangeUserInfoArea(router_);
   addInvestArea(router_);
+  addInAppArea(router_);
   addControlArea(router_);
 }
 

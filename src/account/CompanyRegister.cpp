@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/LiveryEditor.h"
 #include "account/RealLogoSelect.h"
 #include "account/SetPhotoVC.h"
 #include "core/protocol/FormBody.h"
@@ -64,37 +65,32 @@ constexpr float kLogoSide = 100;
 constexpr Vec2 kSelectLogoAt = onPanel(760, 196);
 constexpr Vec2 kCustomLogoAt = onPanel(980, 196);
 
-// The livery preview: the colour areas behind the side view, whose hull lets them show.
+// The livery: the preview hangs below the form, its style below it; the editor, below the
+// panel's fold, is shown once the panel has slid up.
 constexpr float kPlaneX = 520;
-constexpr float kPlaneTopDown = 290;
-constexpr float kPlaneScale = 0.74f;
-constexpr float kAreaWidth = 740;
-constexpr std::array<float, 3> kAreaHeights{220, 164, 140};
-constexpr std::array<float, 3> kAreaTopsDown{290, 292, 294};
-// On the side view, from its top left corner: the fin's logo square and a place on the
-// fuselage for the name.
-constexpr Vec2 kTailLogoOnPlane{615, -63};
-constexpr float kTailLogoScale = 0.46f;
-constexpr Vec2 kNameOnPlane{228, -128};
-constexpr Color3B kNameOnPlaneColor{76, 76, 76};
-constexpr float kNameOnPlaneSize = 16;
-
-// The style, below the preview.
-constexpr Vec2 kStyleCaptionAt = onPanel(kPlaneX, 556);
-constexpr float kStyleArrowSpread = 190;
-constexpr float kCaptionSize = 36;
-// The editor, shown once the panel has slid up.
-constexpr Vec2 kStylePictureAt = onPanel(230, 730);
-constexpr float kPartButtonsDown = 860;
-constexpr std::array<float, 3> kPartButtonsX{110, 230, 350};
-constexpr float kPartFontSize = 24;
-constexpr float kPartCaptionMargin = 10;
-constexpr float kSliderLabelX = 500;
-constexpr float kSliderX = 700;
-constexpr std::array<float, 3> kSliderRowsDown{690, 770, 850};
-constexpr float kSliderScale = 1.5f;
-constexpr std::array<Color3B, 3> kSliderLabelColors{Color3B{255, 107, 107}, Color3B{76, 217, 138},
-                                                    Color3B{120, 170, 255}};
+const LiveryLayout kLivery{
+    .planeTop = onPanel(kPlaneX, 290),
+    .planeScale = 0.74f,
+    .areaWidth = 740,
+    .areaHeights = {220, 164, 140},
+    .areaTops = {onPanel(0, 290).y, onPanel(0, 292).y, onPanel(0, 294).y},
+    .tailLogoOnPlane = {615, -63},
+    .tailLogoScale = 0.46f,
+    .nameOnPlane = {228, -128},
+    .nameColor = {76, 76, 76},
+    .nameSize = 16,
+    .styleCaption = onPanel(kPlaneX, 556),
+    .styleArrowSpread = 190,
+    .captionSize = 36,
+    .stylePicture = onPanel(230, 730),
+    .partButtons = {onPanel(110, 860), onPanel(230, 860), onPanel(350, 860)},
+    .partFontSize = 24,
+    .sliderLabelX = 500,
+    .sliderX = 700,
+    .sliderRows = {onPanel(0, 690).y, onPanel(0, 770).y, onPanel(0, 850).y},
+    .sliderScale = 1.5f,
+    .translatedNames = true,
+};
 
 // Fixed at the foot of the screen.
 constexpr Vec2 kPaintingAt{1020, 140};
@@ -114,24 +110,6 @@ constexpr char kNoPicture[] = "Image/Empty/1by1tp.png";
 // A name check that finds the name free answers with exactly this many tokens.
 constexpr std::size_t kFreeNameTokens = 3;
 
-const char* const kStyleCaptions[] = {trNoop("Full Color"), trNoop("Two Color"),
-                                      trNoop("Three Color")};
-const char* const kStylePictures[] = {"Image/Background/registercompany_plane1_bg.png",
-                                      "Image/Background/registercompany_plane2_bg.png",
-                                      "Image/Background/registercompany_plane3_bg.png"};
-const char* const kPartCaptions[] = {trNoop("Part 1"), trNoop("Part 2"), trNoop("Part 3")};
-// Red, green and blue: the same letters in every language.
-const char* const kSliderLetters[] = {"R", "G", "B"};
-
-constexpr char kPartButton[] = "Image/Button/bulesmall_btn.png";
-constexpr char kPartButtonDown[] = "Image/Button/bulesmall_btn_dn.png";
-constexpr char kPartButtonChosen[] = "Image/Button/bulesmall_btn_on.png";
-
-Color3B areaColor(const std::array<std::int32_t, 3>& rgb) {
-  return {static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),
-          static_cast<std::uint8_t>(rgb[2])};
-}
-
 void alert(int id) {
   showMessageBox(BOX_ALERT, id);
 }
@@ -147,19 +125,17 @@ bool CompanyRegister::init() {
   setTag(TAG_MAIN_SCREEN);
   setModal(kTouchPriority);
   NotificationCenter::instance().addObserver(*this, kCustomLogoNotice, [this] { updateView(); });
-  slidersLive = false;
   logoChosen = false;
   paintingShown = false;
   createLayout();
   global->planeStyle = 0;
-  changePlaneStyle();
+  livery_->changePlaneStyle();
   Part1();
   customLogoButton->setVisible(false);
   customLogoButton->setEnabled(false);
   auto cover = FadeCover::create();
   fadeCover = cover.get();
   addChild(cover, FadeCover::kZOrder);
-  slidersLive = true;
   return true;
 }
 
@@ -177,8 +153,7 @@ void CompanyRegister::createLayout() {
   panelMenu_ = addMenu(panel, kControlPriority, 10);
 
   createForm(font, adjust);
-  createLivery(font);
-  createEditor(font);
+  createLivery();
 
   menu_ = addMenu(this, kControlPriority, kButtonsZ);
   paintingButton = addStrokeMenuItemImage(
@@ -228,68 +203,19 @@ void CompanyRegister::createForm(const std::string& font, float adjust) {
       kCustomLogoAt, panelMenu_, 1, 1, tr("Custom Logo"), font, kButtonFontSize - adjust);
 }
 
-void CompanyRegister::createLivery(const std::string& font) {
-  for (std::size_t i = 0; i < liveryAreas.size(); ++i) {
-    auto area = LayerColor::create(Color4B{255, 255, 255, 255}, kAreaWidth, kAreaHeights[i]);
-    Vec2 top = onPanel(kPlaneX, kAreaTopsDown[i]);
-    area->setPosition(Vec2(top.x - kAreaWidth / 2, top.y - kAreaHeights[i]));
-    liveryAreas[i] = area.get();
-    panel->addChild(area, 1);
-  }
-  auto plane = Sprite::create("Image/Plane/PlaneColor/B737-300_color.png");
-  plane->setAnchorPoint(Vec2(0.5f, 1));
-  plane->setPosition(onPanel(kPlaneX, kPlaneTopDown));
-  plane->setScale(kPlaneScale);
-  Vec2 planeCorner = onPanel(kPlaneX - plane->contentSize().width * kPlaneScale / 2, kPlaneTopDown);
-  panel->addChild(plane, 2);
-  tailLogo = addImage(kNoPicture, planeCorner + kTailLogoOnPlane, panel);
-  tailLogo->setScale(kTailLogoScale);
-  panel->reorderChild(tailLogo, 3);
-  nameOnPlane = addColorLabel("", font, kNameOnPlaneSize, planeCorner + kNameOnPlane, Vec2(0, 0.5f),
-                              kNameOnPlaneColor, panel);
-  panel->reorderChild(nameOnPlane, 3);
-
-  styleCaption = addLabel("", font, kCaptionSize, kStyleCaptionAt, panel);
-  addMenuItemImage(
-      "Image/Button/arrow_prelist_btn.png", "Image/Button/arrow_prelist_btn.png",
-      [this](Node*) { ChangeLeft(); }, kStyleCaptionAt - Vec2(kStyleArrowSpread, 0), panelMenu_);
-  addMenuItemImage(
-      "Image/Button/arrow_nextlist_btn.png", "Image/Button/arrow_nextlist_btn.png",
-      [this](Node*) { ChangeRight(); }, kStyleCaptionAt + Vec2(kStyleArrowSpread, 0), panelMenu_);
-}
-
-void CompanyRegister::createEditor(const std::string& font) {
-  stylePicture = addImage(kStylePictures[0], kStylePictureAt, panel);
-  for (std::size_t i = 0; i < partButtons.size(); ++i) {
-    partButtons[i] = addStrokeMenuItemImage(
-        kPartButton, kPartButtonDown,
-        [this, part = static_cast<int>(i) + 1](Node*) { selectPart(part); },
-        onPanel(kPartButtonsX[i], kPartButtonsDown), panelMenu_, 1, 1, tr(kPartCaptions[i]),
-        "Font/helvetica bold.ttf", kPartFontSize);
-    fitButtonLabel(partButtons[i], kPartCaptionMargin);
-  }
-  for (std::size_t i = 0; i < sliders.size(); ++i) {
-    addColorLabel(kSliderLetters[i], font, kCaptionSize, onPanel(kSliderLabelX, kSliderRowsDown[i]),
-                  Vec2(0.5f, 0.5f), kSliderLabelColors[i], panel);
-    auto slider = CustomControlSlider::create("Image/Button/sliderTrack2.png",
-                                              "Image/Button/sliderProgress2.png",
-                                              "Image/Button/sliderThumb.png", kControlPriority);
-    slider->setScale(kSliderScale);
-    slider->setPosition(onPanel(kSliderX, kSliderRowsDown[i]));
-    slider->setMinimumValue(0);
-    slider->setMaximumValue(255);
-    slider->setValue(255);
-    slider->setValueChanged([this](ControlSlider*) { ChangeColor(); });
-    sliders[i] = slider.get();
-    panel->addChild(slider, 10);
-  }
+void CompanyRegister::createLivery() {
+  livery_ = std::make_unique<LiveryEditor>(*global, kLivery, *panel, *panel, *panelMenu_,
+                                           kControlPriority, nullptr);
+  sliders = livery_->sliders();
+  liveryAreas = livery_->areas();
+  partButtons = livery_->partButtons();
+  styleCaption = livery_->styleCaption();
+  stylePicture = livery_->stylePicture();
+  tailLogo = livery_->tailLogo();
+  nameOnPlane = livery_->nameOnPlane();
   // Every area starts in the sliders' colour: white.
-  for (auto& area : global->planeColors) {
-    for (std::size_t c = 0; c < area.size(); ++c)
-      area[c] = static_cast<std::int32_t>(sliders[c]->value());
-  }
-  for (std::size_t i = 0; i < liveryAreas.size(); ++i)
-    liveryAreas[i]->setColor(areaColor(global->planeColors[i]));
+  for (auto& area : global->planeColors) area.fill(255);
+  livery_->paintAreas();
 }
 
 // --- entries ------------------------------------------------------------------------------
@@ -384,50 +310,19 @@ bool CompanyRegister::saveImgFile(Sprite& preview) {
 // --- livery -------------------------------------------------------------------------------
 
 void CompanyRegister::ChangeRight() {
-  PlaySound_plus_minus();
-  global->planeStyle = (global->planeStyle + 1) % 3;
-  changePlaneStyle();
-  Part1();
+  livery_->ChangeRight();
 }
 
 void CompanyRegister::ChangeLeft() {
-  PlaySound_plus_minus();
-  global->planeStyle = global->planeStyle - 1 < 0 ? 2 : global->planeStyle - 1;
-  changePlaneStyle();
-  Part1();
-}
-
-void CompanyRegister::changePlaneStyle() {
-  const int style = std::clamp(global->planeStyle, 0, 2);
-  partButtons[1]->setVisible(style >= 1);
-  liveryAreas[1]->setVisible(style >= 1);
-  partButtons[2]->setVisible(style == 2);
-  liveryAreas[2]->setVisible(style == 2);
-  styleCaption->setString(tr(kStyleCaptions[style]));
-  auto picture = Director::instance().textureCache().addImage(kStylePictures[style]);
-  if (!picture) return;
-  stylePicture->setTexture(picture);
-  stylePicture->setTextureRect(Rect(Vec2(0, 0), picture->contentSize()));
+  livery_->ChangeLeft();
 }
 
 void CompanyRegister::selectPart(int part) {
-  editedPart = part;
-  slidersLive = false;
-  const auto& rgb = global->planeColors[static_cast<std::size_t>(part - 1)];
-  for (std::size_t c = 0; c < sliders.size(); ++c) sliders[c]->setValue(static_cast<float>(rgb[c]));
-  slidersLive = true;
-  for (std::size_t i = 0; i < partButtons.size(); ++i) {
-    bool chosen = static_cast<int>(i) + 1 == part;
-    partButtons[i]->setNormalImage(Sprite::create(chosen ? kPartButtonChosen : kPartButton));
-  }
+  livery_->selectPart(part);
 }
 
 void CompanyRegister::ChangeColor() {
-  if (!slidersLive) return;
-  auto& rgb = global->planeColors[static_cast<std::size_t>(editedPart - 1)];
-  for (std::size_t c = 0; c < sliders.size(); ++c)
-    rgb[c] = static_cast<std::int32_t>(sliders[c]->value());
-  liveryAreas[static_cast<std::size_t>(editedPart - 1)]->setColor(areaColor(rgb));
+  livery_->ChangeColor();
 }
 
 void CompanyRegister::EditColor() {

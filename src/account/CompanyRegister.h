@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "account/LiveryEditor.h"
 #include "account/LogoPickerHost.h"
 #include "core/protocol/LogoUpload.h"
 #include "core/ui/CVTLayer.h"
@@ -61,7 +62,7 @@ class CompanyRegister : public CVTLayer, public LogoPickerHost {
   // The preview drawn into the company's logo file; false when it could not be written.
   bool saveImgFile(Sprite& preview);
 
-  void changePlaneStyle();
+  LiveryEditor& livery() { return *livery_; }
   // The multipart upload of the company and its custom logo file.
   void uploadCompanyInfotoServer(const std::string& path, const CompanyDetails& company);
   void responseFromServer(const std::string& reply) override;
@@ -86,18 +87,13 @@ class CompanyRegister : public CVTLayer, public LogoPickerHost {
   FadeCover* fadeCover = nullptr;
 
   bool logoChosen = false;
-  int editedPart = 1;
-  bool slidersLive = false;
   bool paintingShown = false;
   RealLogoSelect* picker() const { return picker_.get(); }
 
  private:
   void createLayout();
   void createForm(const std::string& font, float adjust);
-  // The style caption, the slider letters and the part buttons keep their sizes in every
-  // language.
-  void createLivery(const std::string& font);
-  void createEditor(const std::string& font);
+  void createLivery();
   void checkEntry(EditBox& box);
   void selectPart(int part);
   void showLogo(Sprite& sprite);
@@ -112,6 +108,7 @@ class CompanyRegister : public CVTLayer, public LogoPickerHost {
   Menu* menu_ = nullptr;
   Sprite* logoSquare_ = nullptr;
   std::shared_ptr<RealLogoSelect> picker_;
+  std::unique_ptr<LiveryEditor> livery_;
 };
 
 }  // namespace vantorra

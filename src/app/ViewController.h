@@ -126,7 +126,7 @@ class ViewController : public Scene, public Root, public ServerRequester {
   // --- music
   void startMusic();
   void playMusic(int kind) override;
-  void MusicVolumControl();
+  void MusicVolumControl() override;
   BackgroundMusic& music() { return music_; }
 
   void responseFromServer(const std::string& reply) override;

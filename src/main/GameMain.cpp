@@ -336,10 +336,6 @@ void GameMain::redrawRouteLayers() {
   worldMap_->drawOtherRoute();
 }
 
-void GameMain::HelpAction() {
-  PlaySound_moregame_credits_help();
-}
-
 void GameMain::EndingAction() {
   global_->mapInputEnabled = false;
   open(SubScreen::EndingVC);

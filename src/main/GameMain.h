@@ -114,6 +114,12 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void OKFromSetCaptain() override;
   void CloseSetCaptain() override;
   void CloseOrderPlane() override;
+  void HelpAction() override;
+  void CloseHelp() override;
+  void CloseOption() override;
+  void CloseChannelInfo() override;
+  void CloseChangeUserInfo(int buttonTag) override;
+  void CloseInApp() override;
 
   // --- the sub-screens: load makes a screen once and adds it, show 1 brings it in and 0 takes
   // it out (fading or at once, as its row says) and forgets it
@@ -135,7 +141,6 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void setMenuEnabled(bool enabled);
   // Stops the map's flying aircraft (on exit).
   void offTimer();
-  void HelpAction() override;
 
   // --- the bottom bar's handlers
   void OptionButtonOpen();
@@ -258,6 +263,10 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void openSettingFan();
   void closeSettingFan();
   void redrawRouteLayers();
+  // View 45: the account panel goes as its back button takes it, then the credit screen comes.
+  void closeAccountPanelForCredits();
+  // The account panel's livery and logo sent when they changed, the panel closed.
+  void leaveAccountPanel(int buttonTag);
   void setTopBarVisible(bool visible);
   bool viewedCompanyOwnsAnAirport() const;
   // Another airline's lists ask for the unlock first; true when the list may open.

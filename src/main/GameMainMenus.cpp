@@ -225,11 +225,6 @@ void GameMain::NewsAction() {
   open(SubScreen::News);
 }
 
-void GameMain::InApp() {
-  PlaySound_main_menu();
-  closeFans();
-}
-
 void GameMain::RankAction() {
   PlaySound_main_menu();
   closeFans();
@@ -259,23 +254,10 @@ void GameMain::AlarmAction() {
   open(SubScreen::Alarm);
 }
 
-void GameMain::OptionAction() {
-  PlaySound_main_menu();
-}
-
-void GameMain::ChangeUserInfoAction() {
-  PlaySound_main_menu();
-}
-
 void GameMain::PushAlarmAction() {
   PlaySound_main_menu();
   global_->mapInputEnabled = false;
   open(SubScreen::PushAlarm);
-}
-
-void GameMain::ChannelInfoAction() {
-  if (global_->currentTurn >= global_->endTurn) return;
-  PlaySound_main_menu();
 }
 
 void GameMain::ClickRemainOrderPlane() {

@@ -3,6 +3,7 @@
 #include "core/protocol/FormBody.h"
 #include "core/protocol/LogoCache.h"
 #include "core/protocol/LogoUpload.h"
+#include "core/protocol/Withdrawal.h"
 #include "core/rules/Calendar.h"
 #include "core/state/Global.h"
 #include "core/ui/MessageBox.h"
@@ -20,7 +21,6 @@ constexpr char kAllowDetailPath[] = "RU_Dodove/info/allow_competitor_detail.php"
 constexpr char kTutorialDonePath[] = "RU_Dodove/login/tutorial_done.php";
 // The server's script has no ".php".
 constexpr char kCheckNewAirportPath[] = "RU_Dodove/airport/check_new_airport_2";
-constexpr char kWithdrawPath[] = "RU_Dodove/change_user_info/remove_userinfo_in_channel.php";
 constexpr char kChangeHumanPath[] = "RU_Dodove/invest/change_human.php";
 constexpr char kChangeInvestPath[] = "RU_Dodove/invest/change_invest.php";
 constexpr char kCompanyFormPath[] = "RU_Dodove/change_user_info/register_company2_no_image_2.php";
@@ -86,8 +86,7 @@ void GameMain::CloseMessageYes() {
 // --- the requests without a confirmation ---------------------------------------------------------
 
 void GameMain::WithDraw() {
-  requestToServer(kWithdrawTag, kWithdrawPath,
-                  FormBody::login(*global_).add("channel", global_->channel));
+  requestToServer(kWithdrawTag, kWithdrawPath, withdrawalBody(*global_, global_->userPassword));
 }
 
 void GameMain::checkNewAirport() {
@@ -250,11 +249,8 @@ void GameMain::newAirportChecked(const std::string& reply) {
 }
 
 void GameMain::withdrawn(const std::string& reply) {
-  const Global& g = *global_;
-  if (!checkWholeReply(reply, "remove_ok", true)) return;
-  // Closing either notice leaves the game.
-  showDelayMessageBox(BOX_NOTICE,
-                      g.currentTurn == g.endTurn ? MSG_GOODBYE : MSG_CHANNEL_DATA_REMOVED);
+  if (!checkWholeReply(reply, kWithdrawnWord, true)) return;
+  showDelayMessageBox(BOX_NOTICE, withdrawalNotice(*global_));
 }
 
 void GameMain::companyInfoSaved(const std::string& reply) {

@@ -1,4 +1,10 @@
 // The sub-screens: how each comes and goes, and the switch by view id.
+#include "account/ChangeUserInfo.h"
+#include "account/ChannelInfo.h"
+#include "account/Help.h"
+#include "account/InAppVC.h"
+#include "account/Mail.h"
+#include "account/Option.h"
 #include "airports/AirportVC.h"
 #include "company/Human.h"
 #include "company/Investment.h"
@@ -16,7 +22,6 @@
 #include "fleet/PlaneList.h"
 #include "fleet/PlaneListDetail.h"
 #include "fleet/SetCaptain.h"
-#include "account/Mail.h"
 #include "main/Alarm.h"
 #include "main/EndingVC.h"
 #include "main/GameMain.h"
@@ -66,6 +71,16 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<Mail>},
     {SubScreen::OrderPlane, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<OrderPlane>},
+    {SubScreen::InAppVC, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.1f, kOverMailPanel,
+     make<InAppVC>},
+    {SubScreen::Help, kOverMailZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<Help>},
+    {SubScreen::Option, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<Option>},
+    {SubScreen::ChannelInfo, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<ChannelInfo>},
+    {SubScreen::ChangeUserInfo, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<ChangeUserInfo>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {
@@ -200,6 +215,13 @@ void GameMain::changeView() {
     case VIEW_AIRPORT_ROUTES:
       // The route list filtered to the airport comes with the route screens.
       CloseAirport();
+      break;
+    case VIEW_CREDIT_FROM_ACCOUNT:
+      closeAccountPanelForCredits();
+      open(SubScreen::InAppVC);
+      break;
+    case VIEW_CREDIT_SCREEN:
+      open(SubScreen::InAppVC);
       break;
     default:
       break;

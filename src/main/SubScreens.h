@@ -26,6 +26,11 @@ enum class SubScreen : std::uint8_t {
   SetCaptain,
   Mail,
   OrderPlane,
+  InAppVC,
+  Help,
+  Option,
+  ChannelInfo,
+  ChangeUserInfo,
   kCount,
 };
 

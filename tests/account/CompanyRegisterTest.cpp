@@ -327,7 +327,7 @@ TEST_F(CompanyRegisterTest, LiveryStylesPartsAndTheEditorPanel) {
   // Past the last style comes the first again, with area 1's colour on the sliders.
   form.ChangeRight();
   EXPECT_EQ(global().planeStyle, 0);
-  EXPECT_EQ(form.editedPart, 1);
+  EXPECT_EQ(form.livery().editedPart(), 1);
   EXPECT_EQ(form.sliders[0]->value(), 12);
   form.ChangeLeft();
   EXPECT_EQ(global().planeStyle, 2);

@@ -311,6 +311,9 @@ TEST_F(GameMainDutiesTest, AnExpressDeliveryCostsByTheOrdersSizeAndArrivesASecon
   confirm(MSG_NOT_ENOUGH_CREDITS);
   EXPECT_EQ(global().viewId, VIEW_CREDIT_SCREEN);
   EXPECT_EQ(requestsTo(kExpress), 0u);
+  ASSERT_NE(hub->subScreen(SubScreen::InAppVC), nullptr) << "the credit screen opens";
+  hub->CloseInApp();
+  ASSERT_TRUE(waitFor([&] { return hub->subScreen(SubScreen::InAppVC) == nullptr; }));
 
   global().credits = 2;
   hub->UrgentRequest();

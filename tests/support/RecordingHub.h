@@ -25,6 +25,13 @@ class RecordingHub : public Node, public Hub {
   void MailAction() override { calls.push_back("MailAction"); }
   void AlarmAction() override { calls.push_back("AlarmAction"); }
   void CloseMail() override { calls.push_back("CloseMail"); }
+  void CloseHelp() override { calls.push_back("CloseHelp"); }
+  void CloseOption() override { calls.push_back("CloseOption"); }
+  void CloseChannelInfo() override { calls.push_back("CloseChannelInfo"); }
+  void CloseChangeUserInfo(int buttonTag) override {
+    calls.push_back("CloseChangeUserInfo " + std::to_string(buttonTag));
+  }
+  void CloseInApp() override { calls.push_back("CloseInApp"); }
   void EndingAction() override { calls.push_back("EndingAction"); }
   void CloseEnding() override { calls.push_back("CloseEnding"); }
   void CloseNews() override { calls.push_back("CloseNews"); }

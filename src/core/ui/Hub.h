@@ -35,6 +35,14 @@ class Hub {
   // The mail panel's back button.
   virtual void CloseMail() = 0;
 
+  // --- the setting panels, the help panel and the credit screen: their closing buttons
+  virtual void CloseHelp() = 0;
+  virtual void CloseOption() = 0;
+  virtual void CloseChannelInfo() = 0;
+  // The account panel's back button, whose tag 1 marks a change to send.
+  virtual void CloseChangeUserInfo(int buttonTag) = 0;
+  virtual void CloseInApp() = 0;
+
   // --- the end-of-game show: opened when the card of the channel's end turn is closed, left by
   // its exit button
   virtual void EndingAction() = 0;

@@ -1,5 +1,6 @@
 #include "core/ui/PrivateMessageOwner.h"
 
+#include "core/protocol/Reply.h"
 #include "core/state/Global.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/MessageInMail.h"
@@ -20,6 +21,19 @@ void PrivateMessageOwner::showDelayMessageBox(BoxKind kind, int messageId) {
   g.messageKind = kind;
   g.messageId = static_cast<MessageId>(messageId);
   loadMessageVC(true);
+}
+
+void PrivateMessageOwner::replyFailedHere(const std::string& reply, bool delayed) {
+  int id = MSG_TURNOVER_RUNNING;
+  if (!isTurnoverRunning(reply)) {
+    id = MSG_COMMUNICATION_ERROR;
+    Global::sharedGlobal().messageExtraText = bracketed(reply);
+  }
+  if (delayed) {
+    showDelayMessageBox(BOX_ALERT, id);
+  } else {
+    showMessageBox(BOX_ALERT, id);
+  }
 }
 
 void PrivateMessageOwner::loadMessageVC(bool delayed) {

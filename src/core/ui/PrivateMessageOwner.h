@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/state/Ids.h"
 
@@ -33,6 +34,9 @@ class PrivateMessageOwner {
 
   void showMessageBox(BoxKind kind, int messageId);
   void showDelayMessageBox(BoxKind kind, int messageId);
+  // The common reply rule's alerts in this box: 122 while the server runs the turn change, else
+  // 15 with the reply in brackets.
+  void replyFailedHere(const std::string& reply, bool delayed);
   // Builds the box once, then shows it.
   void loadMessageVC(bool delayed);
   // true fades the box in; false removes it at once.

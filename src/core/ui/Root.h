@@ -47,6 +47,8 @@ class Root : public MessageCloseTarget {
   virtual std::string macAddress() const = 0;
   // The music track of the kind (BackgroundMusic::Kind) from now on, started at once.
   virtual void playMusic(int kind) = 0;
+  // Music on or off and its volume as Global holds them, applied at once.
+  virtual void MusicVolumControl() = 0;
   // The scene-wide box now shown, or null once it is closed.
   virtual void messageBoxChanged(Message* box) { (void)box; }
 };

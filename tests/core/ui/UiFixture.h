@@ -38,6 +38,8 @@ class RecordingRoot : public Scene, public Root {
   std::string deviceId() const override { return {}; }
   std::string macAddress() const override { return {}; }
   void playMusic(int kind) override { music.push_back(kind); }
+  void MusicVolumControl() override { ++musicControls; }
+  int musicControls = 0;
   std::vector<int> closed;
   std::vector<int> music;
   int exits = 0;

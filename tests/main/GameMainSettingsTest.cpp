@@ -1,0 +1,124 @@
+// The hub's setting panels and the credit screen: where they stand, what closing them stores or
+// sends, on the root scene against a scripted game server.
+#include "account/ChangeUserInfo.h"
+#include "account/ChannelInfo.h"
+#include "account/InAppVC.h"
+#include "account/Option.h"
+#include "core/state/Global.h"
+#include "engine/UserDefault.h"
+#include "main/GameMain.h"
+#include "support/RootFixture.h"
+
+namespace vantorra {
+namespace {
+
+constexpr char kCompanyForm[] = "RU_Dodove/change_user_info/register_company2_no_image_2.php";
+constexpr char kBalance[] = "RU_Dodove/in-app/get_cash_credit_1.php";
+constexpr char kCount[] = "RU_Dodove/change_user_info/this_channel_usernum.php";
+
+class GameMainSettingsTest : public test::RootFixture {
+ protected:
+  void SetUp() override {
+    RootFixture::SetUp();
+    startRoot();
+    root->showTitleVC(0);
+    Global& g = global();
+    g.userId = "mina";
+    g.userPassword = "secret1";
+    g.channel = 1;
+    g.serverUrlFormat = "http://" + address + ":" + std::to_string(test::kFirstServerPort) + "/%s";
+    g.nextTurnTime = 20300101000000;
+    g.currentTurn = 100;
+    g.endTurn = 479;
+    g.companyNames[0] = "Sky Line";
+    g.companyCodes[0] = "SKY";
+    g.logoIds[0] = 7;
+    g.planeStyle = 1;
+    g.planeColors = {{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}};
+    g.credits = 3;
+    server->answer(kBalance, "1000` 3` 3` 0` 1000` 10` 0` get_cash_credit_ok");
+    server->answer(kCompanyForm, "register_ok");
+    server->answer(kCount, "7");
+    root->loadGameMainVC();
+    root->showGameMainVC(1);
+    runFor(1);
+    hub = root->gameMain();
+    ASSERT_NE(hub, nullptr);
+  }
+  bool settled() {
+    return waitFor([&] { return hub->pendingRequests() == 0; });
+  }
+  GameMain* hub = nullptr;
+};
+
+TEST_F(GameMainSettingsTest, TheOptionsAreStoredWhenThePanelCloses) {
+  Global& g = global();
+  g.mapStyle = 4;
+  hub->OptionAction();
+  auto* panel = hub->subScreen<Option>(SubScreen::Option);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->zOrder(), kOverTopBarZ);
+  EXPECT_FALSE(g.mapInputEnabled);
+  panel->MapRight();
+  panel->MusicAction();
+  panel->Back();
+  EXPECT_TRUE(g.mapInputEnabled);
+  UserDefault& settings = UserDefault::instance();
+  EXPECT_EQ(settings.getInt("MAP_STYLE", -1), 0) << "past 4 comes 0";
+  EXPECT_EQ(settings.getBool("MUSIC_STATE", false), !g.musicOn);
+  runFor(0.5f);
+  EXPECT_EQ(hub->subScreen(SubScreen::Option), nullptr);
+}
+
+TEST_F(GameMainSettingsTest, AnUnchangedAccountSendsNothingAndLeavingForCreditsSendsTheEdits) {
+  Global& g = global();
+  hub->ChangeUserInfoAction();
+  EXPECT_TRUE(g.userInfoOpen);
+  auto* panel = hub->subScreen<ChangeUserInfo>(SubScreen::ChangeUserInfo);
+  ASSERT_NE(panel, nullptr);
+  panel->Back();
+  EXPECT_EQ(hub->pendingRequests(), 0) << "nothing changed, nothing sent";
+  EXPECT_FALSE(g.userInfoOpen);
+  runFor(0.5f);
+
+  hub->ChangeUserInfoAction();
+  panel = hub->subScreen<ChangeUserInfo>(SubScreen::ChangeUserInfo);
+  ASSERT_NE(panel, nullptr);
+  panel->ChangeRight();  // two colours to three
+  // Not credits enough for a new nickname: the credit screen, through view 45.
+  g.viewId = VIEW_CREDIT_FROM_ACCOUNT;
+  hub->changeView();
+  EXPECT_FALSE(g.userInfoOpen);
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(requestsTo(kCompanyForm), 1u) << "the livery went as Back sends it";
+  for (const test::SeenRequest& seen : server->seen()) {
+    if (seen.path != std::string("/") + kCompanyForm) continue;
+    EXPECT_NE(seen.body.find("style=2"), std::string::npos);
+  }
+  runFor(0.5f);
+  EXPECT_EQ(hub->subScreen(SubScreen::ChangeUserInfo), nullptr);
+  EXPECT_NE(hub->subScreen(SubScreen::InAppVC), nullptr);
+}
+
+TEST_F(GameMainSettingsTest, TheChannelPanelWaitsForNoEndTurnAndTheCreditScreenForTheBar) {
+  Global& g = global();
+  g.currentTurn = g.endTurn;
+  hub->ChannelInfoAction();
+  EXPECT_EQ(hub->subScreen(SubScreen::ChannelInfo), nullptr) << "nothing at the end turn";
+  g.currentTurn = g.endTurn - 1;
+  hub->ChannelInfoAction();
+  ASSERT_NE(hub->subScreen(SubScreen::ChannelInfo), nullptr);
+  hub->CloseChannelInfo();
+
+  hub->InApp();
+  auto* credits = hub->subScreen<InAppVC>(SubScreen::InAppVC);
+  ASSERT_NE(credits, nullptr);
+  EXPECT_EQ(credits->zOrder(), kFirstLevelZ) << "under the status bar without the mail panel";
+  EXPECT_FALSE(g.mapInputEnabled);
+  ASSERT_TRUE(settled());
+  hub->CloseInApp();
+  EXPECT_TRUE(g.mapInputEnabled);
+}
+
+}  // namespace
+}  // namespace vantorra
