@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/state/Records.h"
+
+namespace vantorra {
+
+class Global;
+
+// Changes to the own fleet's table (slot 0) that the server has confirmed, kept dense: the
+// records, captain names, delivery times and list order move together.
+
+// Takes the aircraft at `index` out: the list order closes its gap and every later aircraft moves
+// one place down with its own captain name, delivery time and list place. `listCount` falls by
+// one, and a `listPosition` left at or past the end goes back to 0.
+void removeOwnPlane(Global& g, int index);
+
+// Appends a bought used aircraft, on order until the next turn: the last id + 1 (1 in an empty
+// fleet), the offer's figures, the model's range, speed and fuel efficiency, no pitches, seat
+// codes, upgrades, route or captain, and no delivery time of its own. False, with nothing
+// changed, when the table is full.
+bool appendUsedPlane(Global& g, const UsedPlaneOffer& offer);
+
+// The list of offers ("used_plane_list_ok"): the count, then eleven tokens an offer. The table
+// has room for kMaxUsedOffers; offers past it are read and dropped. Nothing when the reply does
+// not have that layout.
+inline constexpr std::size_t kMaxUsedOffers = 100;
+std::optional<std::vector<UsedPlaneOffer>> readUsedPlaneList(std::string_view reply);
+
+}  // namespace vantorra
