@@ -35,7 +35,8 @@ void removeOwnPlane(Global& g, int index) {
   const auto at = static_cast<std::size_t>(index);
   const std::int32_t place = g.listOrder[at];
   for (int k = 0; k < count; ++k) {
-    if (g.listOrder[static_cast<std::size_t>(k)] > place) --g.listOrder[static_cast<std::size_t>(k)];
+    if (g.listOrder[static_cast<std::size_t>(k)] > place)
+      --g.listOrder[static_cast<std::size_t>(k)];
   }
   for (std::size_t j = at; j + 1 < static_cast<std::size_t>(count); ++j) {
     g.planes[0][j] = g.planes[0][j + 1];
@@ -82,7 +83,7 @@ bool appendUsedPlane(Global& g, const UsedPlaneOffer& offer) {
 std::optional<std::vector<UsedPlaneOffer>> readUsedPlaneList(std::string_view reply) {
   const std::vector<std::string_view> tokens = splitReply(reply);
   if (tokens.size() < 2 || tokens.back() != kListOk) return std::nullopt;
-  ReplyReader in(std::span(tokens).first(tokens.size() - 1));
+  ReplyReader in(std::span<const std::string_view>(tokens).first(tokens.size() - 1));
   std::int32_t surplus = 0;
   const std::int32_t count = in.countCutTo(kMaxUsedOffers, kTokensPerOffer, surplus);
   std::vector<UsedPlaneOffer> offers;

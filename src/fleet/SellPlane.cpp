@@ -92,13 +92,15 @@ void SellPlane::createLayout() {
   const std::string font = fontForLanguage(global->language);
   const float adjust = static_cast<float>(global->fontSizeAdjust);
   addImage("Image/Background/select_bg.png", kBackgroundAt, this);
-  titleLabel = addGlowLabel("Sell Plane", font, 2 * (18 - adjust), kTitleAt, Vec2(0.5f, 0.5f), this);
+  titleLabel =
+      addGlowLabel("Sell Plane", font, 2 * (18 - adjust), kTitleAt, Vec2(0.5f, 0.5f), this);
   promptLabel = addLabel("", font, 2 * (18 - adjust), kPromptAt, Vec2(0.5f, 0.5f), this);
   sellNowLabel = addColorLabel("", font, kOptionSize - adjust, Vec2(kLeftX, kOptionY),
                                Vec2(0.5f, 0.5f), kYellow, this);
   registerLabel = addColorLabel("", font, kOptionSize - adjust, Vec2(kRightX, kOptionY),
                                 Vec2(0.5f, 0.5f), kYellow, this);
-  sixtyLabel = addLabel("", font, kOptionSize - adjust, Vec2(kLeftX, kShareY), Vec2(0.5f, 0.5f), this);
+  sixtyLabel =
+      addLabel("", font, kOptionSize - adjust, Vec2(kLeftX, kShareY), Vec2(0.5f, 0.5f), this);
   eightyLabel =
       addLabel("", font, kOptionSize - adjust, Vec2(kRightX, kShareY), Vec2(0.5f, 0.5f), this);
   priceLabel = addColorLabel("", kLabelFont, kPriceSize, Vec2(kLeftX, kPriceY), Vec2(0.5f, 0.5f),
@@ -107,8 +109,8 @@ void SellPlane::createLayout() {
   menu_ = addMenu(this, kMenuPriority);
   const char* green = "Image/Button/green_btn.png";
   sellNowButton = addStrokeMenuItemImage(
-      green, "Image/Button/green_btn_dn.png", [this](Node*) { SellNow(); },
-      Vec2(kLeftX, kButtonY), menu_, 1, 1, "Sell Now", font, kCaptionSize);
+      green, "Image/Button/green_btn_dn.png", [this](Node*) { SellNow(); }, Vec2(kLeftX, kButtonY),
+      menu_, 1, 1, "Sell Now", font, kCaptionSize);
   registerButton = addStrokeMenuItemImage(
       green, "Image/Button/green_btn_dn.png", green, [this](Node*) { RegisterOnMarket(); },
       Vec2(kRightX, kButtonY), menu_, 1, 1, "Register", font, kCaptionSize);
@@ -216,9 +218,9 @@ void SellPlane::closeSetSellPriceVCAnimationDidStop() {
 
 void SellPlane::OkFromSetSellPrice() {
   if (!plane()) return;
-  requestToServer(kRegistrationTag, kRegistrationPath,
-                  FormBody::login(*global).add("plane_idx", planeId_).add("sell_price",
-                                                                          global->sellPrice));
+  requestToServer(
+      kRegistrationTag, kRegistrationPath,
+      FormBody::login(*global).add("plane_idx", planeId_).add("sell_price", global->sellPrice));
 }
 
 void SellPlane::CancelFromSetSellPrice() {

@@ -67,16 +67,18 @@ void SetSellPrice::createLayout() {
   float warningSize = kWarningSize;
   if (language == kGerman) warningSize -= 2;
   if (language == kJapanese) warningSize -= 6;
-  warningLabel = addSizeLabel(tr("After register, you can not use it any more."), font,
-                              warningSize, kWarningAt, Size(kTextWidth, 72),
-                              TextAlignment::kCenter, VerticalAlignment::kCenter, this);
+  warningLabel = addSizeLabel(tr("After register, you can not use it any more."), font, warningSize,
+                              kWarningAt, Size(kTextWidth, 72), TextAlignment::kCenter,
+                              VerticalAlignment::kCenter, this);
   fitLabelWidth(promptLabel, kTextWidth);
 
   Menu* menu = addMenu(this, kMenuPriority);
-  minusButton = addMenuItemImage("Image/Button/-_btn.png", "Image/Button/-_btn_dn.png",
-                                 [this](Node*) { Minus(); }, kMinusAt, menu);
-  plusButton = addMenuItemImage("Image/Button/+_btn.png", "Image/Button/+_btn_dn.png",
-                                [this](Node*) { Plus(); }, kPlusAt, menu);
+  minusButton = addMenuItemImage(
+      "Image/Button/-_btn.png", "Image/Button/-_btn_dn.png", [this](Node*) { Minus(); }, kMinusAt,
+      menu);
+  plusButton = addMenuItemImage(
+      "Image/Button/+_btn.png", "Image/Button/+_btn_dn.png", [this](Node*) { Plus(); }, kPlusAt,
+      menu);
   cancelButton = addStrokeMenuItemImage(
       "Image/Button/gray_btn.png", "Image/Button/gray_btn_dn.png",
       [this](Node*) {

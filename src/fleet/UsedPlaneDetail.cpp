@@ -113,19 +113,19 @@ void UsedPlaneDetail::createLayout() {
                                  kSeatIconScale, this);
     seatCaptions[c] = addLabel(kSeatClassCaptions[c], kLabelFont, kCaptionSize,
                                Vec2(kSeatClassX[c] + 22, kSeatClassY), Vec2(0, 0.5f), this);
-    seatCounts[c] = addColorLabel("", kLabelFont, kCaptionSize,
-                                  Vec2(kSeatClassX[c] + 50, kSeatClassY), Vec2(0, 0.5f), kYellow,
-                                  this);
+    seatCounts[c] =
+        addColorLabel("", kLabelFont, kCaptionSize, Vec2(kSeatClassX[c] + 50, kSeatClassY),
+                      Vec2(0, 0.5f), kYellow, this);
   }
   const std::array<std::string, 5> figureCaptions{
       trc("used detail", "Value :"), trc("used detail", "Satisfaction :"),
       trc("used detail", "Lifespan :"), trc("used detail", "Range :"),
       trc("used detail", "Cruise Speed :")};
   for (std::size_t i = 0; i < captions.size(); ++i) {
-    captions[i] = addColorLabel(figureCaptions[i], font, kCaptionSize,
-                                Vec2(kCaptionX, kFigureY[i]), Vec2(0, 0.5f), kCaptionColor, this);
-    values[i] = addLabel("", kLabelFont, kCaptionSize, Vec2(kValueX, kFigureY[i]), Vec2(0, 0.5f),
-                         this);
+    captions[i] = addColorLabel(figureCaptions[i], font, kCaptionSize, Vec2(kCaptionX, kFigureY[i]),
+                                Vec2(0, 0.5f), kCaptionColor, this);
+    values[i] =
+        addLabel("", kLabelFont, kCaptionSize, Vec2(kValueX, kFigureY[i]), Vec2(0, 0.5f), this);
   }
   if (language == kGerman) captions[4]->setFontSize(kCaptionSize - 4);
   if (language == kChineseTraditional || language == kChineseSimplified || language == kRussian)
@@ -154,8 +154,7 @@ void UsedPlaneDetail::updateView() {
   const auto index = static_cast<std::size_t>(o.model);
   const AircraftModel& model = global->aircraftModels[index];
   const std::string& name = global->aircraftModelNames[index];
-  const std::string folder =
-      global->makerImageFolders[static_cast<std::size_t>(model.makerIndex)];
+  const std::string folder = global->makerImageFolders[static_cast<std::size_t>(model.makerIndex)];
   showPicture(picture, fmt::sprintf("Image/Plane/%s/%s.png", folder, name), kPictureRect);
   picture->setScale(kPictureScaleX, kPictureScaleY);
   modelLabel->setString(name);
@@ -211,8 +210,9 @@ void UsedPlaneDetail::Buy() {
 void UsedPlaneDetail::CloseMessageYes() {
   showMessageVC(false, false);
   const UsedPlaneOffer& o = global->usedPlaneOffer;
-  requestToServer(kPurchaseTag, kPurchasePath,
-                  FormBody::login(*global).add("seller_id", o.sellerId).add("plane_idx", o.planeId));
+  requestToServer(
+      kPurchaseTag, kPurchasePath,
+      FormBody::login(*global).add("seller_id", o.sellerId).add("plane_idx", o.planeId));
 }
 
 void UsedPlaneDetail::responseFromServer(const std::string& reply) {

@@ -87,14 +87,13 @@ void UsedPlaneList::createLayout() {
   titleLabel =
       addGlowLabel(tr("Used Plane List"), font, 2 * (18 - adjust), kTitleAt, Vec2(0, 0.5f), this);
   const std::array<std::string, kColumnCount> headers{
-      trc("used list", "Model"), trc("used list", "Owned Company"), trc("used list", "Class"),
-      trc("used list", "Lifespan"), trc("used list", "Value"), trc("used list", "Price")};
+      trc("used list", "Model"),    trc("used list", "Owned Company"), trc("used list", "Class"),
+      trc("used list", "Lifespan"), trc("used list", "Value"),         trc("used list", "Price")};
   for (int c = 0; c < kColumnCount; ++c) {
     const Column& column = kColumns[static_cast<std::size_t>(c)];
-    Label* header = addLabel(headers[static_cast<std::size_t>(c)], font,
-                             c == 0 ? kModelHeaderSize : kHeaderSize,
-                             Vec2(kListAt.x + column.x + column.width / 2, kHeaderY),
-                             Vec2(0.5f, 0.5f), this);
+    Label* header = addLabel(
+        headers[static_cast<std::size_t>(c)], font, c == 0 ? kModelHeaderSize : kHeaderSize,
+        Vec2(kListAt.x + column.x + column.width / 2, kHeaderY), Vec2(0.5f, 0.5f), this);
     fitLabelWidth(header, column.width - 8);
     headerLabels[static_cast<std::size_t>(c)] = header;
   }
@@ -121,9 +120,9 @@ void UsedPlaneList::initScrollList() {
       [](int) {
         auto node = std::make_shared<Node>();
         node->setContentSize(Size(kListSize.width, kRowHeight));
-        Sprite* strip = addImageScale("Image/Empty/1by1.png",
-                                      Vec2(kListSize.width / 2, kRowHeight / 2), kListSize.width,
-                                      kRowHeight, node.get());
+        Sprite* strip =
+            addImageScale("Image/Empty/1by1.png", Vec2(kListSize.width / 2, kRowHeight / 2),
+                          kListSize.width, kRowHeight, node.get());
         strip->setTag(kStripTag);
         for (int c = 0; c < kColumnCount; ++c) {
           const Column& column = kColumns[static_cast<std::size_t>(c)];
@@ -154,9 +153,11 @@ void UsedPlaneList::fillRow(Node& node, int row) {
   if (shown) {
     const UsedPlaneOffer& o = offers[static_cast<std::size_t>(row)];
     const auto model = static_cast<std::size_t>(o.model);
-    texts = {fmt::sprintf("   %s", global->aircraftModelNames[model]), o.sellerName,
+    texts = {fmt::sprintf("   %s", global->aircraftModelNames[model]),
+             o.sellerName,
              global->aircraftModels[model].classCount > 0 ? "Passenger" : "Cargo",
-             fmt::sprintf("%dm", o.lifespan), fmt::sprintf("$ %s", Currency(o.value)),
+             fmt::sprintf("%dm", o.lifespan),
+             fmt::sprintf("$ %s", Currency(o.value)),
              fmt::sprintf("$ %s", Currency(o.price))};
   }
   for (int c = 0; c < kColumnCount; ++c) {

@@ -1,0 +1,146 @@
+#include "fleet/OwnFleet.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/state/Global.h"
+
+namespace vantorra {
+namespace {
+
+// An offer's eleven tokens.
+std::string offerTokens(int seller, const std::string& name, int plane, int model, int price) {
+  return "` " + std::to_string(seller) + "` " + name + "` " + std::to_string(plane) + "` " +
+         std::to_string(model) + "` 30000` 150` 612` 120` 12` 0` " + std::to_string(price);
+}
+
+std::string listOf(int count) {
+  std::string reply = std::to_string(count);
+  for (int i = 0; i < count; ++i) reply += offerTokens(7, "Veltrin Air", i + 1, 3, 20000 + i);
+  return reply + "` used_plane_list_ok";
+}
+
+TEST(UsedPlaneListTest, ReadsTheOffersAndDropsThosePastTheTable) {
+  auto offers = readUsedPlaneList("2" + offerTokens(7, "Veltrin Air", 4, 3, 24000) +
+                                  offerTokens(9, "Orla", 12, 130, 9100) + "` used_plane_list_ok");
+  ASSERT_TRUE(offers);
+  ASSERT_EQ(offers->size(), 2u);
+  const UsedPlaneOffer expected{.sellerId = 7,
+                                .planeId = 4,
+                                .model = 3,
+                                .value = 30000,
+                                .lifespan = 150,
+                                .satisfaction = 612,
+                                .seats = {120, 12, 0},
+                                .price = 24000,
+                                .sellerName = "Veltrin Air"};
+  EXPECT_EQ((*offers)[0], expected);
+  EXPECT_EQ((*offers)[1].sellerName, "Orla");
+  EXPECT_EQ((*offers)[1].model, 130);
+
+  auto many = readUsedPlaneList(listOf(103));
+  ASSERT_TRUE(many);
+  ASSERT_EQ(many->size(), kMaxUsedOffers);
+  EXPECT_EQ(many->back().planeId, 100) << "the first hundred, in the server's order";
+
+  EXPECT_EQ(readUsedPlaneList("0` used_plane_list_ok"), std::vector<UsedPlaneOffer>{});
+  for (const std::string& bad : {
+           std::string("1` used_plane_list_ok"),                           // the offer is missing
+           listOf(1) + "x",                                                // another status word
+           "1" + offerTokens(7, "A", 1, 138, 5) + "` used_plane_list_ok",  // no such model
+           "2" + offerTokens(7, "A", 1, 3, 5) + "` used_plane_list_ok",    // fewer than told
+           std::string("Sorry. Now the turn over process is on going."),
+       }) {
+    EXPECT_FALSE(readUsedPlaneList(bad)) << bad;
+  }
+}
+
+class OwnFleetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g.aircraftModels[3] = {
+        .classCount = 2, .fuelEfficiency = 1.5f, .range = 5400, .cruiseSpeed = 0.8f};
+  }
+  // Aircraft with these ids; aircraft k sits at list place order[k] and has a name and a
+  // delivery time of its own.
+  void fleet(const std::vector<int>& ids, const std::vector<int>& order) {
+    g.planeCount[0] = static_cast<int>(ids.size());
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+      g.planes[0][k] = {.id = ids[k], .model = 3};
+      g.captainNames[k] = k == 1 ? "" : "Captain " + std::to_string(ids[k]);
+      g.planeDeliveryTimes[k] = 20240101000000 + ids[k];
+      g.listOrder[k] = order[k];
+    }
+    g.listCount = static_cast<int>(ids.size());
+  }
+  std::unique_ptr<Global> owned = std::make_unique<Global>();
+  Global& g = *owned;
+};
+
+TEST_F(OwnFleetTest, ASoldAircraftLeavesTheTableDenseWithEachRecordKeepingItsOwn) {
+  fleet({11, 12, 13, 14}, {2, 0, 3, 1});
+  g.listPosition = 2;
+  removeOwnPlane(g, 0);  // list place 2
+  ASSERT_EQ(g.planeCount[0], 3);
+  EXPECT_EQ(g.planes[0][0].id, 12);
+  EXPECT_EQ(g.planes[0][2].id, 14);
+  EXPECT_EQ(g.captainNames[0], "") << "one without a name stays without";
+  EXPECT_EQ(g.captainNames[1], "Captain 13");
+  EXPECT_EQ(g.planeDeliveryTimes[2], 20240101000014);
+  EXPECT_EQ((std::vector<int>{g.listOrder[0], g.listOrder[1], g.listOrder[2]}),
+            (std::vector<int>{0, 2, 1}))
+      << "the places after the sold one close up, the others keep their order";
+  EXPECT_EQ(g.captainNames[3], "");
+  EXPECT_EQ(g.planeDeliveryTimes[3], 0);
+  EXPECT_EQ(g.listCount, 3);
+  EXPECT_EQ(g.listPosition, 2);
+
+  // The last of the list, shown: the position goes back to the first.
+  removeOwnPlane(g, 1);  // place 2 of 3
+  EXPECT_EQ(g.listCount, 2);
+  EXPECT_EQ(g.listPosition, 0);
+}
+
+TEST_F(OwnFleetTest, ABoughtAircraftFollowsTheLastIdAndWaitsForTheTurnWithoutADeliveryTime) {
+  const UsedPlaneOffer offer{.sellerId = 7,
+                             .planeId = 4,
+                             .model = 3,
+                             .value = 30000,
+                             .lifespan = 150,
+                             .satisfaction = 612,
+                             .seats = {120, 12, 0},
+                             .price = 24000,
+                             .sellerName = "Veltrin Air"};
+  g.planeCount[0] = 0;
+  g.planeDeliveryTimes[0] = 20240101000000;  // left by an aircraft sold from this place
+  g.captainNames[0] = "Old";
+  ASSERT_TRUE(appendUsedPlane(g, offer));
+  const PlaneRecord& p = g.planes[0][0];
+  EXPECT_EQ(p.id, 1) << "the first of an empty fleet";
+  EXPECT_EQ(p.status, 1);
+  EXPECT_EQ(p.value, 30000);
+  EXPECT_EQ(p.lifespan, 150);
+  EXPECT_EQ(p.satisfaction, 612);
+  EXPECT_EQ(p.seats, (std::array<std::int32_t, 3>{120, 12, 0}));
+  EXPECT_EQ(p.seatPitches, (std::array<std::int32_t, 3>{}));
+  EXPECT_EQ(p.routeId, -1);
+  EXPECT_EQ(p.captainFace, -1);
+  EXPECT_EQ(p.range, 5400);
+  EXPECT_FLOAT_EQ(p.speed, 0.8f);
+  EXPECT_FLOAT_EQ(p.fuelEfficiency, 1.5f);
+  EXPECT_EQ(g.planeDeliveryTimes[0], 0);
+  EXPECT_EQ(g.captainNames[0], "");
+
+  fleet({3, 9}, {0, 1});
+  ASSERT_TRUE(appendUsedPlane(g, offer));
+  EXPECT_EQ(g.planes[0][2].id, 10);
+
+  g.planeCount[0] = static_cast<int>(kMaxPlanes);
+  EXPECT_FALSE(appendUsedPlane(g, offer));
+  EXPECT_EQ(g.planeCount[0], static_cast<int>(kMaxPlanes));
+}
+
+}  // namespace
+}  // namespace vantorra
