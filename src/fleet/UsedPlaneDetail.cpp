@@ -27,22 +27,22 @@ namespace {
 // Where things stand, in design points: the aircraft on the left, its figures in two columns of
 // captions and values, the price above Buy on the right.
 constexpr Vec2 kBackgroundAt{568, 300};
-constexpr Vec2 kTitleAt{160, 522};
-constexpr Vec2 kPictureAt{300, 292};
+constexpr Vec2 kTitleAt{150, 522};
+constexpr Vec2 kPictureAt{278, 280};
 constexpr Rect kPictureRect{0, 0, 400, 660};
 constexpr float kPictureScaleX = 0.65f;
 constexpr float kPictureScaleY = 0.606f;
-constexpr float kCaptionX = 470;
-constexpr float kValueX = 650;
+constexpr float kCaptionX = 450;
+constexpr float kValueX = 620;
 constexpr float kModelY = 462;
 constexpr float kOwnerY = 418;
 constexpr float kClassY = 378;
 constexpr float kSeatsY = 338;
 constexpr float kSeatClassY = 298;
-constexpr std::array<float, 3> kSeatClassX{486, 586, 686};
+constexpr std::array<float, 3> kSeatClassX{466, 566, 666};
 constexpr std::array<float, 5> kFigureY{250, 214, 178, 142, 106};
-constexpr Vec2 kPriceAt{884, 260};
-constexpr Vec2 kBuyAt{884, 190};
+constexpr Vec2 kPriceAt{890, 260};
+constexpr Vec2 kBuyAt{890, 190};
 constexpr Vec2 kBackAt{136, 40};
 constexpr float kValueWidth = 150;
 constexpr float kSellerWidth = 320;

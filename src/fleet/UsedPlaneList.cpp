@@ -101,6 +101,8 @@ void UsedPlaneList::createLayout() {
   backButton = addMenuItemImage(
       "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png",
       [this](Node*) {
+        // Under the detail it is covered, whatever the order of equal touch priorities.
+        if (detail_) return;
         if (auto* host = dynamic_cast<UsedPlaneListHost*>(parent())) host->CloseUsedPlane();
       },
       kBackAt, menu);

@@ -22,7 +22,7 @@ std::string listOf(int count) {
   return reply + "` used_plane_list_ok";
 }
 
-TEST(UsedPlaneListTest, ReadsTheOffersAndDropsThosePastTheTable) {
+TEST(UsedPlaneReplyTest, ReadsTheOffersAndDropsThosePastTheTable) {
   auto offers = readUsedPlaneList("2" + offerTokens(7, "Veltrin Air", 4, 3, 24000) +
                                   offerTokens(9, "Orla", 12, 130, 9100) + "` used_plane_list_ok");
   ASSERT_TRUE(offers);
