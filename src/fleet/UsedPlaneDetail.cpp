@@ -2,6 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
+
 #include "core/protocol/FormBody.h"
 #include "core/rules/Money.h"
 #include "core/state/Global.h"
@@ -17,6 +19,7 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "fleet/OwnFleet.h"
 #include "fleet/UsedPlaneList.h"
@@ -39,11 +42,12 @@ constexpr float kOwnerY = 418;
 constexpr float kClassY = 378;
 constexpr float kSeatsY = 338;
 constexpr float kSeatClassY = 298;
-constexpr std::array<float, 3> kSeatClassX{466, 566, 666};
+constexpr std::array<float, 3> kSeatClassX{466, 596, 726};
 constexpr std::array<float, 5> kFigureY{250, 214, 178, 142, 106};
 constexpr Vec2 kPriceAt{890, 260};
 constexpr Vec2 kBuyAt{890, 190};
-constexpr Vec2 kBackAt{136, 40};
+// Clear of the panel, at the left edge.
+constexpr Vec2 kBackAt{64, 40};
 constexpr float kValueWidth = 150;
 constexpr float kSellerWidth = 320;
 
@@ -52,7 +56,7 @@ constexpr float kCaptionSize = 28;
 constexpr float kSpanishSeatsSize = 21;
 constexpr float kPriceSize = 34;
 constexpr float kBuySize = 34;
-constexpr float kIconScale = 0.6f;
+constexpr float kIconScale = 0.75f;
 constexpr float kSeatIconScale = 0.5f;
 constexpr Color3B kYellow{255, 255, 0};
 constexpr Color3B kCaptionColor{150, 220, 255};
@@ -63,9 +67,15 @@ constexpr std::string_view kPurchaseOk = "buy_used_plane_ok";
 constexpr std::array<const char*, 3> kSeatIcons{
     "Image/Misc/seat_eco.png", "Image/Misc/seat_biz.png", "Image/Misc/seat_first.png"};
 
-// The sprite shows the rectangle of the picture file.
+// The sprite shows the rectangle of the picture file, or all of a picture smaller than it.
 void showPicture(Sprite* sprite, const std::string& file, Rect rect) {
-  sprite->setTexture(Director::instance().textureCache().addImage(file));
+  std::shared_ptr<Texture2D> texture = Director::instance().textureCache().addImage(file);
+  sprite->setTexture(texture);
+  if (texture) {
+    const Size size = texture->contentSize();
+    rect.size =
+        Size(std::min(rect.size.width, size.width), std::min(rect.size.height, size.height));
+  }
   sprite->setTextureRect(rect);
 }
 

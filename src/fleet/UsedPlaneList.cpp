@@ -2,6 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
+
 #include "core/protocol/FormBody.h"
 #include "core/rules/Money.h"
 #include "core/state/Global.h"
@@ -28,9 +30,8 @@ constexpr Vec2 kTitleAt{154, 540};
 constexpr Vec2 kListAt{138, 26};
 constexpr Size kListSize{856, 442};
 constexpr float kHeaderY = 488;
-constexpr Vec2 kBackAt{136, 40};
-// Back lies over the list's corner, and is served before it.
-constexpr int kBackPriority = UsedPlaneList::kMenuPriority - 1;
+// At the left edge, clear of the list.
+constexpr Vec2 kBackAt{64, 40};
 
 struct Column {
   float x, width;
@@ -91,18 +92,18 @@ void UsedPlaneList::createLayout() {
       trc("used list", "Lifespan"), trc("used list", "Value"),         trc("used list", "Price")};
   for (int c = 0; c < kColumnCount; ++c) {
     const Column& column = kColumns[static_cast<std::size_t>(c)];
+    // The last column runs past the list's edge; its header stays within it.
+    const float width = std::min(column.width, kListSize.width - column.x);
     Label* header = addLabel(
         headers[static_cast<std::size_t>(c)], font, c == 0 ? kModelHeaderSize : kHeaderSize,
-        Vec2(kListAt.x + column.x + column.width / 2, kHeaderY), Vec2(0.5f, 0.5f), this);
-    fitLabelWidth(header, column.width - 8);
+        Vec2(kListAt.x + column.x + width / 2, kHeaderY), Vec2(0.5f, 0.5f), this);
+    fitLabelWidth(header, width - 8);
     headerLabels[static_cast<std::size_t>(c)] = header;
   }
-  Menu* menu = addMenu(this, kBackPriority);
+  Menu* menu = addMenu(this, kMenuPriority);
   backButton = addMenuItemImage(
       "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png",
       [this](Node*) {
-        // Under the detail it is covered, whatever the order of equal touch priorities.
-        if (detail_) return;
         if (auto* host = dynamic_cast<UsedPlaneListHost*>(parent())) host->CloseUsedPlane();
       },
       kBackAt, menu);
