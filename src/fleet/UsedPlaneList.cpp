@@ -140,7 +140,7 @@ void UsedPlaneList::initScrollList() {
       },
       [this](Node& node, int row) { fillRow(node, row); });
   list_->setPosition(kListAt);
-  list_->setOnTap([this](int, Vec2 point) { selectRowAt(point.y); });
+  list_->setOnTap([this](int row, Vec2) { selectRow(row); });
   addChild(list_);
   list_->setRowCount(0);
   list_->scrollToTop();
@@ -179,10 +179,8 @@ Label* UsedPlaneList::rowLabel(int row, int column) const {
   return node ? static_cast<Label*>(node->childByTag(kFirstLabelTag + column)) : nullptr;
 }
 
-void UsedPlaneList::selectRowAt(float y) {
-  const float n = static_cast<float>(offerCount());
-  // The upper fifth of a row belongs to the row above it.
-  selectedRow = static_cast<int>(n - (y - 0.8f * kRowHeight) / kRowHeight);
+void UsedPlaneList::selectRow(int row) {
+  selectedRow = row;
   updateScrollList();
   if (selectedRow < 0 || selectedRow >= offerCount()) return;
   global->listPosition = selectedRow;

@@ -35,8 +35,8 @@ class UsedPlaneList : public CVTLayer, public MessageCloseTarget {
   void responseFromServer(const std::string& reply) override;
   // Fills every row node from the offers.
   void updateScrollList();
-  // A tap in the list, at a point of its content (measured from its bottom).
-  void selectRowAt(float y);
+  // A tapped row (any number: only an offer's row opens the detail).
+  void selectRow(int row);
 
   void loadUsedPlaneDetailVC();
   void showUsedPlaneDetailVC(int flag);

@@ -132,8 +132,7 @@ std::shared_ptr<Scene> market(int row) {
   UsedPlaneList& raw = *list;
   screen->addChild(std::move(list), 1, TAG_SCREEN_2);
   if (row >= 0) {
-    raw.selectRowAt((static_cast<float>(raw.offerCount() - row) + 0.5f) *
-                    UsedPlaneList::kRowHeight);
+    raw.selectRow(row);
   }
   return scene;
 }
