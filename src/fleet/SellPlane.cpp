@@ -202,18 +202,11 @@ void SellPlane::loadSetSellPriceVC() {
 }
 
 void SellPlane::showSetSellPriceVC(int flag) {
-  if (!setSellPrice_) return;
   if (flag) {
-    setSellPrice_->fadeIn(kFadeSeconds);
+    if (setSellPrice_) setSellPrice_->fadeIn(kFadeSeconds);
   } else {
-    setSellPrice_->fadeOut(kFadeSeconds, [this] { closeSetSellPriceVCAnimationDidStop(); });
+    closeChildScreen(setSellPrice_, kFadeSeconds);
   }
-}
-
-void SellPlane::closeSetSellPriceVCAnimationDidStop() {
-  if (!setSellPrice_) return;
-  setSellPrice_->removeFromParent();
-  setSellPrice_.reset();
 }
 
 void SellPlane::OkFromSetSellPrice() {

@@ -41,8 +41,8 @@ class SellPlane : public CVTLayer, public RecordHolder {
   // Register: the asking-price pop-up for an aircraft old enough, else alert 79.
   void RegisterOnMarket();
   void loadSetSellPriceVC();
+  // 1 fades the pop-up in; 0 fades it out and removes it.
   void showSetSellPriceVC(int flag);
-  void closeSetSellPriceVCAnimationDidStop();
   // The pop-up's buttons.
   void OkFromSetSellPrice();
   void CancelFromSetSellPrice();

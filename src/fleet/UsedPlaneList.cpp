@@ -197,23 +197,15 @@ void UsedPlaneList::loadUsedPlaneDetailVC() {
     detail_->updateView();
     return;
   }
-  detail_ = UsedPlaneDetail::create();
-  if (detail_) addChild(detail_, 2, TAG_SCREEN_3);
+  loadChildScreen(detail_, 2, TAG_SCREEN_3);
 }
 
 void UsedPlaneList::showUsedPlaneDetailVC(int flag) {
-  if (!detail_) return;
   if (flag) {
-    detail_->fadeIn(kFadeSeconds);
+    if (detail_) detail_->fadeIn(kFadeSeconds);
   } else {
-    detail_->fadeOut(kFadeSeconds, [this] { closeUsedPlaneDetailVCAnimationDidStop(); });
+    closeChildScreen(detail_, kFadeSeconds);
   }
-}
-
-void UsedPlaneList::closeUsedPlaneDetailVCAnimationDidStop() {
-  if (!detail_) return;
-  detail_->removeFromParent();
-  detail_.reset();
 }
 
 void UsedPlaneList::CloseUsedPlaneDetail() {

@@ -39,8 +39,8 @@ class UsedPlaneList : public CVTLayer, public MessageCloseTarget {
   void selectRow(int row);
 
   void loadUsedPlaneDetailVC();
+  // 1 fades the detail in; 0 fades it out and removes it.
   void showUsedPlaneDetailVC(int flag);
-  void closeUsedPlaneDetailVCAnimationDidStop();
   // The detail's Back.
   void CloseUsedPlaneDetail();
   // Notice 41 (bought) or alert 44 (too little cash) closed: the detail goes and the list is
