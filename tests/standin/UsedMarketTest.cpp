@@ -1,6 +1,6 @@
 // Selling and the used market: a sale at once and a lease returned, an offer registered within
 // its price range, listed to another player of the channel and bought, withdrawn, and what is
-// refused.
+// refused; an offer that nobody buys comes back after twelve months.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -173,6 +173,15 @@ TEST_F(UsedMarketTest, AnOfferIsWithdrawnAndTooLittleCashBuysNothing) {
   EXPECT_EQ(downloadTokens(seller, 103)[kStatus], "0");
   EXPECT_EQ(ask(buyer, "plane/buy_used_plane.php", "&seller_id=" + o[0] + "&plane_idx=4"),
             "no_offer");
+
+  // Offered again, it comes back into service by itself after twelve months.
+  ASSERT_EQ(ask(seller, "plane/register_used_plane.php", "&plane_idx=4&sell_price=7900"),
+            "register_used_plane_ok");
+  for (int month = 1; month <= 12; ++month) {
+    ASSERT_EQ(tokensOf(control("turn", "channel=1")).back(), "turn_ok");
+    EXPECT_EQ(downloadTokens(seller, 103)[kStatus], std::to_string(month - 12)) << month;
+  }
+  EXPECT_EQ(offersOf(buyer, seller.company).size(), 0u);
 }
 
 }  // namespace
