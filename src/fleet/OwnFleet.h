@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
-#include <vector>
 
 #include "core/state/Records.h"
 
@@ -24,11 +21,5 @@ void removeOwnPlane(Global& g, int index);
 // codes, upgrades, route or captain, and no delivery time of its own. False, with nothing
 // changed, when the table is full.
 bool appendUsedPlane(Global& g, const UsedPlaneOffer& offer);
-
-// The list of offers ("used_plane_list_ok"): the count, then eleven tokens an offer. The table
-// has room for kMaxUsedOffers; offers past it are read and dropped. Nothing when the reply does
-// not have that layout.
-inline constexpr std::size_t kMaxUsedOffers = 100;
-std::optional<std::vector<UsedPlaneOffer>> readUsedPlaneList(std::string_view reply);
 
 }  // namespace vantorra

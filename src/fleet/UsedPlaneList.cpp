@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/protocol/FormBody.h"
+#include "core/protocol/UsedPlaneOffers.h"
 #include "core/rules/Money.h"
 #include "core/state/Global.h"
 #include "core/state/MessageIds.h"
@@ -17,7 +18,6 @@
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
-#include "fleet/OwnFleet.h"
 #include "fleet/UsedPlaneDetail.h"
 #include "fleet/UsedPlaneListHost.h"
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "StandinFixture.h"
+#include "core/protocol/UsedPlaneOffers.h"
 #include "standin/Database.h"
 
 namespace vantorra::test {
@@ -115,8 +116,11 @@ TEST_F(UsedMarketTest, AnOfferIsListedToTheChannelBoughtByAnotherAndArrivesWithT
   EXPECT_EQ(downloadTokens(seller, 103)[kStatus], "-12");
   EXPECT_EQ(ask(seller, "plane/sell_plane.php", "&plane_idx=4"), "plane_busy");
 
-  // The seeded airlines offer theirs beside it.
+  // The seeded airlines offer theirs beside it, as the game's own reader takes them.
   EXPECT_GE(offers(buyer).size(), 5u);
+  const auto read = readUsedPlaneList(ask(buyer, "plane/get_used_plane_list.php"));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->size(), offers(buyer).size());
   const std::vector<Tokens> listed = offersOf(buyer, seller.company);
   ASSERT_EQ(listed.size(), 1u);
   const Tokens& o = listed[0];
