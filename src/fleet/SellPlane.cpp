@@ -134,7 +134,7 @@ void SellPlane::setTexts() {
   changeStrokeButtonLabel(sellNowButton, trc("sell button", "Sell Now"));
   changeStrokeButtonLabel(registerButton, trc("sell button", "Register"));
   if (language == kGerman) registerLabel->setFontSize(kOptionSize - kSmallerBy);
-  if (language == kRussian) registerLabel->setFontSize(kOptionSize - kSmallerBy - adjust);
+  if (language == kRussian) registerLabel->setFontSize(kOptionSize - 2 * adjust);
   if (language >= kChineseTraditional) sixtyLabel->setFontSize(kOptionSize - adjust - kSmallerBy);
   for (Label* label : {promptLabel, sellNowLabel, registerLabel, sixtyLabel, eightyLabel}) {
     fitLabelWidth(label, label == promptLabel ? 2 * kColumnWidth : kColumnWidth);
