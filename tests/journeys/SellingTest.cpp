@@ -71,8 +71,8 @@ class SellingJourney : public JourneyFixture {
     return raw;
   }
 
-  // Waits for the box, then the player's touch on its button: OK of a confirmation, anywhere on
-  // a notice or an alert.
+  // Waits for the box, then the player's touch on its button: OK of a confirmation, the close
+  // area of a notice or an alert.
   bool answerBox(int id) {
     if (!player.waitFor([&] { return sceneMessageBox() && sceneMessageBox()->id() == id; }))
       return false;
@@ -81,7 +81,11 @@ class SellingJourney : public JourneyFixture {
     Node* button = box->kind() == BOX_CONFIRM ? static_cast<Node*>(box->okButton())
                                               : static_cast<Node*>(box->closeButton());
     if (!player.tap(button)) return false;
-    return player.waitFor([] { return sceneMessageBox() == nullptr; });
+    // The next box may follow before a frame without one: this one is gone when another stands.
+    return player.waitFor([box, id] {
+      Message* now = sceneMessageBox();
+      return now != box || now->id() != id;
+    });
   }
 
   // The market under the host, once its list has come.
