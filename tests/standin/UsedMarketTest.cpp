@@ -42,20 +42,14 @@ class UsedMarketTest : public StandinTest {
   }
   // Aircraft written while the stand-in is stopped, until the order screens exist.
   void planes(const TestPlayer& p, const std::string& values) {
-    ASSERT_EQ(standin.stop(), 0);
-    {
-      standin::Database db(data.file("standin.sqlite"));
-      const auto company = db.single("SELECT id FROM companies WHERE name = ?", p.company);
-      ASSERT_TRUE(company);
+    writeForCompany(p, [&](standin::Database& db, std::int64_t company) {
       db.run(
           "INSERT INTO planes (company_id, id, model, value, lifespan, satisfaction, seats0, "
-          "seats1, seats2, pitch0, pitch1, pitch2, route_id) SELECT " +
-          std::to_string(*company) +
-          ", id, 96, value, lifespan, 700, 150, 12, 0, 33, 55, "
-          "0, route FROM (" +
-          values + ")");
-    }
-    ASSERT_TRUE(standin.start());
+          "seats1, seats2, pitch0, pitch1, pitch2, route_id) SELECT ?, id, 96, value, lifespan, "
+          "700, 150, 12, 0, 33, 55, 0, route FROM (" +
+              values + ")",
+          company);
+    });
   }
   // The offers of the list with their eleven tokens, the seller's name second.
   std::vector<Tokens> offers(const TestPlayer& p) {
@@ -160,12 +154,9 @@ TEST_F(UsedMarketTest, AnOfferIsWithdrawnAndTooLittleCashBuysNothing) {
   ASSERT_EQ(ask(seller, "plane/register_used_plane.php", "&plane_idx=4&sell_price=7900"),
             "register_used_plane_ok");
   const Tokens o = offersOf(buyer, seller.company).at(0);
-  ASSERT_EQ(standin.stop(), 0);
-  {
-    standin::Database db(data.file("standin.sqlite"));
-    db.run("UPDATE companies SET cash = 7899 WHERE name = ?", buyer.company);
-  }
-  ASSERT_TRUE(standin.start());
+  writeForCompany(buyer, [](standin::Database& db, std::int64_t company) {
+    db.run("UPDATE companies SET cash = 7899 WHERE id = ?", company);
+  });
   EXPECT_EQ(ask(buyer, "plane/buy_used_plane.php", "&seller_id=" + o[0] + "&plane_idx=4"),
             "not_enough_cash");
   EXPECT_EQ(figure(buyer, kCash), 7'899);
