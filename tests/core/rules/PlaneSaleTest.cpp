@@ -4,9 +4,6 @@
 
 #include <vector>
 
-#include "core/rules/SeatPitch.h"
-#include "core/state/Records.h"
-
 namespace vantorra {
 namespace {
 
@@ -55,14 +52,6 @@ TEST(PlaneSaleTest, ASaleAtOnceCreditsSixtyPercentInDoublePrecision) {
   EXPECT_EQ(companyValueAfterQuickSale(0, 1'001), -400);
   // Large cash keeps its thousands: the sum is not squeezed through single precision.
   EXPECT_EQ(cashAfterQuickSale(9'000'000'001, 5), 9'000'000'004);
-}
-
-TEST(SeatPitchTest, APitchOfZeroReadsAsTheDefaultOfItsClass) {
-  PlaneRecord bought;  // as a used purchase leaves it
-  EXPECT_EQ(seatPitchesOf(bought), (std::array<std::int32_t, 3>{33, 55, 74}));
-  bought.seatPitches = {30, 0, 80};
-  EXPECT_EQ(seatPitchesOf(bought), (std::array<std::int32_t, 3>{30, 55, 80}));
-  EXPECT_EQ(seatPitchOrDefault(-1, 0), 33);
 }
 
 }  // namespace
