@@ -9,30 +9,6 @@ constexpr std::int32_t kOnOrder = 1;
 
 }  // namespace
 
-void removeOwnPlane(Global& g, int index) {
-  const int count = g.planeCount[0];
-  if (index < 0 || index >= count) return;
-  const auto at = static_cast<std::size_t>(index);
-  const std::int32_t place = g.listOrder[at];
-  for (int k = 0; k < count; ++k) {
-    if (g.listOrder[static_cast<std::size_t>(k)] > place)
-      --g.listOrder[static_cast<std::size_t>(k)];
-  }
-  for (std::size_t j = at; j + 1 < static_cast<std::size_t>(count); ++j) {
-    g.planes[0][j] = g.planes[0][j + 1];
-    g.captainNames[j] = g.captainNames[j + 1];
-    g.planeDeliveryTimes[j] = g.planeDeliveryTimes[j + 1];
-    g.listOrder[j] = g.listOrder[j + 1];
-  }
-  const auto last = static_cast<std::size_t>(count - 1);
-  g.planes[0][last] = PlaneRecord{};
-  g.captainNames[last].clear();
-  g.planeDeliveryTimes[last] = 0;
-  g.planeCount[0] = count - 1;
-  if (g.listCount > 0) --g.listCount;
-  if (g.listPosition >= g.listCount) g.listPosition = 0;
-}
-
 bool appendUsedPlane(Global& g, const UsedPlaneOffer& offer) {
   const int count = g.planeCount[0];
   if (count < 0 || static_cast<std::size_t>(count) >= kMaxPlanes) return false;

@@ -11,11 +11,6 @@ class Global;
 // Changes to the own fleet's table (slot 0) that the server has confirmed, kept dense: the
 // records, captain names, delivery times and list order move together.
 
-// Takes the aircraft at `index` out: the list order closes its gap and every later aircraft moves
-// one place down with its own captain name, delivery time and list place. `listCount` falls by
-// one, and a `listPosition` left at or past the end goes back to 0.
-void removeOwnPlane(Global& g, int index);
-
 // Appends a bought used aircraft, on order until the next turn: the last id + 1 (1 in an empty
 // fleet), the offer's figures, the model's range, speed and fuel efficiency, no pitches, seat
 // codes, upgrades, route or captain, and no delivery time of its own. False, with nothing

@@ -2,6 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
+
 #include "core/protocol/FormBody.h"
 #include "core/rules/Money.h"
 #include "core/rules/PlaneSale.h"
@@ -18,7 +20,7 @@
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
-#include "fleet/OwnFleet.h"
+#include "fleet/FleetRows.h"
 #include "fleet/SellPlaneHost.h"
 #include "fleet/SetSellPrice.h"
 
@@ -239,6 +241,8 @@ void SellPlane::saleAnswered(const std::string& reply) {
   global->cash = cashAfterQuickSale(global->cash, value);
   global->companyValue[0] = companyValueAfterQuickSale(global->companyValue[0], value);
   removeOwnPlane(*global, index);
+  global->listCount = std::max(global->listCount - 1, 0);
+  if (global->listPosition >= global->listCount) global->listPosition = 0;
   if (Hub* hub = runningHub()) hub->updateMoneyView();
 }
 

@@ -19,15 +19,15 @@ namespace {
 // Where things stand, in design points: the price between its two steppers, the warning under
 // it, the two buttons at the foot of the pop-up.
 constexpr Vec2 kBackgroundAt{568, 320};
-constexpr Vec2 kTitleAt{568, 470};
-constexpr Vec2 kPromptAt{568, 410};
-constexpr Vec2 kPriceAt{568, 340};
-constexpr Vec2 kMinusAt{408, 340};
-constexpr Vec2 kPlusAt{728, 340};
-constexpr Vec2 kWarningAt{568, 272};
+constexpr Vec2 kTitleAt{568, 478};
+constexpr Vec2 kPromptAt{568, 420};
+constexpr Vec2 kPriceAt{568, 362};
+constexpr Vec2 kMinusAt{388, 362};
+constexpr Vec2 kPlusAt{748, 362};
+constexpr Vec2 kWarningAt{568, 276};
 constexpr Vec2 kCancelAt{448, 188};
 constexpr Vec2 kOkAt{688, 188};
-constexpr float kTextWidth = 560;
+constexpr float kTextWidth = 540;
 constexpr float kButtonMargin = 16;
 
 constexpr float kTitleSize = 26;

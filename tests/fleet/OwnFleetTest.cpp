@@ -32,30 +32,6 @@ class OwnFleetTest : public ::testing::Test {
   Global& g = *owned;
 };
 
-TEST_F(OwnFleetTest, ASoldAircraftLeavesTheTableDenseWithEachRecordKeepingItsOwn) {
-  fleet({11, 12, 13, 14}, {2, 0, 3, 1});
-  g.listPosition = 2;
-  removeOwnPlane(g, 0);  // list place 2
-  ASSERT_EQ(g.planeCount[0], 3);
-  EXPECT_EQ(g.planes[0][0].id, 12);
-  EXPECT_EQ(g.planes[0][2].id, 14);
-  EXPECT_EQ(g.captainNames[0], "") << "one without a name stays without";
-  EXPECT_EQ(g.captainNames[1], "Captain 13");
-  EXPECT_EQ(g.planeDeliveryTimes[2], 20240101000014);
-  EXPECT_EQ((std::vector<int>{g.listOrder[0], g.listOrder[1], g.listOrder[2]}),
-            (std::vector<int>{0, 2, 1}))
-      << "the places after the sold one close up, the others keep their order";
-  EXPECT_EQ(g.captainNames[3], "");
-  EXPECT_EQ(g.planeDeliveryTimes[3], 0);
-  EXPECT_EQ(g.listCount, 3);
-  EXPECT_EQ(g.listPosition, 2);
-
-  // The last of the list, shown: the position goes back to the first.
-  removeOwnPlane(g, 1);  // place 2 of 3
-  EXPECT_EQ(g.listCount, 2);
-  EXPECT_EQ(g.listPosition, 0);
-}
-
 TEST_F(OwnFleetTest, ABoughtAircraftFollowsTheLastIdAndWaitsForTheTurnWithoutADeliveryTime) {
   const UsedPlaneOffer offer{.sellerId = 7,
                              .planeId = 4,

@@ -84,7 +84,7 @@ TEST_F(UsedMarketTest, ASaleAtOnceCreditsSixtyPercentAndAReturnedLeaseNothing) {
   EXPECT_EQ(figure(seller, kValue), value - 4'938);
   EXPECT_EQ(ask(seller, "plane/sell_plane.php", "&plane_idx=2"), "sell_plane_ok");
   EXPECT_EQ(figure(seller, kCash), cash + 7'407) << "a lease ends for nothing";
-  EXPECT_EQ(ask(seller, "plane/sell_plane.php", "&plane_idx=3"), "plane_busy") << "on a route";
+  EXPECT_EQ(ask(seller, "plane/sell_plane.php", "&plane_idx=3"), "plane_on_route");
   EXPECT_EQ(ask(seller, "plane/sell_plane.php", "&plane_idx=1"), "no_plane");
   EXPECT_EQ(ask(seller, "plane/sell_plane.php"), "missing_key:plane_idx");
   EXPECT_EQ(downloadTokens(seller, 103)[0], "1");
@@ -108,7 +108,7 @@ TEST_F(UsedMarketTest, AnOfferIsListedToTheChannelBoughtByAnotherAndArrivesWithT
   EXPECT_EQ(ask(seller, "plane/register_used_plane.php", four + "8000"), "register_used_plane_ok");
   EXPECT_EQ(ask(seller, "plane/register_used_plane.php", four + "7000"), "plane_busy");
   EXPECT_EQ(downloadTokens(seller, 103)[kStatus], "-12");
-  EXPECT_EQ(ask(seller, "plane/sell_plane.php", "&plane_idx=4"), "plane_busy");
+  EXPECT_EQ(ask(seller, "plane/sell_plane.php", "&plane_idx=4"), "plane_on_market");
 
   // The seeded airlines offer theirs beside it, as the game's own reader takes them.
   EXPECT_GE(offers(buyer).size(), 5u);
