@@ -7,6 +7,7 @@
 #include "standin/MonthModel.h"
 #include "standin/Players.h"
 #include "standin/Rankings.h"
+#include "standin/UsedMarket.h"
 #include "standin/World.h"
 
 namespace vantorra::standin {
@@ -36,6 +37,7 @@ void Settler::run() {
   writeRoutes();
   writeAirports();
   agePlanes();
+  deliverBoughtPlanes(db_, channel_.number);
   writeCompanies();
   writeRanks(before);
   writeWorld();

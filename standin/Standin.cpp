@@ -4,6 +4,7 @@
 
 #include "standin/Areas.h"
 #include "standin/Seed.h"
+#include "standin/UsedMarket.h"
 
 namespace vantorra::standin {
 
@@ -34,6 +35,7 @@ Standin::Standin(Options options)
   addInfoArea(router_);
   addPlaneArea(router_);
   addOwnedPlaneArea(router_);
+  addUsedMarket(router_);
   addAirportArea(router_);
   addMessageArea(router_);
   addChangeUserInfoArea(router_);

@@ -22,6 +22,7 @@
 #include "engine/Sprite.h"
 #include "fleet/CabinWorkspace.h"
 #include "fleet/FleetRows.h"
+#include "fleet/SellPlane.h"
 
 namespace vantorra {
 namespace {
@@ -84,6 +85,8 @@ PlaneDetail* runningPlaneDetail() {
   Scene* scene = Director::instance().runningScene();
   return scene ? dynamic_cast<PlaneDetail*>(screenUnderMain(*scene, {TAG_SCREEN_1})) : nullptr;
 }
+
+constexpr float kSellFadeSeconds = 0.2f;
 
 // Closing notices 40, 45, 46 and 65 reach the detail.
 void routeCloses() {
@@ -377,7 +380,12 @@ void PlaneDetail::SellThisPlane(Node*) {
     askToConfirm(MSG_CONFIRM_RETURN_PLANE);
     return;
   }
-  // Selling an owned aircraft opens the selling pop-up.
+  if (loadChildScreen(sellPlane_, 1, TAG_SCREEN_2)) sellPlane_->fadeIn(kSellFadeSeconds);
+}
+
+void PlaneDetail::CloseSellThisPlane() {
+  PlaySound_back_button();
+  closeChildScreen(sellPlane_, kSellFadeSeconds);
 }
 
 void PlaneDetail::Renovation(Node*) {
@@ -467,10 +475,15 @@ void PlaneDetail::withdrawn(const std::string& reply) {
 void PlaneDetail::ChangeViewByMessageClose(int messageId) {
   switch (messageId) {
     case MSG_RENOVATION_DONE:
+      updateView();
+      break;
     case MSG_PLANE_ON_MARKET:
+      closeChildScreen(sellPlane_, kSellFadeSeconds);
       updateView();
       break;
     case MSG_PLANE_SOLD:
+      closeChildScreen(sellPlane_, kSellFadeSeconds);
+      [[fallthrough]];
     case MSG_PLANE_RETURNED:
       sellButton->setEnabled(true);
       if (global->listCount == 0) {

@@ -10,8 +10,11 @@
 #include "core/ui/MessageCloseTarget.h"
 #include "core/ui/RecordHolder.h"
 #include "fleet/CaptainSprites.h"
+#include "fleet/SellPlaneHost.h"
 
 namespace vantorra {
+
+class SellPlane;
 
 class Label;
 class Menu;
@@ -22,7 +25,7 @@ class Sprite;
 // One aircraft of the own fleet: its picture, state or route, captain, cabin, figures and
 // upgrades, stepped through in the order of the list it was opened from. Its buttons return a
 // leased aircraft, withdraw one from the used market, and open the captain editor and the route.
-class PlaneDetail : public CVTLayer, public RecordHolder, public MessageCloseTarget {
+class PlaneDetail : public CVTLayer, public RecordHolder, public SellPlaneHost {
  public:
   static constexpr int kTouchPriority = -149;
   static constexpr int kMenuPriority = -150;
@@ -39,6 +42,9 @@ class PlaneDetail : public CVTLayer, public RecordHolder, public MessageCloseTar
   void Right(Node* sender);
   // Returns a leased aircraft (after a confirm) or withdraws one from the market.
   void SellThisPlane(Node* sender);
+  // The selling pop-up's exit.
+  void CloseSellThisPlane() override;
+  SellPlane* sellPlane() const { return sellPlane_.get(); }
   void Renovation(Node* sender);
   // The Yes of this screen's confirm boxes, by the shown box's id.
   void CloseMessageYes();
@@ -82,6 +88,7 @@ class PlaneDetail : public CVTLayer, public RecordHolder, public MessageCloseTar
   MenuItemSprite* sellButton = nullptr;
 
  private:
+  std::shared_ptr<SellPlane> sellPlane_;
   void createLayout();
   void step(int by);
   const PlaneRecord& plane() const;
