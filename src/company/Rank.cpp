@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "account/SendMail.h"
 #include "company/CompanyFigures.h"
 #include "company/CompanyWidgets.h"
 #include "core/protocol/LogoCache.h"
+#include "core/protocol/Reply.h"
 #include "core/rules/Money.h"
 #include "core/rules/TableLookups.h"
 #include "core/state/Global.h"
 #include "core/text/Translate.h"
 #include "core/ui/Builders.h"
 #include "core/ui/CustomScrollView.h"
+#include "core/ui/MessageBox.h"
 #include "core/ui/RecycledList.h"
 #include "core/ui/Sound.h"
 #include "engine/Label.h"
@@ -437,8 +440,48 @@ void Rank::viewRoute(int row) {
   if (Hub* hub = runningHub()) hub->changeView();
 }
 
-void Rank::sendMail(int) {
+// A mail to the owner of a row's company, through the one compose panel.
+void Rank::sendMail(int row) {
   PlaySound_next_button();
+  const RowSlot& s = slotOfRow(row);
+  if (s.entry < 0 || composePanel_) return;
+  if (SendMail* panel = SendMail::open(*this, composePanel_, kComposeZ))
+    panel->setRecipient(global->rankingNicknames[list][s.entry], true);
+}
+
+int Rank::composeTouchPriority() const {
+  return SendMail::kOverScreen;
+}
+
+void Rank::Send() {
+  if (!composePanel_) return;
+  global->messageYesHandler = [this] { CloseMessageYes(); };
+  showMessageBox(BOX_CONFIRM, MSG_CONFIRM_SEND_MAIL);
+}
+
+void Rank::CloseSendMail() {
+  SendMail::close(composePanel_);
+}
+
+void Rank::CloseMessageYes() {
+  const int shown = global->messageId;
+  showMessageVC(false, false);
+  if (shown != MSG_CONFIRM_SEND_MAIL || !composePanel_) return;
+  sending_ = composePanel_->outgoing();
+  requestToServer(sending_.request(*global, kMailTag));
+}
+
+// Any other answer, the turn change's too, is a communication error; the panel stays open.
+void Rank::responseFromServer(const std::string& reply) {
+  if (requestTag != kMailTag) return;
+  if (reply != OutgoingMail::kSuccess) {
+    global->messageExtraText = bracketed(reply);
+    showDelayMessageBox(BOX_ALERT, MSG_COMMUNICATION_ERROR);
+    return;
+  }
+  sending_.archive(*global);
+  SendMail::close(composePanel_);
+  showDelayMessageBox(BOX_NOTICE, MSG_MAIL_SENT);
 }
 
 }  // namespace vantorra

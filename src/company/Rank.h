@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "account/MailSender.h"
+#include "account/OutgoingMail.h"
 #include "core/state/Capacities.h"
 #include "core/ui/CVTLayer.h"
 
 namespace vantorra {
+
+class SendMail;
 
 class Label;
 class Menu;
@@ -24,7 +28,7 @@ struct RankEntry;
 // top 100 as downloaded, with each company's place and its change, past top-ten finishes, logo,
 // alliance, name, owner, figure, routes and fleet, and the player's own place in a bar below.
 // A row's view button shows that company on the map.
-class Rank : public CVTLayer {
+class Rank : public CVTLayer, public MailSender {
  public:
   static constexpr int kTouchPriority = -149;
   static constexpr int kMenuPriority = -150;
@@ -34,6 +38,8 @@ class Rank : public CVTLayer {
   static constexpr float kRowOffset = 4;
   static constexpr int kRowSlots = 12;
   static constexpr int kColumns = 13;
+  static constexpr int kMailTag = 0;
+  static constexpr int kComposeZ = 1;
   static constexpr int kUnranked = 30000;
 
   // The columns of a row, left to right.
@@ -75,6 +81,13 @@ class Rank : public CVTLayer {
   void Cargo(Node* sender);
   void viewRoute(int row);
   void sendMail(int row);
+  // The compose panel's buttons, the confirmation's Yes and the mail's answer.
+  void Send() override;
+  void CloseSendMail() override;
+  int composeTouchPriority() const override;
+  void CloseMessageYes();
+  void responseFromServer(const std::string& reply) override;
+  SendMail* composePanel() const { return composePanel_.get(); }
 
   const RowSlot& slotOfRow(int row) const;
   // The entry of the list shown at display row `row`: the one whose row is it, else the first.
@@ -97,6 +110,8 @@ class Rank : public CVTLayer {
   Menu* menu = nullptr;
 
  private:
+  std::shared_ptr<SendMail> composePanel_;
+  OutgoingMail sending_;
   void createLayout();
   std::shared_ptr<Node> makeRow(int slot);
   void showLogo(Sprite* logo, const RankEntry& entry, const std::string& company);

@@ -5,12 +5,21 @@
 #include <string>
 
 #include "../main/HubScreenFixture.h"
+#include "account/SendMail.h"
+#include "account/SentMailArchive.h"
 #include "core/protocol/LogoCache.h"
+#include "core/state/MessageIds.h"
 #include "core/ui/CustomScrollView.h"
+#include "core/ui/Message.h"
+#include "core/ui/MessageBox.h"
 #include "core/ui/RecycledList.h"
+#include "engine/EditBox.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "support/AppFixture.h"
+#include "support/LoopbackServer.h"
+#include "support/TestAddress.h"
 
 namespace vantorra {
 namespace {
@@ -175,6 +184,53 @@ TEST_F(RankTest, TheViewButtonShowsThatCompanyAndTheOwnRowsDoesNothing) {
   EXPECT_EQ(hub->count("changeView"), 1);
   tap(Vec2(64, 44));
   EXPECT_EQ(hub->count("CloseRank"), 1);
+}
+
+TEST_F(RankTest, AMailToARowsOwnerIsConfirmedSentArchivedAndAFailureKeepsThePanel) {
+  const std::string address = test::testAddress(4);
+  test::LoopbackServer server(address, test::kFirstServerPort);
+  ASSERT_TRUE(server.ok());
+  Global& g = global();
+  g.serverUrlFormat = "http://" + address + ":" + std::to_string(test::kFirstServerPort) + "/%s";
+  g.userId = "mina";
+  g.userPassword = "pw";
+  g.nickname = "Mina";
+  g.serverNow = 20240612235959;
+  fill(10);
+  g.myRanks = {1, 1, 1};
+  Rank& rank = open();
+  const Vec2 rowTop = Vec2(112, 80 + 416);
+  tap(rowTop + Vec2(852 + 20, -3 * 56 - 20));  // row 3's mail button
+  frames(10);
+  SendMail* panel = rank.composePanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->outgoing().recipient, "owner3");
+  panel->contentBox->setText("a&b+c`d");
+
+  const auto confirmAndWait = [&] {
+    rank.Send();
+    ASSERT_NE(sceneMessageBox(), nullptr);
+    EXPECT_EQ(sceneMessageBox()->id(), MSG_CONFIRM_SEND_MAIL);
+    g.messageYesHandler();
+    ASSERT_TRUE(waitFor([&] { return rank.pendingRequests() == 0 && sceneMessageBox(); }));
+  };
+  server.answer("RU_Dodove/message/send_message_2.php", "Sorry. Now the turn is changing");
+  confirmAndWait();
+  EXPECT_EQ(sceneMessageBox()->id(), MSG_COMMUNICATION_ERROR);
+  EXPECT_NE(rank.composePanel(), nullptr);
+  showMessageVC(false, false);
+
+  server.answer("RU_Dodove/message/send_message_2.php", "message_send_ok");
+  confirmAndWait();
+  EXPECT_EQ(sceneMessageBox()->id(), MSG_MAIL_SENT);
+  const std::string& body = server.seen().back().body;
+  EXPECT_NE(body.find("to_nickname=owner3"), std::string::npos) << body;
+  EXPECT_NE(body.find("content=a%26b%2bcd"), std::string::npos) << body;
+  frames(10);
+  EXPECT_EQ(rank.composePanel(), nullptr);
+  const std::vector<SentMailEntry> sent = SentMailArchive::playerMail(g).read();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].recipient, "owner3");
 }
 
 }  // namespace
