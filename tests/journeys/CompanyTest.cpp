@@ -1,7 +1,7 @@
 // A player runs the company's desk: raises the employee rate and the advertising, buys fuel,
 // plays three months, and finds the report, the statement, the graphs and the staff and
 // investment screens agreeing with each other and with what the server holds; then scrolls the
-// three rankings of a full channel.
+// three rankings of a full channel and writes to the owner of one of the last rows.
 #include <fmt/format.h>
 
 #include "JourneyFixture.h"
@@ -14,6 +14,7 @@
 #include "company/Rank.h"
 #include "company/Report.h"
 #include "core/rules/Money.h"
+#include "core/state/MessageIds.h"
 #include "core/ui/CustomScrollView.h"
 #include "core/ui/Message.h"
 #include "core/ui/MessageBox.h"
@@ -23,6 +24,7 @@
 #include "main/GameMain.h"
 #include "main/Money.h"
 #include "main/TurnOver.h"
+#include "standin/Database.h"
 
 namespace vantorra::test {
 namespace {
@@ -220,6 +222,37 @@ TEST_F(CompanyJourney, TheThreeRankingsOfAFullChannelScrollAHundredRows) {
                 std::to_string(g.rankings[board.list][slot.entry].rank));
     }
   }
+  // A mail to the owner of one of the last rows, through the compose panel.
+  int to = -1;
+  for (int row = 99; row >= 88 && to < 0; --row) {
+    const Rank::RowSlot& slot = board.slotOfRow(row);
+    const Size button = slot.mailButton->contentSize();
+    const Vec2 middle =
+        slot.mailButton->convertToWorldSpace(Vec2(button.width / 2, button.height / 2));
+    if (board.scrollList->scrollView()->isWorldPointInView(middle) &&
+        g.rankingNicknames[board.list][slot.entry].rfind("Flyer ", 0) == 0)
+      to = row;
+  }
+  ASSERT_GE(to, 0);
+  const int entry = board.slotOfRow(to).entry;
+  const std::string company = g.rankingCompanyNames[board.list][entry];
+  ASSERT_TRUE(player.tap(board.slotOfRow(to).mailButton));
+  ASSERT_TRUE(player.waitFor([&] { return player.caption("0 / 210") != nullptr; }));
+  player.play(0.3f);
+  ASSERT_TRUE(player.type("0 / 210", "Fancy an alliance?"));
+  ASSERT_TRUE(player.tapCaption("Send"));
+  ASSERT_EQ(boxNow(), MSG_CONFIRM_SEND_MAIL);
+  ASSERT_TRUE(confirm());
+  ASSERT_EQ(boxNow(), MSG_MAIL_SENT);
+  ASSERT_TRUE(closeTheBox());
+  {
+    standin::Database db(data.file("standin.sqlite"));
+    EXPECT_EQ(db.count("SELECT count(*) FROM mails WHERE content = 'Fancy an alliance?' AND "
+                       "to_company_id = (SELECT id FROM companies WHERE name = ?)",
+                       company),
+              1);
+  }
+
   ASSERT_TRUE(player.tapPicture(kBack));
   ASSERT_TRUE(player.waitFor([&] { return hub().subScreen(SubScreen::Rank) == nullptr; }));
   EXPECT_TRUE(hub().money()->isVisible());
