@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "account/MailRow.h"
+#include "account/SendMail.h"
 #include "core/protocol/LogoCache.h"
 #include "core/protocol/Reply.h"
 #include "core/state/Global.h"
@@ -20,8 +22,6 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
-#include "account/MailRow.h"
-#include "account/SendMail.h"
 
 namespace vantorra {
 namespace {

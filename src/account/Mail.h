@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/CVTLayer.h"
-#include "core/ui/PrivateMessageOwner.h"
 #include "account/MailList.h"
 #include "account/MailSender.h"
 #include "account/OutgoingMail.h"
 #include "account/SentMailArchive.h"
+#include "core/ui/CVTLayer.h"
+#include "core/ui/PrivateMessageOwner.h"
 
 namespace vantorra {
 

@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "account/MailList.h"
+#include "account/OutgoingMail.h"
+#include "account/SentMailArchive.h"
 #include "core/protocol/LogoCache.h"
 #include "core/text/Translate.h"
 #include "core/ui/Builders.h"
@@ -12,9 +15,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
-#include "account/MailList.h"
-#include "account/OutgoingMail.h"
-#include "account/SentMailArchive.h"
 
 namespace vantorra {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/protocol/Request.h"
 #include "account/SentMailArchive.h"
+#include "core/protocol/Request.h"
 
 namespace vantorra {
 

@@ -2,6 +2,7 @@
 
 #include <fmt/printf.h>
 
+#include "account/MailSender.h"
 #include "core/rules/EntryRules.h"
 #include "core/state/Global.h"
 #include "core/state/Ids.h"
@@ -15,7 +16,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
-#include "account/MailSender.h"
 
 namespace vantorra {
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "account/OutgoingMail.h"
 #include "core/ui/VTLayer.h"
 #include "engine/Geometry.h"
-#include "account/OutgoingMail.h"
 
 namespace vantorra {
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "../main/HubScreenFixture.h"
+#include "account/MailRow.h"
+#include "account/SendMail.h"
 #include "core/protocol/LogoCache.h"
 #include "core/ui/CustomScrollView.h"
 #include "core/ui/MessageBox.h"
@@ -18,8 +20,6 @@
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "account/MailRow.h"
-#include "account/SendMail.h"
 #include "support/LoopbackServer.h"
 
 namespace vantorra {

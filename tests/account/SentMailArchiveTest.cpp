@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "account/OutgoingMail.h"
 #include "core/state/Global.h"
 #include "engine/FileUtils.h"
-#include "account/OutgoingMail.h"
 #include "support/TempDir.h"
 
 namespace vantorra {

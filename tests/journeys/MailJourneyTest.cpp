@@ -2,15 +2,15 @@
 // mail to everyone for a credit, removals on both tabs, and the sent tab after a restart. Each
 // game ends holding what the server holds.
 #include "JourneyFixture.h"
+#include "account/Mail.h"
+#include "account/MailRow.h"
+#include "account/SendMail.h"
 #include "core/state/Ids.h"
 #include "core/ui/CustomScrollView.h"
 #include "core/ui/MessageInMail.h"
 #include "core/ui/RecycledList.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
-#include "account/Mail.h"
-#include "account/MailRow.h"
-#include "account/SendMail.h"
 #include "main/TurnOver.h"
 
 namespace vantorra::test {

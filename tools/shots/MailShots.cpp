@@ -7,13 +7,13 @@
 
 #include "ShotCatalogue.h"
 #include "ShotMap.h"
+#include "account/Mail.h"
+#include "account/SendMail.h"
 #include "core/state/Global.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
-#include "account/Mail.h"
-#include "account/SendMail.h"
 
 namespace vantorra {
 namespace {
