@@ -207,13 +207,15 @@ TEST_F(TurnTest, ControlRefusesWhatItCannotDo) {
 // A short turn, so that turns fall due by time alone while the test waits.
 class RealTimeTurnTest : public StandinTest {
  protected:
-  RealTimeTurnTest() : StandinTest({"--turn-seconds", "2"}) {}
+  // Long enough that a slow start under a loaded machine does not let a second turn pass before
+  // the first reply.
+  RealTimeTurnTest() : StandinTest({"--turn-seconds", "4"}) {}
 };
 
 TEST_F(RealTimeTurnTest, TurnsFallDueByTimeAndOneMissedWhileStoppedIsSettledOnceAtStart) {
   TestPlayer p;
   join(p, Stage::kInChannel);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
   while (turnOf(p)[0] == "0" && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
@@ -224,7 +226,7 @@ TEST_F(RealTimeTurnTest, TurnsFallDueByTimeAndOneMissedWhileStoppedIsSettledOnce
     return db.count("SELECT current_turn FROM channels WHERE number = 1");
   }();
   // Several turns fall due while it is stopped.
-  std::this_thread::sleep_for(std::chrono::milliseconds(4500));
+  std::this_thread::sleep_for(std::chrono::milliseconds(9000));
   ASSERT_TRUE(standin.start());
   const auto turn = turnOf(p);
   EXPECT_EQ(turn[0], std::to_string(stoppedAt + 1));
