@@ -466,7 +466,7 @@ class Backdrop : public Painter {
       const Iso stand{g, 1};
       add(fmt::format(
           "<path d=\"{}\" fill=\"none\" stroke=\"{}\" stroke-width=\"1.6\"/>",
-          pathOf({stand.at(-46, -28), stand.at(46, -28), stand.at(46, 14), stand.at(-46, 14)}),
+          pathOf({stand.at(-46, -28), stand.at(46, -28), stand.at(46, 10), stand.at(-46, 10)}),
           hex(d(rgb(0xF5F5F0)))));
       standEquipment(g);
     }
