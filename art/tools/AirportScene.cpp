@@ -652,19 +652,53 @@ void drawTerminal(Kit& kit, int style, int level, bool night) {
       p.box(iso, x, y0 + 10, height, 16, 14, 6, shade(roof, 0.15), shade(roof, -0.1),
             shade(roof, -0.25));
   }
-  // Piers toward the apron, with their jet bridges.
-  const int piers = std::min(1 + level / 2, 4);
+  // Piers out to the stands in use at this level (one for each runway), a corridor along the
+  // front to those beyond the hall's ends, and a jet bridge to the parked aircraft's door. A
+  // stand beyond the picture's reach is served by the apron bus; a hall that reaches none of
+  // its stands keeps short piers of its own.
+  const double pierHeight = height * 0.55;
+  auto pier = [&](double px, double reach) {
+    p.box(iso, px, y0 + depth, 0, 18, reach, pierHeight, shade(roof, 0.05), wall,
+          shade(wall, -0.22));
+    p.windowsLeft(iso, px, y0 + depth, 0, 18, reach, pierHeight, 1, 6, glass, glassOpacity);
+  };
+  auto corridor = [&](double from, double to) {
+    p.box(iso, from, y0 + depth, 0, to - from, 14, pierHeight * 0.8, shade(roof, 0.05), wall,
+          shade(wall, -0.22));
+    p.windowsLeft(iso, from, y0 + depth, 0, to - from, 14, pierHeight * 0.8, 1, 6, glass,
+                  glassOpacity);
+  };
+  const Rgb bridge = dusk(rgb(0x9AA4AC), night);
+  const int stands = std::min(3, (level + 1) / 2);
+  int served = 0;
+  for (int k = 0; k < stands; ++k) {
+    // The stand in the hall's own coordinates, the pier over the aircraft's nose, ending at the
+    // stand's far edge.
+    const Point g = place.at(kGate[k]);
+    const double across = g.x - front.x, down = g.y - front.y;
+    const double gx = down + across / 2, gy = down - across / 2;
+    const double px = gx - 34, reach = gy - 30 - (y0 + depth);
+    const Point lowest = iso.at(px + 18, y0 + depth + reach);
+    const Point leftmost = iso.at(std::min(px, x0), y0 + depth + reach);
+    if (reach < 12 || lowest.y > h - 6 || leftmost.x < 4 ||
+        iso.at(px + 18, y0 + depth).x > kit.svg.width() - 4)
+      continue;
+    if (px < x0) corridor(px, x0);
+    if (px + 18 > x0 + length) corridor(x0 + length, px + 18);
+    pier(px, reach);
+    p.line(iso.at(px + 9, y0 + depth + reach, 4), iso.at(gx - 24, gy - 8, 4), bridge, 5);
+    ++served;
+  }
+  const int piers = served > 0 ? 0 : std::min(1 + level / 2, 4);
   for (int k = 0; k < piers; ++k) {
     const double px = x0 + length * (0.12 + 0.8 * k / std::max(piers, 1));
     // Piers end inside the picture, short of its lower edge.
     const double reach =
         std::min(30.0 + 6 * level, 2 * (h - 8 - front.y) - (px + 18) + (y0 + depth));
     if (reach < 10) continue;
-    p.box(iso, px, y0 + depth, 0, 18, reach, height * 0.55, shade(roof, 0.05), wall,
-          shade(wall, -0.22));
-    p.windowsLeft(iso, px, y0 + depth, 0, 18, reach, height * 0.55, 1, 6, glass, glassOpacity);
+    pier(px, reach);
     const Point base = iso.at(px + 18, y0 + depth + reach * 0.7, 6);
-    p.line(base, {base.x + 24, base.y + 2}, dusk(rgb(0x9AA4AC), night), 5);
+    p.line(base, {base.x + 24, base.y + 2}, bridge, 5);
   }
   // Red obstruction lights along the roof by night.
   if (night) {
