@@ -55,6 +55,46 @@ constexpr std::array<std::array<std::array<double, 2>, 8>, 2> kTerminalAt{{
 const std::array<Placement, 3> kRunways{Placement{{578, 372}, 828, 418},
                                         Placement{{504, 332}, 844, 428},
                                         Placement{{414, 286}, 844, 428}};
+// A runway's paved half-width with its shoulders, in points across it.
+constexpr double kRunwayHalfWidth = 28;
+// The service road from the fuel farm past the shop and the warehouse (game field), and its
+// half-width.
+const Point kServiceRoadFrom{-150, 425};
+const Point kServiceRoadTo{760, -30};
+constexpr double kServiceRoadHalfWidth = 10;
+
+// A piece the game draws scaled at a point of its field: the maintenance shop and the warehouse.
+struct ScaledPlacement {
+  Point middle;  // game field, y up
+  double w, h;   // the picture
+  double scaleX, scaleY;
+  Point at(Point game) const {  // game field -> picture, y down
+    return {(game.x - middle.x) / scaleX + w / 2, h / 2 - (game.y - middle.y) / scaleY};
+  }
+};
+const ScaledPlacement kShopPlace{{302, 242}, 280, 180, 0.957, 0.956};
+const ScaledPlacement kWarehousePlace{{496, 138}, 334, 200, 0.898, 0.9};
+
+// The ground between the third runway and the service road, where the shop and the warehouse
+// stand, as the band of the picture's isometric rows: a row is the line y - x / 2 = c, and a box
+// of the projection whose footprint starts at row c0 covers rows c0 - height to c0 + depth.
+struct Rows {
+  double top, bottom;
+};
+double rowOf(Point p) {
+  return p.y - p.x / 2;
+}
+Rows groundBetweenRunwayAndRoad(const ScaledPlacement& place) {
+  // Both edges run nearly along the projection's x axis: their points level with the piece's
+  // middle fix their rows.
+  auto levelWith = [&](Point a, Point b) {
+    return place.at(lerp(a, b, (place.middle.x - a.x) / (b.x - a.x)));
+  };
+  const Point runway = levelWith(kRunwayStart[2], kRunwayEnd[2]);
+  const Point road = levelWith(kServiceRoadFrom, kServiceRoadTo);
+  const double across = std::sqrt(1.25) / place.scaleY;  // rows per point across a row
+  return {rowOf(runway) + kRunwayHalfWidth * across, rowOf(road) - kServiceRoadHalfWidth * across};
+}
 
 // --- drawing helpers -----------------------------------------------------------------------
 
@@ -374,8 +414,8 @@ class Backdrop : public Painter {
 
   // The road that serves the fuel farm, the maintenance shop and the warehouse's yard.
   void serviceRoads() {
-    const Point a = at({-150, 425}), b = at({760, -30});
-    fill(pathOf(strip(a, b, 20)), asphalt());
+    const Point a = at(kServiceRoadFrom), b = at(kServiceRoadTo);
+    fill(pathOf(strip(a, b, 2 * kServiceRoadHalfWidth)), asphalt());
     line(a, b, d(rgb(0xE8E2C8)), 1.2, 0.7, "10 10");
     // Spurs up to the tanks, the shop and the warehouse.
     for (Point spur : {Point{150, 322}, Point{302, 242}, Point{520, 120}}) {
@@ -420,19 +460,33 @@ class Backdrop : public Painter {
       std::vector<Point> lead;
       for (Point q : {kTaxiIn[k], kGate[k], kPushBack[k], kTaxiOut[k]}) lead.push_back(at(q));
       polyline(lead, d(rgb(0xF2C230)), 1.6, 0.95);
-      // The stand: its box and the lead-in line.
+      // The stand: its box around the parked aircraft (its nose to the upper left along the
+      // taxiway), from the taxiway's edge toward the terminal.
       const Point g = at(kGate[k]);
-      Iso stand{{g.x - 4, g.y - 22}, 1};
+      const Iso stand{g, 1};
       add(fmt::format(
           "<path d=\"{}\" fill=\"none\" stroke=\"{}\" stroke-width=\"1.6\"/>",
-          pathOf({stand.at(-22, -6), stand.at(30, -6), stand.at(30, 26), stand.at(-22, 26)}),
+          pathOf({stand.at(-46, -28), stand.at(46, -28), stand.at(46, 10), stand.at(-46, 10)}),
           hex(d(rgb(0xF5F5F0)))));
+      standEquipment(g);
     }
     // Holding bars before the thresholds.
     for (std::size_t k = 0; k < 3; ++k) {
       const Point p = at(lerp(kHoldPoint, kRunwayStart[k], 0.75));
       line({p.x - 9, p.y - 9}, {p.x + 9, p.y + 9}, d(rgb(0xF2C230)), 2.2);
     }
+  }
+
+  // The stands are served from the apron: stairs at the parked aircraft's front door (its nose
+  // turns to the upper left) and a bus on the terminal's side, clear of the paths in and out.
+  void standEquipment(Point aircraft) {
+    const Iso stand{aircraft, 1};
+    const Rgb white = d(rgb(0xE8ECEE));
+    box(stand, -32, -22, 0, 9, 5, 3, shade(white, 0.05), white, shade(white, -0.25));
+    line(stand.at(-28, -19, 3), stand.at(-23, -7), d(rgb(0x9AA4AC)), 2.6);
+    const Rgb paint = d(rgb(0x2F7FC8));
+    box(stand, 6, -46, 0, 26, 8, 8, shade(white, 0.08), paint, shade(paint, -0.25));
+    windowsLeft(stand, 6, -46, 0, 26, 8, 8, 1, 5, night_ ? c("amber") : d(rgb(0xBFD8EA)), 0.9);
   }
 
   // The control tower beyond the apron, where the radar turns on its roof.
@@ -491,7 +545,7 @@ void drawRunway(Kit& kit, int form, bool night) {
     a = lerp(a, a2, 0.5);
     b = lerp(b, b2, 0.5);
   }
-  const double width = 46;
+  const double width = 2 * kRunwayHalfWidth - 10;
   const Rgb tarmac = dusk(rgb(0x4A5157), night);
   const Rgb paint = dusk(rgb(0xF4F4EE), night);
   p.fill(pathOf(strip(a, b, width + 10, 34)), dusk(rgb(0x8E968C), night), 0.55);  // shoulders
@@ -598,19 +652,53 @@ void drawTerminal(Kit& kit, int style, int level, bool night) {
       p.box(iso, x, y0 + 10, height, 16, 14, 6, shade(roof, 0.15), shade(roof, -0.1),
             shade(roof, -0.25));
   }
-  // Piers toward the apron, with their jet bridges.
-  const int piers = std::min(1 + level / 2, 4);
+  // Piers out to the stands in use at this level (one for each runway), a corridor along the
+  // front to those beyond the hall's ends, and a jet bridge to the parked aircraft's door. A
+  // stand beyond the picture's reach is served by the apron bus; a hall that reaches none of
+  // its stands keeps short piers of its own.
+  const double pierHeight = height * 0.55;
+  auto pier = [&](double px, double reach) {
+    p.box(iso, px, y0 + depth, 0, 18, reach, pierHeight, shade(roof, 0.05), wall,
+          shade(wall, -0.22));
+    p.windowsLeft(iso, px, y0 + depth, 0, 18, reach, pierHeight, 1, 6, glass, glassOpacity);
+  };
+  auto corridor = [&](double from, double to) {
+    p.box(iso, from, y0 + depth, 0, to - from, 14, pierHeight * 0.8, shade(roof, 0.05), wall,
+          shade(wall, -0.22));
+    p.windowsLeft(iso, from, y0 + depth, 0, to - from, 14, pierHeight * 0.8, 1, 6, glass,
+                  glassOpacity);
+  };
+  const Rgb bridge = dusk(rgb(0x9AA4AC), night);
+  const int stands = std::min(3, (level + 1) / 2);
+  int served = 0;
+  for (int k = 0; k < stands; ++k) {
+    // The stand in the hall's own coordinates, the pier over the aircraft's nose, ending at the
+    // stand's far edge.
+    const Point g = place.at(kGate[k]);
+    const double across = g.x - front.x, down = g.y - front.y;
+    const double gx = down + across / 2, gy = down - across / 2;
+    const double px = gx - 34, reach = gy - 30 - (y0 + depth);
+    const Point lowest = iso.at(px + 18, y0 + depth + reach);
+    const Point leftmost = iso.at(std::min(px, x0), y0 + depth + reach);
+    if (reach < 12 || lowest.y > h - 6 || leftmost.x < 4 ||
+        iso.at(px + 18, y0 + depth).x > kit.svg.width() - 4)
+      continue;
+    if (px < x0) corridor(px, x0);
+    if (px + 18 > x0 + length) corridor(x0 + length, px + 18);
+    pier(px, reach);
+    p.line(iso.at(px + 9, y0 + depth + reach, 4), iso.at(gx - 24, gy - 8, 4), bridge, 5);
+    ++served;
+  }
+  const int piers = served > 0 ? 0 : std::min(1 + level / 2, 4);
   for (int k = 0; k < piers; ++k) {
     const double px = x0 + length * (0.12 + 0.8 * k / std::max(piers, 1));
     // Piers end inside the picture, short of its lower edge.
     const double reach =
         std::min(30.0 + 6 * level, 2 * (h - 8 - front.y) - (px + 18) + (y0 + depth));
     if (reach < 10) continue;
-    p.box(iso, px, y0 + depth, 0, 18, reach, height * 0.55, shade(roof, 0.05), wall,
-          shade(wall, -0.22));
-    p.windowsLeft(iso, px, y0 + depth, 0, 18, reach, height * 0.55, 1, 6, glass, glassOpacity);
+    pier(px, reach);
     const Point base = iso.at(px + 18, y0 + depth + reach * 0.7, 6);
-    p.line(base, {base.x + 24, base.y + 2}, dusk(rgb(0x9AA4AC), night), 5);
+    p.line(base, {base.x + 24, base.y + 2}, bridge, 5);
   }
   // Red obstruction lights along the roof by night.
   if (night) {
@@ -717,20 +805,47 @@ void drawTank(Painter& p, double w, double h, int variant, bool night, bool ligh
          dusk(rgb(0x8C97A2), night), 1.2);
 }
 
+// A hall of the projection set on the ground between the third runway and the service road:
+// its front on row `front`, its roof kept clear of the runway's shoulder (lowered if need be),
+// centred across the picture at `middleX`.
+struct Hall {
+  Iso iso;
+  double length, depth, tall;
+};
+Hall hallBetween(Rows rows, double front, double length, double depth, double tall,
+                 double middleX) {
+  const double start = front - depth;
+  tall = std::min(tall, start - rows.top);
+  const double ox = middleX + (depth - length) / 2;
+  return {Iso{{ox, start + ox / 2}, 1}, length, depth, tall};
+}
+
 void drawWarehouse(Painter& p, double w, double h, int variant, bool night, bool light) {
-  const Iso iso{{w * 0.46, h * 0.22}, 1};
-  const double length = 100 + 26 * variant, depth = 50 + 8 * variant, tall = 26 + 6 * variant;
+  (void)h;
+  const Rows rows = groundBetweenRunwayAndRoad(kWarehousePlace);
+  // The trucks shuttle along the front (the game moves them from the picture's box); the nearer
+  // one runs on this row, and the hall's front stands just behind it.
+  const Point truckLane = kWarehousePlace.at(
+      {kWarehousePlace.middle.x - kWarehousePlace.w * kWarehousePlace.scaleX / 2 + 212,
+       kWarehousePlace.middle.y + kWarehousePlace.h * kWarehousePlace.scaleY / 2 - 116});
+  const double front = std::min(rowOf(truckLane) - 8, rows.bottom - 4);
+  const Hall hall = hallBetween({rows.top + 4, rows.bottom}, front, 124 + 30 * variant,
+                                24 + 2 * variant, 20 + 3 * variant, w * 0.56);
+  const Iso& iso = hall.iso;
+  const double length = hall.length, depth = hall.depth, tall = hall.tall;
+  // The yard reaches from the hall's front to the road.
+  const double yard = rows.bottom - front + 4;
   if (light) {
     const Point door = iso.at(length * 0.5, depth, 6);
-    p.add(fmt::format("<ellipse cx=\"{}\" cy=\"{}\" rx=\"90\" ry=\"40\" fill=\"{}\"/>", num(door.x),
-                      num(door.y + 24),
+    p.add(fmt::format("<ellipse cx=\"{}\" cy=\"{}\" rx=\"90\" ry=\"32\" fill=\"{}\"/>", num(door.x),
+                      num(door.y + 16),
                       radial(p.svg_, {{0, p.c("amber"), 0.5}, {1, p.c("amber"), 0}})));
-    p.glow({door.x, door.y - 10}, 2, p.c("amber"), 1, 4);
+    p.glow({door.x, door.y - 8}, 2, p.c("amber"), 1, 4);
     return;
   }
   // The yard the trucks cross, then the hall with its loading doors.
-  p.fill(pathOf({iso.at(-20, depth), iso.at(length + 30, depth), iso.at(length + 30, depth + 52),
-                 iso.at(-20, depth + 52)}),
+  p.fill(pathOf({iso.at(-34, depth), iso.at(length + 24, depth), iso.at(length + 24, depth + yard),
+                 iso.at(-34, depth + yard)}),
          dusk(rgb(0x8D969C), night), 0.9);
   const Rgb wall = dusk(rgb(0xC6A36A), night);
   p.box(iso, 0, 0, 0, length, depth, tall, dusk(rgb(0x7F8B94), night), wall, shade(wall, -0.25));
@@ -739,38 +854,43 @@ void drawWarehouse(Painter& p, double w, double h, int variant, bool night, bool
                    iso.at(x, depth, tall * 0.6)}),
            night ? shade(p.c("amber"), -0.2) : shade(wall, -0.4), night ? 0.9 : 1);
   }
-  for (int k = 0; k < 3 + variant; ++k)  // containers in the yard
-    p.box(iso, length + 4, depth + 6 + 12 * k, 0, 20, 9, 9,
-          dusk(rgb(k % 2 ? 0x3A86D0 : 0xD9534F), night),
-          shade(dusk(rgb(k % 2 ? 0x3A86D0 : 0xD9534F), night), -0.15),
-          shade(dusk(rgb(k % 2 ? 0x3A86D0 : 0xD9534F), night), -0.3));
+  // Containers stacked at the yard's far end, clear of the trucks.
+  for (int k = 0; k < 2 + variant; ++k) {
+    const Rgb colour = dusk(rgb(k % 2 ? 0x3A86D0 : 0xD9534F), night);
+    p.box(iso, -30, depth + 2 + 10 * (k % 2), 9 * (k / 2), 22, 8, 9, colour, shade(colour, -0.15),
+          shade(colour, -0.3));
+  }
 }
 
 void drawShop(Painter& p, double w, double h, int variant, int frame, bool night, bool light) {
-  const Iso iso{{w * 0.5, h * 0.2}, 1};
-  const double length = 80 + 22 * variant, depth = 60 + 8 * variant, tall = 34 + 6 * variant;
+  (void)h;
+  const Rows rows = groundBetweenRunwayAndRoad(kShopPlace);
+  const Hall hall = hallBetween({rows.top + 6, rows.bottom}, rows.bottom - 4, 96 + 24 * variant,
+                                30 + 4 * variant, 30 + 4 * variant, w * 0.5);
+  const Iso& iso = hall.iso;
+  const double length = hall.length, depth = hall.depth, tall = hall.tall;
   if (light) {
     const Point door = iso.at(length * 0.5, depth, 10);
-    p.add(fmt::format("<ellipse cx=\"{}\" cy=\"{}\" rx=\"80\" ry=\"36\" fill=\"{}\"/>", num(door.x),
-                      num(door.y + 20),
+    p.add(fmt::format("<ellipse cx=\"{}\" cy=\"{}\" rx=\"80\" ry=\"30\" fill=\"{}\"/>", num(door.x),
+                      num(door.y + 16),
                       radial(p.svg_, {{0, rgb(0xBFE8FF), 0.5}, {1, rgb(0xBFE8FF), 0}})));
     return;
   }
   const Rgb wall = dusk(rgb(0xDDE3E8), night);
-  // A hangar: an arched roof over its box, the doors open on an aircraft's nose.
+  // A hangar: a low box between the runway and the road, the doors open on an aircraft's nose.
   p.box(iso, 0, 0, 0, length, depth, tall, dusk(rgb(0x6F8FA8), night), wall, shade(wall, -0.25));
   const Point d0 = iso.at(length * 0.15, depth, 0), d1 = iso.at(length * 0.85, depth, 0);
   const Point d2 = iso.at(length * 0.85, depth, tall * 0.8),
               d3 = iso.at(length * 0.15, depth, tall * 0.8);
   p.fill(pathOf({d0, d1, d2, d3}), night ? rgb(0x2A3A4A) : dusk(rgb(0x3C4A56), night));
   const Point nose = lerp(d0, d1, 0.5);
-  p.fill(ellipse({nose.x, nose.y - 8}, 12, 6).str(), dusk(rgb(0xF2F4F6), night));
+  p.fill(ellipse({nose.x, nose.y - 7}, 11, 5).str(), dusk(rgb(0xF2F4F6), night));
   // The welding spark and the hoist that move between the two frames.
   const Point spark = lerp(d3, d2, frame == 0 ? 0.35 : 0.62);
-  p.glow({spark.x, spark.y + 10}, frame == 0 ? 1.6 : 1.1, rgb(0xBFE8FF), 1, 4);
+  p.glow({spark.x, spark.y + 8}, frame == 0 ? 1.6 : 1.1, rgb(0xBFE8FF), 1, 4);
   p.line(lerp(d3, d2, 0.2), lerp(d3, d2, 0.8), dusk(rgb(0xF2C230), night), 2);
   const Point hook = lerp(d3, d2, frame == 0 ? 0.3 : 0.7);
-  p.line(hook, {hook.x, hook.y + 12}, dusk(rgb(0xF2C230), night), 1.2);
+  p.line(hook, {hook.x, hook.y + 10}, dusk(rgb(0xF2C230), night), 1.2);
 }
 
 void drawTruck(Painter& p, double w, double h, int variant, bool night) {

@@ -63,6 +63,8 @@ bool SlotVC::init() {
   g.requestCount = here.slotsRequested;
   if (g.requestCount != 0) {
     changeStrokeButtonLabel(requestButton, tr("Cancel Request"));
+    // Alone on the panel without the urgent request, it stands in the middle.
+    requestButton->setPosition(Vec2((kRequestAt.x + kUrgentAt.x) / 2, kRequestAt.y));
     minusButton->setVisible(false);
     plusButton->setVisible(false);
     g.slotRequestPending = true;

@@ -2,6 +2,8 @@
 // the landing and take-off runs, the taxiway under the way back, the stands on the apron.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/Image.h"
@@ -83,6 +85,48 @@ TEST(AirportArtTest, TheTaxiwayLeadsBackAndTheStandsAreOnTheApron) {
     for (Point gate : gates) {
       const Color4B c = backdrop.at(gate);
       EXPECT_GT(c.r + c.g + c.b, 3 * 150) << "scene " << scene << ": a stand off the apron";
+    }
+  }
+}
+
+// The maintenance shop and the warehouse stand on the ground between the third runway and the
+// service road: drawn where the game scales them, they leave the runway and its shoulders clear.
+TEST(AirportArtTest, TheShopAndTheWarehouseKeepOffTheThirdRunway) {
+  struct Piece {
+    const char* file;
+    Point middle;
+    float scaleX, scaleY;
+  };
+  const Piece pieces[] = {
+      {"Shop/shop_%d_0", {302, 242}, 0.957f, 0.956f},
+      {"Shop/shop_%d_1", {302, 242}, 0.957f, 0.956f},
+      {"WareHouse/warehouse_%d", {496, 138}, 0.898f, 0.9f},
+  };
+  const Point start = field(22, 90), end = field(380, 271);
+  const float length = std::hypot(end.x - start.x, end.y - start.y);
+  const Point across{(start.y - end.y) / length, (end.x - start.x) / length};
+  for (const Piece& piece : pieces) {
+    for (int variant = 0; variant < 3; ++variant) {
+      for (const char* night : {"", "_night"}) {
+        char name[64];
+        std::snprintf(name, sizeof name, piece.file, variant);
+        const std::string file = std::string("Animation/") + name + night + ".png";
+        const Image image = Image::load(std::string(VANTORRA_RENDERED) + "/Image/Airport/" + file);
+        ASSERT_GT(image.width(), 0) << file;
+        const float left = piece.middle.x - static_cast<float>(image.width()) * piece.scaleX / 2;
+        const float top = piece.middle.y + static_cast<float>(image.height()) * piece.scaleY / 2;
+        for (float t = 0; t <= 1; t += 0.01f) {
+          for (float side : {-26.0f, 0.0f, 26.0f}) {
+            const Point p{start.x + (end.x - start.x) * t + across.x * side,
+                          start.y + (end.y - start.y) * t + across.y * side};
+            const int x = static_cast<int>((p.x - left) / piece.scaleX);
+            const int y = static_cast<int>((top - p.y) / piece.scaleY);
+            if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) continue;
+            EXPECT_LT(image.pixel(x, y).a, 40)
+                << file << " over the runway at " << t << ", " << side;
+          }
+        }
+      }
     }
   }
 }
