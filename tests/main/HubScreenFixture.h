@@ -8,6 +8,7 @@
 #include "../core/ui/UiFixture.h"
 #include "core/state/Ids.h"
 #include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
 #include "support/RecordingHub.h"
 #include "support/TempDir.h"
 
@@ -21,6 +22,8 @@ class HubScreenFixture : public UiFixture {
     UiFixture::SetUp();
     ASSERT_FALSE(FileUtils::instance().useResourceFolder(VANTORRA_BUILT_RESOURCES));
     FileUtils::instance().setWritablePath(files.path() + "/");
+    // Settings of the test's own: tests run side by side and must not read each other's.
+    UserDefault::instance().setPath(files.file("settings.json"));
     useRoot();
     auto node = std::make_shared<RecordingHub>();
     hub = node.get();
