@@ -223,7 +223,7 @@ TEST_F(RankTest, AMailToARowsOwnerIsConfirmedSentArchivedAndAFailureKeepsThePane
   server.answer("RU_Dodove/message/send_message_2.php", "message_send_ok");
   confirmAndWait();
   EXPECT_EQ(sceneMessageBox()->id(), MSG_MAIL_SENT);
-  const std::string& body = server.seen().back().body;
+  const std::string body = server.seen().back().body;
   EXPECT_NE(body.find("to_nickname=owner3"), std::string::npos) << body;
   EXPECT_NE(body.find("content=a%26b%2bcd"), std::string::npos) << body;
   frames(10);
