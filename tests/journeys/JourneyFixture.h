@@ -10,6 +10,7 @@
 #include "app/ViewController.h"
 #include "core/rules/Calendar.h"
 #include "core/state/Global.h"
+#include "core/ui/ConnectingVC.h"
 #include "core/ui/Message.h"
 #include "core/ui/MessageBox.h"
 #include "engine/Director.h"
@@ -35,7 +36,17 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
     AppFixture::SetUp();
     ASSERT_TRUE(standin.start()) << "the stand-in did not start";
     pointAt(standin.address());
+    player.waitBeforeTouchingWhile([] { return spinnerShown(Director::instance().runningScene()); });
     if (start_ == Start::kOnTheTitle) startRoot();
+  }
+
+  // A request's spinner is up somewhere in the scene: it takes every touch until the reply.
+  static bool spinnerShown(const Node* node) {
+    if (!node || !node->isVisible()) return false;
+    if (dynamic_cast<const ConnectingVC*>(node)) return true;
+    for (const auto& child : node->children())
+      if (spinnerShown(child.get())) return true;
+    return false;
   }
 
   // The game starts as a person starts it: the splash plays, the language choice marks the

@@ -147,6 +147,7 @@ Vec2 Player::pointOf(const Node& node, Vec2 fraction) {
 
 bool Player::tap(Node* node, Vec2 fraction) {
   if (!node) return false;
+  if (busy_ && !waitFor([this] { return !busy_(); })) return false;
   Vec2 at = pointOf(*node, fraction);
   Size screen = Director::instance().winSize();
   if (at.x < 0 || at.y < 0 || at.x > screen.width || at.y > screen.height) return false;

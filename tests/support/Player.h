@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/Geometry.h"
 
@@ -42,6 +43,11 @@ class Player {
   // Taps the box, types the text over what it held and presses Return.
   bool type(const std::string& label, const std::string& text);
 
+  // What a person waits out before touching, as the spinner of a running request: a touch then
+  // would fall on the cover, not on what was meant. Taps wait while it holds, up to the usual
+  // limit of waitFor.
+  void waitBeforeTouchingWhile(std::function<bool()> busy) { busy_ = std::move(busy); }
+
   // Where a node's centre is drawn, in design points.
   static Vec2 centreOf(const Node& node);
   static Vec2 pointOf(const Node& node, Vec2 fraction);
@@ -52,6 +58,7 @@ class Player {
  private:
   void frame();
   long frames_ = 0;
+  std::function<bool()> busy_;
 };
 
 }  // namespace vantorra::test
