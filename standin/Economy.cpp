@@ -49,10 +49,6 @@ std::int32_t buildCost(const City& city) {
   return 40'000 + 5'000 * (city.business + city.tour);
 }
 
-std::int32_t expressCredits(std::int64_t planesOnOrder) {
-  return planesOnOrder > kPlanesPerExpressCredit ? 2 : 1;
-}
-
 CityBusinessPrices cityBusinessPrices(const City& city) {
   return {
       .hotel = 2000 + 500 * city.tour,

@@ -79,9 +79,6 @@ inline constexpr std::int32_t kCustomLogoCredits = 10;
 inline constexpr std::int32_t kRenameCredits = 5;
 // Seeing another airline's lists.
 inline constexpr std::int32_t kCompetitorDetailCredits = 1;
-// An express delivery: one credit covers this many aircraft on order, more cost two.
-inline constexpr std::int32_t kPlanesPerExpressCredit = 5;
-std::int32_t expressCredits(std::int64_t planesOnOrder);
 // Staff, advertising and customer-service levels run from 0 to this.
 inline constexpr std::int32_t kTopInvestLevel = 4;
 

@@ -69,7 +69,7 @@ Answer expressDelivery(Call& call) {
   const std::int64_t id = company(call);
   const std::int64_t planes = planesOnOrder(call, id);
   if (planes == 0) throw RequestError("no_order");
-  const std::int32_t price = economy::expressCredits(planes);
+  const std::int32_t price = urgentDeliveryCredits(planes);
   if (call.db.count("SELECT credits FROM companies WHERE id = ?", id) < price) {
     throw RequestError("not_enough_credits");
   }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "fleet/OrderConfirmHost.h"
+
 namespace vantorra {
 
 class VTLayer;
@@ -9,10 +11,10 @@ class VTLayer;
 // A cabin screen that shows the order confirmation over itself at the end of an order (the seat
 // screen in a lease, the upgrade centre in a purchase). Its host makes the confirmation; the
 // confirmation's Cancel, and the order hub once it has sent the order, fade it out and remove it.
-class ConfirmationParent {
+class ConfirmationParent : public OrderConfirmHost {
  public:
   explicit ConfirmationParent(VTLayer& screen) : screen_(screen) {}
-  virtual ~ConfirmationParent() = default;
+  ~ConfirmationParent() override = default;
   ConfirmationParent(const ConfirmationParent&) = delete;
   ConfirmationParent& operator=(const ConfirmationParent&) = delete;
 
@@ -20,7 +22,7 @@ class ConfirmationParent {
   void loadConfirmBuyPlaneVC();
   // Fades it in to the cover's opacity, or out and then removes it.
   void showConfirmBuyPlaneVC(bool show);
-  void CancelFromConfirmBuyPlane() { showConfirmBuyPlaneVC(false); }
+  void CancelFromConfirmBuyPlane() override { showConfirmBuyPlaneVC(false); }
   VTLayer* confirmation() const { return confirmation_.get(); }
 
  private:

@@ -18,8 +18,12 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "fleet/BuyPlane.h"
+#include "fleet/CabinWorkspace.h"
 #include "fleet/ConfirmBuyPlane.h"
 #include "fleet/LeasePlane.h"
+#include "fleet/SelectSeat.h"
+#include "fleet/UpgradePlane.h"
+#include "fleet/UsedPlaneList.h"
 
 namespace vantorra {
 namespace {
@@ -48,6 +52,30 @@ void enable(MenuItemSprite* button, bool enabled) {
 const AircraftModel& orderedModel(const Global& g) {
   return g.aircraftModels[std::clamp(g.selectedModel, 0, static_cast<int>(kModelCount) - 1)];
 }
+
+// A freighter is bought without a cabin: from the catalogue straight to the upgrades.
+bool orderedFreighter(const Global& g) {
+  return orderedModel(g).classCount == 0;
+}
+
+// Fades a sub-screen in (flag 1) or out and then removes it.
+template <class Screen>
+void showSubScreen(VTLayer& hub, std::shared_ptr<Screen>& slot, int flag) {
+  if (!slot) return;
+  if (flag == 1) {
+    slot->fadeIn(kSubScreenFade, kCoverOpacity);
+  } else {
+    hub.closeChildScreen(slot, kSubScreenFade);
+  }
+}
+
+// Which wizard screen asked to drop the order.
+enum PendingCancel {
+  kNoCancel = 0,
+  kCancelSetClass = 1,
+  kCancelSelectSeat = 2,
+  kCancelUpgrade = 3
+};
 
 }  // namespace
 
@@ -115,7 +143,7 @@ bool OrderPlane::init() {
     enable(buyButton, false);
     enable(leaseButton, false);
   }
-  pendingCancel = 0;
+  pendingCancel = kNoCancel;
   g.cabinPitches = defaultPitches();
   return true;
 }
@@ -205,6 +233,8 @@ void OrderPlane::LeasePlaneAction() {
 
 void OrderPlane::UsedPlaneAction() {
   PlaySound_main_menu();
+  loadUsedPlaneListVC();
+  showUsedPlaneListVC(1);
 }
 
 // --- the sub-screens -------------------------------------------------------------------------
@@ -214,12 +244,7 @@ void OrderPlane::loadBuyPlaneVC() {
 }
 
 void OrderPlane::showBuyPlaneVC(int flag) {
-  if (!buyPlane_) return;
-  if (flag == 1) {
-    buyPlane_->fadeIn(kSubScreenFade, kCoverOpacity);
-  } else {
-    closeChildScreen(buyPlane_, kSubScreenFade);
-  }
+  showSubScreen(*this, buyPlane_, flag);
 }
 
 void OrderPlane::loadLeasePlaneVC() {
@@ -227,21 +252,31 @@ void OrderPlane::loadLeasePlaneVC() {
 }
 
 void OrderPlane::showLeasePlaneVC(int flag) {
-  if (!leasePlane_) return;
-  if (flag == 1) {
-    leasePlane_->fadeIn(kSubScreenFade, kCoverOpacity);
-  } else {
-    closeChildScreen(leasePlane_, kSubScreenFade);
+  showSubScreen(*this, leasePlane_, flag);
+}
+
+void OrderPlane::loadUsedPlaneListVC() {
+  loadChildScreen(usedPlaneList_, kSubScreenZ, TAG_SCREEN_2);
+}
+
+void OrderPlane::showUsedPlaneListVC(int flag) {
+  showSubScreen(*this, usedPlaneList_, flag);
+}
+
+std::shared_ptr<VTLayer> OrderPlane::createOrderConfirmation() {
+  return ConfirmBuyPlane::create();
+}
+
+ConfirmBuyPlane* OrderPlane::confirmBuyPlane() const {
+  for (ConfirmationParent* screen : {static_cast<ConfirmationParent*>(wizard_.selectSeat()),
+                                     static_cast<ConfirmationParent*>(wizard_.upgradePlane())}) {
+    if (screen) {
+      if (auto* confirmation = dynamic_cast<ConfirmBuyPlane*>(screen->confirmation())) {
+        return confirmation;
+      }
+    }
   }
-}
-
-void OrderPlane::openConfirmation() {
-  if (!loadChildScreen(confirm_, kSubScreenZ + 1, TAG_SCREEN_3)) return;
-  confirm_->fadeIn(kSubScreenFade, kCoverOpacity);
-}
-
-void OrderPlane::closeConfirmation() {
-  closeChildScreen(confirm_, kSubScreenFade);
+  return nullptr;
 }
 
 void OrderPlane::CloseBuyPlane() {
@@ -257,25 +292,43 @@ void OrderPlane::CloseLeasePlane() {
   showLeasePlaneVC(0);
 }
 
+void OrderPlane::CloseUsedPlane() {
+  PlaySound_back_button();
+  global->helpTopic = kHelpTopic;
+  showUsedPlaneListVC(0);
+}
+
 void OrderPlane::BuyFromBuyPlane() {
   PlaySound_next_button();
   showBuyPlaneVC(0);
   setInitialPlaneConfiguration();
-  openConfirmation();
+  if (orderedFreighter(*global)) {
+    wizard_.openUpgradePlane();
+  } else {
+    wizard_.openSetClass();
+  }
 }
 
 void OrderPlane::LeaseFromLeasePlane() {
   PlaySound_next_button();
   showLeasePlaneVC(0);
   setInitialPlaneConfiguration();
-  // The lease is priced by the month: the list's monthly cost of the model's default cabin.
-  global->cabinPrice = leaseMonthlyCost(orderedModel(*global).price);
-  openConfirmation();
+  // Freighters too: the partition prices the lease by the month.
+  wizard_.openSetClass();
 }
 
-void OrderPlane::CancelFromConfirmBuyPlane() {
+void OrderPlane::setInitialPlaneConfiguration() {
+  Global& g = *global;
+  // By the model's own class count, whatever screen chose it.
+  vantorra::setInitialPlaneConfiguration(g);
+  g.cabinUnitPrice = g.cabinPrice;
+}
+
+// --- the cabin wizard ------------------------------------------------------------------------
+
+void OrderPlane::CloseSetClass() {
   PlaySound_back_button();
-  closeConfirmation();
+  wizard_.closeSetClass();
   if (global->orderIsPurchase) {
     loadBuyPlaneVC();
     showBuyPlaneVC(1);
@@ -285,18 +338,63 @@ void OrderPlane::CancelFromConfirmBuyPlane() {
   }
 }
 
-void OrderPlane::setInitialPlaneConfiguration() {
-  Global& g = *global;
-  // By the model's own class count, whatever screen chose it.
-  const OrderCabin cabin = defaultOrderCabin(orderedModel(g));
-  g.cabinPrice = cabin.price;
-  g.cabinUnitPrice = cabin.price;
-  g.cabinSatisfaction = cabin.satisfaction;
-  g.cabinSeats = cabin.seats;
-  g.cabinPitches = cabin.pitches;
-  g.cabinSeatCodes = {};
-  g.cabinSeatTypes = {};
-  g.cabinSeatOptions = {};
+void OrderPlane::NextSelectSeatFromSetClass() {
+  wizard_.nextToSelectSeat();
+}
+
+void OrderPlane::CloseSelectSeat() {
+  wizard_.backToSetClass();
+}
+
+void OrderPlane::NextUpgradePlaneFromSelectSeat(SelectSeat& seats) {
+  if (!global->orderIsPurchase) {
+    seats.NextFromSelectSeat();
+    return;
+  }
+  PlaySound_next_button();
+  wizard_.closeSelectSeat();
+  wizard_.openUpgradePlane();
+}
+
+void OrderPlane::CloseUpgradePlane() {
+  PlaySound_back_button();
+  wizard_.closeUpgradePlane();
+  if (orderedFreighter(*global)) {
+    loadBuyPlaneVC();
+    showBuyPlaneVC(1);
+  } else {
+    wizard_.openSelectSeat();
+  }
+}
+
+void OrderPlane::CancelFromSetClass() {
+  askToCancel(kCancelSetClass);
+}
+
+void OrderPlane::CancelFromSelectSeat() {
+  askToCancel(kCancelSelectSeat);
+}
+
+void OrderPlane::CancelFromUpgradePlane() {
+  askToCancel(kCancelUpgrade);
+}
+
+void OrderPlane::askToCancel(int screen) {
+  pendingCancel = screen;
+  global->messageYesHandler = [] {
+    if (OrderPlane* hub = running()) hub->CloseMessageYes();
+  };
+  showMessageBox(BOX_CONFIRM, MSG_CONFIRM_CANCEL_ORDER);
+}
+
+void OrderPlane::closeWizard() {
+  if (global->orderIsPurchase) {
+    if (UpgradePlane* upgrades = wizard_.upgradePlane()) upgrades->CancelFromConfirmBuyPlane();
+    wizard_.closeUpgradePlane();
+  } else {
+    if (SelectSeat* seats = wizard_.selectSeat()) seats->CancelFromConfirmBuyPlane();
+    wizard_.closeSelectSeat();
+  }
 }
 
 // --- the order -----------------------------------------------------------------------------
@@ -342,6 +440,12 @@ void OrderPlane::CloseMessageYes() {
   showMessageVC(false, false);
   Global& g = *global;
   switch (g.messageId) {
+    case MSG_CONFIRM_CANCEL_ORDER:
+      g.helpTopic = kHelpTopic;
+      if (pendingCancel == kCancelSetClass) wizard_.closeSetClass();
+      if (pendingCancel == kCancelSelectSeat) wizard_.closeSelectSeat();
+      if (pendingCancel == kCancelUpgrade) wizard_.closeUpgradePlane();
+      break;
     case MSG_NOT_ENOUGH_CREDITS:
       g.viewId = VIEW_CREDIT_SCREEN;
       if (Hub* hub = runningHub()) hub->changeView();
@@ -363,7 +467,7 @@ void OrderPlane::CloseMessageYes() {
 
 void OrderPlane::DoOrder(int urgent) {
   Global& g = *global;
-  closeConfirmation();
+  closeWizard();
   orderType = g.orderIsPurchase ? kPurchase : kLease;
   if (urgent) {
     orderType += 2;

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/ui/CVTLayer.h"
-#include "fleet/OrderConfirmHost.h"
+#include "fleet/CabinHost.h"
+#include "fleet/CabinWizard.h"
+#include "fleet/UsedPlaneListHost.h"
 
 namespace vantorra {
 
@@ -14,11 +16,14 @@ class ConfirmBuyPlane;
 class Label;
 class LeasePlane;
 class MenuItemSprite;
+class UsedPlaneList;
 
 // The order hub: buy new aircraft from the catalogue, lease new ones, or go to the used market.
 // It owns the order from the choice of a model to the server's answer, which it applies: the
-// money goes, the aircraft join the fleet on order with their delivery time.
-class OrderPlane : public CVTLayer, public OrderConfirmHost {
+// money goes, the aircraft join the fleet on order with their delivery time. After the model the
+// order runs through the cabin wizard: the class partition, the seats, for a purchase the
+// upgrades (a freighter goes straight there), and the confirmation over the last of them.
+class OrderPlane : public CVTLayer, public CabinHost, public UsedPlaneListHost {
  public:
   static constexpr int kTouchPriority = -149;
   static constexpr int kMenuPriority = -150;
@@ -33,6 +38,7 @@ class OrderPlane : public CVTLayer, public OrderConfirmHost {
 
   enum OrderType { kPurchase = 0, kLease = 1, kUrgentPurchase = 2, kUrgentLease = 3 };
 
+  OrderPlane() : wizard_(*this) {}
   static std::shared_ptr<OrderPlane> create() { return createScreen<OrderPlane>(); }
   // The hub open under the main screen, or null.
   static OrderPlane* running();
@@ -47,17 +53,29 @@ class OrderPlane : public CVTLayer, public OrderConfirmHost {
   void showBuyPlaneVC(int flag);
   void loadLeasePlaneVC();
   void showLeasePlaneVC(int flag);
+  void loadUsedPlaneListVC();
+  void showUsedPlaneListVC(int flag);
 
   // Called by the catalogue, the lease list and the confirmation.
   void CloseBuyPlane();
   void BuyFromBuyPlane();
   void CloseLeasePlane();
   void LeaseFromLeasePlane();
+  void CloseUsedPlane() override;
   void NormalRequestFromConfirmBuyPlane();
   void UrgentRequestFromConfirmBuyPlane();
   void CloseMessageYes();
-  // The confirmation's Cancel: back to the model choice.
-  void CancelFromConfirmBuyPlane() override;
+
+  // The cabin wizard's steps; its Cancels ask to drop the order.
+  void CloseSetClass() override;
+  void NextSelectSeatFromSetClass() override;
+  void CancelFromSetClass() override;
+  void CloseSelectSeat() override;
+  void NextUpgradePlaneFromSelectSeat(SelectSeat& seats) override;
+  void CancelFromSelectSeat() override;
+  void CloseUpgradePlane() override;
+  void CancelFromUpgradePlane() override;
+  std::shared_ptr<VTLayer> createOrderConfirmation() override;
 
   void setInitialPlaneConfiguration();
   void DoOrder(int urgent);
@@ -65,7 +83,10 @@ class OrderPlane : public CVTLayer, public OrderConfirmHost {
 
   BuyPlane* buyPlane() const { return buyPlane_.get(); }
   LeasePlane* leasePlane() const { return leasePlane_.get(); }
-  ConfirmBuyPlane* confirmBuyPlane() const { return confirm_.get(); }
+  UsedPlaneList* usedPlaneList() const { return usedPlaneList_.get(); }
+  CabinWizard& cabinWizard() { return wizard_; }
+  // The confirmation over the seat screen or the upgrade centre, or null.
+  ConfirmBuyPlane* confirmBuyPlane() const;
 
   MenuItemSprite* buyButton = nullptr;
   MenuItemSprite* leaseButton = nullptr;
@@ -82,8 +103,9 @@ class OrderPlane : public CVTLayer, public OrderConfirmHost {
   void createLayout();
   void setTexts();
   void startOrder(bool purchase);
-  void openConfirmation();
-  void closeConfirmation();
+  // Closes the wizard's last screen and the confirmation over it.
+  void closeWizard();
+  void askToCancel(int screen);
   void applyOrder();
   // In the tutorial an order that did not go through must be possible again.
   void allowRetry();
@@ -92,7 +114,8 @@ class OrderPlane : public CVTLayer, public OrderConfirmHost {
 
   std::shared_ptr<BuyPlane> buyPlane_;
   std::shared_ptr<LeasePlane> leasePlane_;
-  std::shared_ptr<ConfirmBuyPlane> confirm_;
+  std::shared_ptr<UsedPlaneList> usedPlaneList_;
+  CabinWizard wizard_;
 };
 
 // The amount an order takes from the cash now: the total price of a purchase, the down payments

@@ -206,8 +206,8 @@ void PlaneDetail::createLayout() {
       font, 26 - adjust);
   upgradeButton = addStrokeMenuItemImage(
       "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png",
-      [](Node*) { PlaySound_ok_button(); }, kUpgradeAt, menu_, kNarrowButton, 1,
-      tr("Upgrade Plane"), font, caption);
+      [this](Node* s) { Upgrade(s); }, kUpgradeAt, menu_, kNarrowButton, 1, tr("Upgrade Plane"),
+      font, caption);
   for (MenuItemSprite* button : {sellButton, photoButton, renovationButton, upgradeButton}) {
     fitButtonLabel(button, 10);
   }
@@ -403,9 +403,27 @@ void PlaneDetail::CloseMessageYes() {
     global->renovationMode = true;
     loadPlaneCabin(*global, global->currentPlaneIndex);
     global->singlePlaneMode = true;
+    cabinWizard().openSetClass();
   } else if (id == MSG_CONFIRM_CANCEL_RENOVATION) {
-    global->helpTopic = kHelpTopic;
+    renovationCancelled(kHelpTopic);
   }
+}
+
+void PlaneDetail::Upgrade(Node*) {
+  PlaySound_ok_button();
+  global->orderIsPurchase = false;
+  cabinWizard().openUpgradePlane();
+}
+
+void PlaneDetail::CloseUpgradePlane() {
+  RenovationHost::CloseUpgradePlane();
+  updateView();
+}
+
+void PlaneDetail::CancelFromUpgradePlane() {
+  global->helpTopic = kHelpTopic;
+  RenovationHost::CancelFromUpgradePlane();
+  updateView();
 }
 
 void PlaneDetail::setCaptainImg() {
@@ -475,6 +493,7 @@ void PlaneDetail::withdrawn(const std::string& reply) {
 void PlaneDetail::ChangeViewByMessageClose(int messageId) {
   switch (messageId) {
     case MSG_RENOVATION_DONE:
+      cabinWizard().closeSelectSeat();
       updateView();
       break;
     case MSG_PLANE_ON_MARKET:

@@ -9,6 +9,7 @@
 #include "core/ui/CVTLayer.h"
 #include "core/ui/MessageCloseTarget.h"
 #include "core/ui/RecordHolder.h"
+#include "fleet/CabinWizard.h"
 #include "fleet/CaptainSprites.h"
 #include "fleet/SellPlaneHost.h"
 
@@ -24,13 +25,18 @@ class Sprite;
 
 // One aircraft of the own fleet: its picture, state or route, captain, cabin, figures and
 // upgrades, stepped through in the order of the list it was opened from. Its buttons return a
-// leased aircraft, withdraw one from the used market, and open the captain editor and the route.
-class PlaneDetail : public CVTLayer, public RecordHolder, public SellPlaneHost {
+// leased aircraft, withdraw one from the used market, renovate its cabin or upgrade it, and open
+// the captain editor and the route.
+class PlaneDetail : public CVTLayer,
+                    public RecordHolder,
+                    public SellPlaneHost,
+                    public RenovationHost {
  public:
   static constexpr int kTouchPriority = -149;
   static constexpr int kMenuPriority = -150;
   enum RequestTag : std::int32_t { kCaptainTag = 0, kReturnTag = 1, kWithdrawTag = 2 };
 
+  PlaneDetail() : RenovationHost(static_cast<VTLayer&>(*this)) {}
   static std::shared_ptr<PlaneDetail> create() { return createScreen<PlaneDetail>(); }
   bool init() override;
 
@@ -46,6 +52,10 @@ class PlaneDetail : public CVTLayer, public RecordHolder, public SellPlaneHost {
   void CloseSellThisPlane() override;
   SellPlane* sellPlane() const { return sellPlane_.get(); }
   void Renovation(Node* sender);
+  void Upgrade(Node* sender);
+  // The upgrade centre's Back and Exit: what it fitted shows here.
+  void CloseUpgradePlane() override;
+  void CancelFromUpgradePlane() override;
   // The Yes of this screen's confirm boxes, by the shown box's id.
   void CloseMessageYes();
   // Sends the captain the editor stored.
@@ -94,7 +104,7 @@ class PlaneDetail : public CVTLayer, public RecordHolder, public SellPlaneHost {
   const PlaneRecord& plane() const;
   // Hides everything of the aircraft: the list has none left.
   void showEmpty();
-  void askToConfirm(int messageId);
+  void askToConfirm(int messageId) override;
   void sendForPlane(int tag, const char* script);
   void returned(const std::string& reply);
   void withdrawn(const std::string& reply);

@@ -9,6 +9,7 @@
 #include "core/ui/CVTLayer.h"
 #include "core/ui/MessageCloseTarget.h"
 #include "core/ui/RecordHolder.h"
+#include "fleet/CabinWizard.h"
 
 namespace vantorra {
 
@@ -24,7 +25,10 @@ class SetRenovation;
 // between openings. A row of the own fleet opens the aircraft's detail. The renovation button
 // renovates every listed passenger aircraft at or below a chosen satisfaction: all models at once
 // with their present cabins, or one model through the cabin wizard.
-class PlaneListDetail : public CVTLayer, public RecordHolder, public MessageCloseTarget {
+class PlaneListDetail : public CVTLayer,
+                        public RecordHolder,
+                        public MessageCloseTarget,
+                        public RenovationHost {
  public:
   static constexpr int kTouchPriority = -149;
   static constexpr int kListPriority = -150;
@@ -35,6 +39,7 @@ class PlaneListDetail : public CVTLayer, public RecordHolder, public MessageClos
   static constexpr float kPopupSeconds = 0.2f;
   enum RequestTag : std::int32_t { kRenovateAllTag = 0 };
 
+  PlaneListDetail() : RenovationHost(static_cast<VTLayer&>(*this)) {}
   static std::shared_ptr<PlaneListDetail> create() { return createScreen<PlaneListDetail>(); }
   bool init() override;
 
@@ -76,7 +81,7 @@ class PlaneListDetail : public CVTLayer, public RecordHolder, public MessageClos
   void fillRow(Node& node, int row);
   void tapRow(int row);
   void updateRenovationButton();
-  void askToConfirm(int messageId);
+  void askToConfirm(int messageId) override;
   void renovatedAll(const std::string& reply);
   // The own aircraft that a renovation of many takes, in table order.
   std::vector<int> eligiblePlanes() const;

@@ -83,7 +83,7 @@ void PlaneListDetail::CloseMessageYes() {
                         .add("satisfaction_th", g.renovationThreshold * 10)
                         .add("upgrade_price", renovationTotal));
   } else if (id == MSG_CONFIRM_CANCEL_RENOVATION) {
-    g.helpTopic = kHelpTopic;
+    renovationCancelled(kHelpTopic);
   }
 }
 
@@ -112,6 +112,7 @@ void PlaneListDetail::OkFromSetRenovation() {
     loadPlaneCabin(g, g.currentPlaneIndex);
     // Left set by a one-aircraft renovation it would renovate a single aircraft, leased or not.
     g.singlePlaneMode = false;
+    cabinWizard().openSetClass();
     return;
   }
   // Paid from cash: without enough of it nothing is asked or sent.
@@ -156,8 +157,10 @@ void PlaneListDetail::renovatedAll(const std::string& reply) {
 }
 
 void PlaneListDetail::ChangeViewByMessageClose(int messageId) {
+  if (messageId == MSG_RENOVATION_DONE) cabinWizard().closeSelectSeat();
   if (messageId == MSG_RENOVATION_DONE_WITH_TEXT) {
     CloseSetRenovation();
+    cabinWizard().closeSelectSeat();
     updateScrollList();
   }
 }

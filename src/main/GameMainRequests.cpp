@@ -5,6 +5,7 @@
 #include "core/protocol/LogoUpload.h"
 #include "core/protocol/Withdrawal.h"
 #include "core/rules/Calendar.h"
+#include "core/rules/OrderRules.h"
 #include "core/state/Global.h"
 #include "core/ui/MessageBox.h"
 #include "engine/FileUtils.h"
@@ -64,7 +65,7 @@ void GameMain::CloseMessageYes() {
       break;
     case MSG_CONFIRM_URGENT_DELIVERY:
       expressPlaneCount_ = planesOnOrder(g);
-      expressCredits_ = expressCreditsFor(expressPlaneCount_);
+      expressCredits_ = urgentDeliveryCredits(expressPlaneCount_);
       if (g.credits >= expressCredits_) {
         requestToServer(kExpressDeliveryTag, kExpressDeliveryPath, FormBody::login(g));
       } else {

@@ -93,11 +93,6 @@ std::optional<int> lastPlaneOnOrder(const Global& g) {
   return std::nullopt;
 }
 
-std::int32_t expressCreditsFor(int planesOnOrder) {
-  constexpr int kPlanesPerCredit = 5;
-  return planesOnOrder > kPlanesPerCredit ? 2 : 1;
-}
-
 int removeOrderedPlanes(Global& g) {
   const int count = ownPlaneCount(g);
   int kept = 0;

@@ -38,8 +38,6 @@ void grantDueSlotRequests(Global& g);
 // The own aircraft on order (status 1): how many, and the last of them in the table.
 int planesOnOrder(const Global& g);
 std::optional<int> lastPlaneOnOrder(const Global& g);
-// The credits of an express delivery: one covers up to five aircraft on order.
-std::int32_t expressCreditsFor(int planesOnOrder);
 // A cancelled order: every own aircraft with a delivery time leaves the table, the others keep
 // their order and take their delivery times and captain names along. How many left.
 int removeOrderedPlanes(Global& g);

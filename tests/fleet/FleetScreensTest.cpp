@@ -7,12 +7,16 @@
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
+#include "fleet/CabinWizard.h"
 #include "fleet/FleetRows.h"
 #include "fleet/PlaneDetail.h"
 #include "fleet/PlaneList.h"
 #include "fleet/PlaneListDetail.h"
+#include "fleet/SelectSeat.h"
 #include "fleet/SetCaptain.h"
+#include "fleet/SetClass.h"
 #include "fleet/SetRenovation.h"
+#include "fleet/UpgradePlane.h"
 #include "main/GameMain.h"
 #include "support/RootFixture.h"
 
@@ -22,6 +26,8 @@ namespace {
 constexpr char kReturn[] = "RU_Dodove/plane/sell_plane.php";
 constexpr char kCaptain[] = "RU_Dodove/plane/set_captain.php";
 constexpr char kRenovateAll[] = "RU_Dodove/plane/renovate_plane_multi.php";
+constexpr char kRenovateOne[] = "RU_Dodove/plane/renovate_plane_2.php";
+constexpr char kRenovateModel[] = "RU_Dodove/plane/renovate_plane_model.php";
 constexpr int kA320 = 96;  // two classes
 constexpr int kB737 = 25;  // another passenger model
 constexpr int kFreighter = 90;
@@ -277,7 +283,27 @@ TEST_F(FleetScreensTest, ARenovationByModelWorksOnEveryAircraftOfItAndRefusalsCh
   EXPECT_FALSE(global().singlePlaneMode);
   EXPECT_TRUE(global().renovationMode);
   EXPECT_EQ(global().selectedModel, kA320);
-  EXPECT_EQ(global().cabinSeats, (PerClass<std::int32_t>{120, 12, 0}));
+  EXPECT_EQ(global().cabinPitches, (PerClass<std::int32_t>{33, 55, 74}))
+      << "the aircraft's, a missing one the default";
+  // The wizard lays out the model's cabin and sends the model's renovation; its closing notice
+  // closes the wizard and the threshold.
+  CabinWizard& wizard = list->cabinWizard();
+  ASSERT_NE(wizard.setClass(), nullptr);
+  server->answer(kRenovateModel, "renovate_ok");
+  wizard.setClass()->Next();
+  runFor(0.3f);
+  ASSERT_NE(wizard.selectSeat(), nullptr);
+  wizard.selectSeat()->Next();
+  confirm(MSG_CONFIRM_START_RENOVATION);
+  ASSERT_TRUE(settled(*wizard.selectSeat()));
+  EXPECT_EQ(bodiesTo(kRenovateModel).size(), 1u);
+  closeBox(MSG_RENOVATION_DONE_WITH_TEXT);
+  EXPECT_EQ(wizard.selectSeat(), nullptr);
+  EXPECT_EQ(list->setRenovation, nullptr);
+  EXPECT_LT(global().cash, 500000);
+  EXPECT_GT(global().planes[0][0].satisfaction, 300);
+  global().cash = 500000;
+  global().planes[0][0].satisfaction = 300;
 
   // All models: too little cash asks nothing; a refused answer changes nothing.
   hub->ClosePlaneListDetail();
@@ -300,6 +326,67 @@ TEST_F(FleetScreensTest, ARenovationByModelWorksOnEveryAircraftOfItAndRefusalsCh
   EXPECT_EQ(global().cash, 500000);
   EXPECT_EQ(global().planes[0][0].satisfaction, 300);
   EXPECT_NE(list->setRenovation, nullptr) << "the pop-up stays";
+}
+
+TEST_F(FleetScreensTest, AnAircraftsRenovationAndUpgradesRunInItsDetail) {
+  server->answer(kRenovateOne, "renovate_ok");
+  add(1, kA320, 40000, 300);
+  PlaneDetail* detail = openDetail(0);
+  ASSERT_NE(detail, nullptr);
+  CabinWizard& wizard = detail->cabinWizard();
+  // Given up at the partition, and at the seats: asked first, the detail stays.
+  for (bool atSeats : {false, true}) {
+    tapButton(detail->renovationButton);
+    confirm(MSG_CONFIRM_RENOVATE_PLANE);
+    runFor(0.3f);
+    EXPECT_TRUE(global().singlePlaneMode);
+    ASSERT_NE(wizard.setClass(), nullptr);
+    if (atSeats) {
+      wizard.setClass()->Next();
+      runFor(0.3f);
+      ASSERT_NE(wizard.selectSeat(), nullptr);
+      wizard.selectSeat()->Cancel();
+    } else {
+      wizard.setClass()->Cancel();
+    }
+    confirm(MSG_CONFIRM_CANCEL_RENOVATION);
+    runFor(0.3f);
+    EXPECT_EQ(wizard.setClass(), nullptr) << atSeats;
+    EXPECT_EQ(wizard.selectSeat(), nullptr) << atSeats;
+  }
+  EXPECT_TRUE(bodiesTo(kRenovateOne).empty());
+
+  tapButton(detail->renovationButton);
+  confirm(MSG_CONFIRM_RENOVATE_PLANE);
+  runFor(0.3f);
+  wizard.setClass()->Next();
+  runFor(0.3f);
+  wizard.selectSeat()->Back();
+  runFor(0.3f);
+  ASSERT_NE(wizard.setClass(), nullptr) << "the seats' Back";
+  wizard.setClass()->Next();
+  runFor(0.3f);
+  wizard.selectSeat()->Next();
+  confirm(MSG_CONFIRM_START_RENOVATION);
+  ASSERT_TRUE(settled(*wizard.selectSeat()));
+  ASSERT_EQ(bodiesTo(kRenovateOne).size(), 1u);
+  EXPECT_EQ(
+      bodiesTo(kRenovateOne)[0].rfind("userid=mina&passwd=secret&plane_idx=1&model_idx=96&", 0),
+      0u);
+  closeBox(MSG_RENOVATION_DONE);
+  EXPECT_EQ(wizard.selectSeat(), nullptr);
+  EXPECT_NE(global().planes[0][0].satisfaction, 300);
+
+  // The upgrade centre works on the aircraft, not an order; its Back leaves the detail.
+  global().orderIsPurchase = true;
+  tapButton(detail->upgradeButton);
+  runFor(0.3f);
+  ASSERT_NE(wizard.upgradePlane(), nullptr);
+  EXPECT_FALSE(global().orderIsPurchase);
+  wizard.upgradePlane()->Back();
+  runFor(0.5f);
+  EXPECT_EQ(wizard.upgradePlane(), nullptr);
+  EXPECT_EQ(shown<PlaneDetail>(SubScreen::PlaneDetail), detail);
 }
 
 TEST_F(FleetScreensTest, TheCaptainEditorStepsItsPartsAndOkSendsTheFaceAndName) {

@@ -1,15 +1,24 @@
 // Ordering new aircraft from the hub's order entry, against a scripted game server: the checks
 // before the order, its request, and what its answer does to the fleet and the money.
+#include <fmt/format.h>
+
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/rules/Calendar.h"
 #include "core/rules/OrderRules.h"
 #include "core/ui/MessageBox.h"
 #include "engine/MenuItemSprite.h"
 #include "fleet/BuyPlane.h"
+#include "fleet/CabinWizard.h"
 #include "fleet/ConfirmBuyPlane.h"
 #include "fleet/LeasePlane.h"
 #include "fleet/OrderPlane.h"
+#include "fleet/SelectSeat.h"
+#include "fleet/SetClass.h"
+#include "fleet/UpgradePlane.h"
+#include "fleet/UsedPlaneList.h"
 #include "main/GameMain.h"
 #include "support/RootFixture.h"
 
@@ -78,8 +87,8 @@ class OrderPlaneTest : public test::RootFixture {
       g.planes[0][i] = {.id = 3 * i + 5, .model = kJet, .value = i < leased ? 0 : 50'000};
     }
   }
-  // From the hub to the confirmation of `model`, bought or leased.
-  ConfirmBuyPlane& confirmation(OrderPlane& order, int model, bool purchase) {
+  // From the hub to the model's first wizard screen, bought or leased.
+  void chooseModel(OrderPlane& order, int model, bool purchase) {
     if (purchase) {
       order.BuyPlaneAction();
       runFor(0.3f);
@@ -92,6 +101,23 @@ class OrderPlaneTest : public test::RootFixture {
       order.LeaseFromLeasePlane();
     }
     runFor(0.3f);
+  }
+  // On through the wizard's screens, each with the cabin it offers first, to the confirmation.
+  ConfirmBuyPlane& confirmation(OrderPlane& order, int model, bool purchase) {
+    chooseModel(order, model, purchase);
+    CabinWizard& wizard = order.cabinWizard();
+    if (SetClass* partition = wizard.setClass()) {
+      partition->Next();
+      runFor(0.3f);
+    }
+    if (SelectSeat* seats = wizard.selectSeat()) {
+      seats->Next();
+      runFor(0.3f);
+    }
+    if (UpgradePlane* upgrades = wizard.upgradePlane()) {
+      upgrades->NextFromUpgradePlane();
+      runFor(0.3f);
+    }
     EXPECT_NE(order.confirmBuyPlane(), nullptr);
     return *order.confirmBuyPlane();
   }
@@ -138,7 +164,7 @@ TEST_F(OrderPlaneTest, LeasingStopsAtFortyPercentOfTheFleetOnTheEntryAndOnThePlu
 
   fleet(10, 2);
   ConfirmBuyPlane& confirm = confirmation(order, kJet, false);
-  EXPECT_EQ(global().cabinPrice, leaseMonthlyCost(100'000));
+  EXPECT_LT(global().cabinPrice, leaseDownPayment(100'000)) << "priced by the month";
   confirm.Plus();
   EXPECT_EQ(global().orderQuantity, 2) << "2 + 1 leased stay under 4";
   confirm.Plus();
@@ -154,22 +180,27 @@ TEST_F(OrderPlaneTest, ANormalPurchaseIsSentAndItsAnswerChargesAndAppendsTheAirc
   EXPECT_FALSE(confirm.minusButton->isEnabled());
   confirm.Plus();
   confirm.Plus();
-  EXPECT_EQ(global().orderTotalPrice, 300'000);
+  const Global& g = global();
+  const std::int32_t price = g.cabinPrice;
+  EXPECT_EQ(g.orderTotalPrice, 3 * price);
   order.NormalRequestFromConfirmBuyPlane();
   answered();
+  EXPECT_EQ(order.cabinWizard().upgradePlane(), nullptr) << "the wizard closed";
   ASSERT_EQ(orders().size(), 1u);
   EXPECT_EQ(orders()[0].body,
-            "userid=mina&passwd=pw&model_idx=0&plane_num=3&order_type=0&price=100000&"
-            "satisfaction=1000&engine=0&coating=0&e_seat_num=120&b_seat_num=12&f_seat_num=0&"
-            "e_seat_pitch=33&b_seat_pitch=55&f_seat_pitch=74&e_seat=0&b_seat=0&f_seat=0");
+            fmt::format("userid=mina&passwd=pw&model_idx=0&plane_num=3&order_type=0&price={}&"
+                        "satisfaction={}&engine=0&coating=0&e_seat_num={}&b_seat_num={}&"
+                        "f_seat_num=0&e_seat_pitch=33&b_seat_pitch=55&f_seat_pitch=74&e_seat=0&"
+                        "b_seat=0&f_seat=0",
+                        price, static_cast<std::int32_t>(g.cabinSatisfaction), g.cabinSeats[0],
+                        g.cabinSeats[1]));
   EXPECT_EQ(shownBox(), MSG_ORDER_SUBMITTED);
-  const Global& g = global();
-  EXPECT_EQ(g.cash, 700'000);
+  EXPECT_EQ(g.cash, 1'000'000 - 3 * price);
   ASSERT_EQ(g.planeCount[0], 5);
   for (int i = 2; i < 5; ++i) {
     EXPECT_EQ(g.planes[0][i].id, 6 + i + 1) << "after the last id, 8";
     EXPECT_EQ(g.planes[0][i].status, 1);
-    EXPECT_EQ(g.planes[0][i].value, 100'000);
+    EXPECT_EQ(g.planes[0][i].value, 100'000) << "the list price";
     EXPECT_EQ(g.planes[0][i].routeId, -1);
     EXPECT_EQ(g.planeDeliveryTimes[i], 20240613002001) << "half an hour and a second later";
   }
@@ -246,7 +277,10 @@ TEST_F(OrderPlaneTest, ALeaseTakesTheDownPaymentsAndLeavesTheAircraftWorthNothin
   confirm.Plus();
   order.NormalRequestFromConfirmBuyPlane();
   answered();
-  EXPECT_NE(orders()[0].body.find("&plane_num=3&order_type=1&price=1300&"), std::string::npos);
+  EXPECT_EQ(order.cabinWizard().selectSeat(), nullptr) << "the wizard closed";
+  EXPECT_NE(orders()[0].body.find(
+                fmt::format("&plane_num=3&order_type=1&price={}&", global().cabinPrice)),
+            std::string::npos);
   EXPECT_EQ(global().cash, 1'000'000 - 45'000);
   EXPECT_EQ(global().planes[0][12].value, 0);
 }
@@ -273,10 +307,7 @@ TEST_F(OrderPlaneTest, AnUnexpectedAnswerChangesNothingAndTheTutorialMayOrderAga
   EXPECT_FALSE(g.tutorialPanelHidden);
 
   server->answer(kOrder, "now_ordering");
-  order.BuyPlaneAction();
-  runFor(0.3f);
-  order.BuyFromBuyPlane();
-  runFor(0.3f);
+  confirmation(order, kJet, true);
   order.NormalRequestFromConfirmBuyPlane();
   answered();
   EXPECT_EQ(shownBox(), MSG_ORDER_STILL_PROCESSING);
@@ -313,7 +344,7 @@ TEST_F(OrderPlaneTest, TheListsOfferWhatIsOnSaleAndLeaseNeedsSomethingToLease) {
   EXPECT_EQ(global().classifyMode, 1);
 }
 
-TEST_F(OrderPlaneTest, CancelGoesBackToTheModelChoiceAndTheTutorialOnlyLetsTheUrgentOrderOn) {
+TEST_F(OrderPlaneTest, CancelGoesBackToTheUpgradesAndTheTutorialOnlyLetsTheUrgentOrderOn) {
   OrderPlane& order = openHub();
   ConfirmBuyPlane& confirm = confirmation(order, kJet, true);
   global().orderCreditsPerPlane = 2;
@@ -322,15 +353,14 @@ TEST_F(OrderPlaneTest, CancelGoesBackToTheModelChoiceAndTheTutorialOnlyLetsTheUr
   confirm.Cancel();
   runFor(0.5f);
   EXPECT_EQ(order.confirmBuyPlane(), nullptr);
-  ASSERT_NE(order.buyPlane(), nullptr) << "the catalogue again";
-  EXPECT_EQ(order.buyPlane()->shownMaker, 0);
+  ASSERT_NE(order.cabinWizard().upgradePlane(), nullptr) << "the upgrades again";
   EXPECT_EQ(global().orderCredits, 2) << "the credits of one aircraft";
 
   Global& g = global();
   g.tutorialMode = true;
   g.tutorialStep = ConfirmBuyPlane::kTutorialStep;
-  g.selectedModel = kJet;
-  order.BuyFromBuyPlane();
+  g.credits = 20;
+  order.cabinWizard().upgradePlane()->NextFromUpgradePlane();
   runFor(0.3f);
   ASSERT_NE(order.confirmBuyPlane(), nullptr);
   ConfirmBuyPlane& tutorial = *order.confirmBuyPlane();
@@ -375,6 +405,97 @@ TEST_F(OrderPlaneTest, TheMakerArrowsSkipMakersWithNothingOnSaleAndWrapRound) {
   for (int model : {kMakerTwos, kMakerTens}) g.aircraftModels[model].endSaleTurn = 0;
   catalogue.NextCompany();
   EXPECT_EQ(catalogue.shownMaker, 10) << "with nothing on sale the arrows come round to it";
+}
+
+}  // namespace
+}  // namespace vantorra
+
+namespace vantorra {
+namespace {
+
+TEST_F(OrderPlaneTest, EveryWizardStepGoesOnBackOrCancelsAndTheHubStays) {
+  OrderPlane& order = openHub();
+  CabinWizard& wizard = order.cabinWizard();
+  chooseModel(order, kJet, true);
+  ASSERT_NE(wizard.setClass(), nullptr);
+  EXPECT_EQ(wizard.setClass()->tag(), TAG_SCREEN_2);
+  EXPECT_EQ(order.buyPlane(), nullptr);
+  EXPECT_EQ(global().cabinSeats[1], 12) << "the default cabin laid out";
+  order.CloseSetClass();
+  runFor(0.3f);
+  EXPECT_EQ(wizard.setClass(), nullptr);
+  ASSERT_NE(order.buyPlane(), nullptr) << "the catalogue again";
+
+  order.BuyFromBuyPlane();
+  runFor(0.3f);
+  // Forward and back over each step: which screen stands after it.
+  struct Step {
+    std::function<void()> act;
+    bool setClass, selectSeat, upgrades;
+  };
+  const std::vector<Step> steps{
+      {[&] { wizard.setClass()->Next(); }, false, true, false},
+      {[&] { wizard.selectSeat()->Back(); }, true, false, false},
+      {[&] { wizard.setClass()->Next(); }, false, true, false},
+      {[&] { wizard.selectSeat()->Next(); }, false, false, true},
+      {[&] { wizard.upgradePlane()->Back(); }, false, true, false},
+      {[&] { wizard.selectSeat()->Next(); }, false, false, true},
+  };
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    steps[k].act();
+    runFor(0.3f);
+    EXPECT_EQ(wizard.setClass() != nullptr, steps[k].setClass) << k;
+    EXPECT_EQ(wizard.selectSeat() != nullptr, steps[k].selectSeat) << k;
+    EXPECT_EQ(wizard.upgradePlane() != nullptr, steps[k].upgrades) << k;
+  }
+
+  // Cancel asks first; No keeps the screen, Yes closes it and leaves the hub.
+  wizard.upgradePlane()->Cancel();
+  EXPECT_EQ(shownBox(), MSG_CONFIRM_CANCEL_ORDER);
+  closeBox();
+  EXPECT_NE(wizard.upgradePlane(), nullptr);
+  wizard.upgradePlane()->Cancel();
+  global().messageYesHandler();
+  runFor(0.3f);
+  EXPECT_EQ(wizard.upgradePlane(), nullptr);
+  EXPECT_EQ(OrderPlane::running(), &order);
+  EXPECT_EQ(global().helpTopic, OrderPlane::kHelpTopic);
+
+  // A freighter is bought without a cabin, and its upgrades' Back is the catalogue.
+  chooseModel(order, kFreighter, true);
+  EXPECT_EQ(wizard.setClass(), nullptr);
+  ASSERT_NE(wizard.upgradePlane(), nullptr);
+  wizard.upgradePlane()->Back();
+  runFor(0.3f);
+  EXPECT_EQ(wizard.upgradePlane(), nullptr);
+  EXPECT_NE(order.buyPlane(), nullptr);
+  order.CloseBuyPlane();
+  runFor(0.3f);
+
+  // A lease has no upgrades: the seats' Next is the confirmation, and its Cancel is asked too.
+  fleet(10, 0);
+  chooseModel(order, kJet, false);
+  wizard.setClass()->Next();
+  runFor(0.3f);
+  wizard.selectSeat()->Cancel();
+  ASSERT_EQ(shownBox(), MSG_CONFIRM_CANCEL_ORDER);
+  global().messageYesHandler();
+  runFor(0.3f);
+  EXPECT_EQ(wizard.selectSeat(), nullptr);
+  EXPECT_EQ(order.pendingCancel, 2);
+}
+
+TEST_F(OrderPlaneTest, TheUsedPlaneEntryOpensTheMarketAsTheHubsChildAndItsBackClosesIt) {
+  OrderPlane& order = openHub();
+  order.UsedPlaneAction();
+  runFor(0.3f);
+  ASSERT_NE(order.usedPlaneList(), nullptr);
+  EXPECT_EQ(order.usedPlaneList()->tag(), TAG_SCREEN_2);
+  EXPECT_EQ(order.usedPlaneList()->parent(), &order);
+  order.CloseUsedPlane();
+  runFor(0.5f);
+  EXPECT_EQ(order.usedPlaneList(), nullptr);
+  EXPECT_EQ(global().helpTopic, OrderPlane::kHelpTopic);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
-// A player buys a new aircraft by touch: the catalogue, the quantity, too little cash for two,
-// and an urgent delivery that brings it at once; and another orders one, leaves the game in the
-// background while the delivery's half hour passes, and comes back to the aircraft delivered.
-// Each ends equal to a fresh download.
+// A player buys a new aircraft by touch: the catalogue, the cabin wizard, the quantity, too
+// little cash for two, and an urgent delivery that brings it at once; another drags the cabin's
+// partitions, fits a seat option and upgrades and has it delivered urgently; and another orders
+// one, leaves the game in the background while the delivery's half hour passes, and comes back to
+// the aircraft delivered. Each ends equal to a fresh download.
 #include "JourneyFixture.h"
+#include "core/rules/OrderRules.h"
 #include "core/state/MessageIds.h"
 #include "engine/Label.h"
+#include "engine/MenuItemToggle.h"
 #include "engine/Sprite.h"
+#include "fleet/CabinWizard.h"
 #include "fleet/OrderPlane.h"
+#include "fleet/SetClass.h"
+#include "fleet/UpgradePlane.h"
 #include "main/GameMain.h"
 #include "main/TurnOver.h"
 
@@ -19,15 +25,16 @@ constexpr char kBuyEntry[] = "Image/Button/buy_btn.png";
 constexpr char kPlus[] = "Image/Button/+_btn.png";
 constexpr char kMinus[] = "Image/Button/-_btn.png";
 constexpr char kBack[] = "Image/Button/back_btn.png";
+constexpr char kNext[] = "Image/Button/next_btn.png";
+constexpr char kPhoneOption[] = "Image/Button/seatoption_mobile.png";
 // On sale in January 1960: the maker's first family and its first model.
 constexpr char kFamily[] = "B707 Family";
 constexpr char kModel[] = "B707-120";
 
 class OrderJourney : public JourneyFixture {
  protected:
-  // From the map through the aircraft fan and the order hub to the confirmation of the first
-  // model of the first family.
-  void orderTheFirstModel() {
+  // From the map through the aircraft fan and the order hub to the catalogue.
+  void toTheCatalogue() {
     // The month's card greets the player first.
     if (TurnOver* card = root->turnOver()) {
       player.play(1);
@@ -40,12 +47,32 @@ class OrderJourney : public JourneyFixture {
     ASSERT_TRUE(onScreen("USED PLANE"));
     ASSERT_TRUE(player.tapPicture(kBuyEntry));
     ASSERT_TRUE(onScreen(kFamily));
+  }
+  // The catalogue's model of the first family, bought: the cabin wizard's first screen.
+  void buy(const char* model) {
     ASSERT_TRUE(player.tapCaption(kFamily));
     player.play(0.5f);
-    ASSERT_TRUE(player.tapCaption(kModel));
+    ASSERT_TRUE(player.tapCaption(model));
     ASSERT_TRUE(player.tapCaption("BUY"));
+    player.play(0.4f);
+  }
+  // Next on the wizard's screen now shown.
+  void next() {
+    ASSERT_TRUE(player.tapPicture(kNext));
+    player.play(0.4f);
+  }
+  // The first model of the first family with the cabin and upgrades the wizard offers first.
+  void orderTheFirstModel() {
+    toTheCatalogue();
+    buy(kModel);
+    ASSERT_TRUE(onScreen("Seat Configuration"));
+    next();
+    next();
+    ASSERT_TRUE(onScreen("Upgrade Center"));
+    next();
     ASSERT_TRUE(onScreen("Purchase Order"));
   }
+  CabinWizard& wizard() { return OrderPlane::running()->cabinWizard(); }
   // The game closed and started again: what it downloads afresh is what it held.
   void expectAFreshDownloadAgrees(const TestPlayer& p) {
     const std::vector<std::string> held = clientHoldings(global());
@@ -87,6 +114,67 @@ TEST_F(OrderJourney, AnUrgentPurchaseByTouchArrivesAtOnce) {
   ASSERT_TRUE(closeTheBox());
   ASSERT_TRUE(player.tapPicture(kBack));
   ASSERT_TRUE(player.waitFor([] { return OrderPlane::running() == nullptr; }));
+  expectAFreshDownloadAgrees(p);
+}
+
+TEST_F(OrderJourney, ADraggedCabinWithAnOptionAndUpgradesIsDeliveredUrgently) {
+  TestPlayer p;
+  join(p);
+  // 1970: the satellite phone is offered, and a three-class model is on sale.
+  ASSERT_EQ(tokensOf(control("set_turn", "channel=1&turn=120"))[0], "120");
+  ASSERT_TRUE(logIn(p));
+  const Global& g = global();
+  const std::int32_t credits = g.credits;
+  toTheCatalogue();
+  buy("B707-320B");
+  ASSERT_NE(wizard().setClass(), nullptr);
+  const std::array<std::int32_t, 3> offered = g.cabinSeats;
+  // More business class: its border with economy dragged towards the tail.
+  Sprite* border = wizard().setClass()->partitions[1];
+  ASSERT_TRUE(border->isVisible());
+  const Vec2 from = Player::centreOf(*border);
+  drag(from, from + Vec2(60, 0));
+  player.play(0.2f);
+  const std::array<std::int32_t, 3> dragged = g.cabinSeats;
+  EXPECT_GT(dragged[1], offered[1]);
+  EXPECT_LT(dragged[0], offered[0]);
+  next();
+
+  ASSERT_TRUE(player.tapPicture(kPhoneOption));
+  player.play(0.2f);
+  const bool phone =
+      g.cabinSeatOptions[0][0] || g.cabinSeatOptions[1][0] || g.cabinSeatOptions[2][0];
+  EXPECT_TRUE(phone);
+  next();
+
+  ASSERT_NE(wizard().upgradePlane(), nullptr);
+  ASSERT_TRUE(player.tap(wizard().upgradePlane()->items[UpgradePlane::kSuper].toggle));
+  ASSERT_TRUE(player.tap(wizard().upgradePlane()->items[UpgradePlane::kCoating].toggle));
+  player.play(0.2f);
+  EXPECT_EQ(g.orderEngine, 3);
+  EXPECT_EQ(g.orderCoating, 1);
+  const std::int32_t upgrades = g.orderCredits;
+  EXPECT_GT(upgrades, 0);
+  next();
+  ASSERT_TRUE(onScreen("Purchase Order"));
+  const std::int32_t price = g.cabinPrice;
+  const std::int64_t cash = g.cash;
+
+  ASSERT_TRUE(player.tapCaption("     Urgent Order"));
+  ASSERT_EQ(boxNow(), MSG_CONFIRM_URGENT_DELIVERY);
+  ASSERT_TRUE(confirm("Yes"));
+  ASSERT_TRUE(player.waitFor([&] { return g.planeCount[0] == 1; }));
+  EXPECT_TRUE(player.waitFor([&] { return wizard().upgradePlane() == nullptr; }))
+      << "the wizard closed";
+  EXPECT_EQ(g.cash, cash - price);
+  EXPECT_EQ(g.credits, credits - upgrades - urgentDeliveryCredits(1));
+  const PlaneRecord& plane = g.planes[0][0];
+  EXPECT_EQ(plane.seats, dragged);
+  EXPECT_EQ(plane.engine, 3);
+  EXPECT_EQ(plane.coating, 1);
+  EXPECT_NE(plane.seatCodes, (std::array<std::int32_t, 3>{})) << "the phone is in a code";
+  ASSERT_EQ(boxNow(), MSG_PLANE_DELIVERED);
+  ASSERT_TRUE(closeTheBox());
   expectAFreshDownloadAgrees(p);
 }
 

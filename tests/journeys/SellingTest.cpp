@@ -1,17 +1,23 @@
 // Selling and the used market, played by touch against the real stand-in: an aircraft sold in
 // the middle of the list, one that another airline offers bought, and a purchase that too little
-// cash or a vanished offer stops. Each ends with the game holding what the server holds.
+// cash or a vanished offer stops; and an aircraft another airline lists, bought through the order
+// hub's market and renovated the next month. Each ends with the game holding what the server
+// holds.
 //
-// The screens that open these pop-ups (the aircraft detail and the order hub) come later; until
-// then a plain screen of the hub hosts them as those will.
+// Most of them hold the pop-ups in a plain screen of the hub, as the aircraft detail and the order
+// hub hold them, to look at the pop-ups alone.
 #include "JourneyFixture.h"
 #include "app/ViewController.h"
 #include "core/state/MessageIds.h"
 #include "core/ui/Message.h"
 #include "core/ui/MessageBox.h"
+#include "core/ui/RecycledList.h"
 #include "core/ui/VTLayer.h"
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
+#include "fleet/OrderPlane.h"
+#include "fleet/PlaneDetail.h"
+#include "fleet/PlaneListDetail.h"
 #include "fleet/SellPlane.h"
 #include "fleet/SellPlaneHost.h"
 #include "fleet/UsedPlaneDetail.h"
@@ -57,13 +63,17 @@ class SellingJourney : public JourneyFixture {
     ASSERT_TRUE(standin.start());
   }
 
-  // The month's card goes at the player's touch; then a screen of the hub hosts the pop-up.
-  HostScreen& hostOnTheHub() {
+  // The month's card goes at the player's touch.
+  void dismissTheCard() {
     if (TurnOver* card = root->turnOver()) {
       player.play(1);
       EXPECT_TRUE(player.tap(card->titleLabel));
       EXPECT_TRUE(player.waitFor([&] { return root->turnOver() == nullptr; }));
     }
+  }
+  // The card gone, a screen of the hub hosts the pop-up.
+  HostScreen& hostOnTheHub() {
+    dismissTheCard();
     auto host = VTLayer::createScreen<HostScreen>();
     HostScreen& raw = *host;
     root->gameMain()->addChild(std::move(host), 0, TAG_SCREEN_1);
@@ -96,6 +106,19 @@ class SellingJourney : public JourneyFixture {
     EXPECT_TRUE(player.waitFor([&] { return raw.pendingRequests() == 0; }));
     player.play(0.3f);
     return raw;
+  }
+  // The seller's offer at that price, from its row through its detail's Buy to the list asked
+  // again.
+  void buyTheOffer(UsedPlaneList& market, const std::string& seller, int price) {
+    const int row = rowOf(market, seller, price);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(player.tap(market.rowLabel(row, 1)));
+    ASSERT_TRUE(player.waitFor([&] { return market.detail() != nullptr; }));
+    player.play(0.3f);
+    ASSERT_TRUE(player.tap(market.detail()->buyButton));
+    ASSERT_TRUE(answerBox(MSG_CONFIRM_BUY_USED_PLANE));
+    ASSERT_TRUE(answerBox(MSG_USED_PLANE_ORDERED));
+    ASSERT_TRUE(player.waitFor([&] { return market.pendingRequests() == 0; }));
   }
   int rowOf(const UsedPlaneList& market, const std::string& seller, int price) const {
     for (int row = 0; row < market.offerCount(); ++row) {
@@ -175,15 +198,7 @@ TEST_F(SellingJourney, AnAircraftThatAnotherAirlineOffersIsBoughtAndComesWithThe
   const int count = g.planeCount[0];
   HostScreen& host = hostOnTheHub();
   UsedPlaneList& market = openMarket(host);
-  const int row = rowOf(market, theo.company, 7'500);
-  ASSERT_GE(row, 0);
-  ASSERT_TRUE(player.tap(market.rowLabel(row, 1)));
-  ASSERT_TRUE(player.waitFor([&] { return market.detail() != nullptr; }));
-  player.play(0.3f);
-  ASSERT_TRUE(player.tap(market.detail()->buyButton));
-  ASSERT_TRUE(answerBox(MSG_CONFIRM_BUY_USED_PLANE));
-  ASSERT_TRUE(answerBox(MSG_USED_PLANE_ORDERED));
-  ASSERT_TRUE(player.waitFor([&] { return market.pendingRequests() == 0; }));
+  ASSERT_NO_FATAL_FAILURE(buyTheOffer(market, theo.company, 7'500));
   EXPECT_EQ(rowOf(market, theo.company, 7'500), -1) << "the list asked again no longer has it";
   EXPECT_NE(rowOf(market, theo.company, 8'000), -1);
   EXPECT_EQ(g.cash, cash - 7'500);
@@ -196,6 +211,77 @@ TEST_F(SellingJourney, AnAircraftThatAnotherAirlineOffersIsBoughtAndComesWithThe
   ASSERT_EQ(tokensOf(control("turn", "channel=1"))[0], "1");
   playUntilTheTurnIsAsked();
   ASSERT_TRUE(player.waitFor([&] { return g.currentTurn == 1 && !root->downloadRunning(); }));
+  expectClientHoldsWhatServerHolds(mina);
+}
+
+TEST_F(SellingJourney, AnAircraftListedByOneAirlineIsBoughtInTheOrderHubAndRenovatedByTheOther) {
+  theoOffers(8'000, 7'500);
+  ASSERT_TRUE(logIn(mina));
+  Global& g = global();
+  const int count = g.planeCount[0];
+  dismissTheCard();
+  ASSERT_TRUE(player.tapPicture("Image/GameMain/icon_bottom_4plane.png"));
+  player.play(0.5f);
+  ASSERT_TRUE(player.tapPicture("Image/GameMain/icon_bottom_4_1.png"));
+  ASSERT_TRUE(player.waitFor([&] { return player.caption("USED PLANE") != nullptr; }));
+  player.play(0.3f);
+  ASSERT_TRUE(player.tapPicture("Image/Button/usedplane_btn.png"));
+  OrderPlane* order = OrderPlane::running();
+  ASSERT_NE(order, nullptr);
+  ASSERT_TRUE(player.waitFor(
+      [&] { return order->usedPlaneList() && order->usedPlaneList()->pendingRequests() == 0; }));
+  player.play(0.3f);
+  UsedPlaneList& market = *order->usedPlaneList();
+  ASSERT_NO_FATAL_FAILURE(buyTheOffer(market, theo.company, 7'500));
+  ASSERT_EQ(g.planeCount[0], count + 1);
+  const std::int32_t bought = g.planes[0][static_cast<std::size_t>(count)].id;
+  // Back from the market, then from the hub.
+  ASSERT_TRUE(player.waitFor([&] { return market.detail() == nullptr; }));
+  player.play(0.3f);
+  ASSERT_TRUE(player.tap(market.backButton));
+  ASSERT_TRUE(player.waitFor([&] { return order->usedPlaneList() == nullptr; }));
+  ASSERT_TRUE(player.tapPicture("Image/Button/back_btn.png"));
+  ASSERT_TRUE(player.waitFor([] { return OrderPlane::running() == nullptr; }));
+
+  // The next month it is in service; its detail, found by stepping through the fleet.
+  ASSERT_EQ(tokensOf(control("turn", "channel=1"))[0], "1");
+  playUntilTheTurnIsAsked();
+  ASSERT_TRUE(player.waitFor([&] { return g.currentTurn == 1 && !root->downloadRunning(); }));
+  dismissTheCard();
+  ASSERT_TRUE(player.tapPicture("Image/GameMain/icon_bottom_4plane.png"));
+  player.play(0.5f);
+  ASSERT_TRUE(player.tapPicture("Image/GameMain/icon_bottom_4_2.png"));
+  ASSERT_TRUE(player.waitFor([&] { return player.caption("Detail All") != nullptr; }));
+  player.play(0.3f);
+  ASSERT_TRUE(player.tapCaption("Detail All"));
+  ASSERT_TRUE(player.waitFor([&] { return player.caption("Airplane Detail List") != nullptr; }));
+  player.play(0.3f);
+  PlaneListDetail* list = root->gameMain()->subScreen<PlaneListDetail>(SubScreen::PlaneListDetail);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(player.tap(list->list->nodeOfRow(0)));
+  ASSERT_TRUE(player.waitFor([&] { return player.caption("Airplane Detail") != nullptr; }));
+  player.play(0.3f);
+  for (int step = 0; step <= count && g.planes[0][g.currentPlaneIndex].id != bought; ++step) {
+    ASSERT_TRUE(player.tapPicture("Image/Button/arrow_r_btn.png"));
+    player.play(0.1f);
+  }
+  ASSERT_EQ(g.planes[0][g.currentPlaneIndex].id, bought);
+  EXPECT_EQ(g.planes[0][g.currentPlaneIndex].status, 0);
+
+  const std::int64_t cash = g.cash;
+  ASSERT_TRUE(player.tapCaption("Renovation"));
+  ASSERT_TRUE(answerBox(MSG_CONFIRM_RENOVATE_PLANE));
+  ASSERT_TRUE(player.waitFor([&] { return player.caption("Seat Configuration") != nullptr; }));
+  player.play(0.3f);
+  ASSERT_TRUE(player.tapPicture("Image/Button/next_btn.png"));
+  player.play(0.4f);
+  ASSERT_TRUE(player.tapPicture("Image/Button/next_btn.png"));
+  ASSERT_TRUE(answerBox(MSG_CONFIRM_START_RENOVATION));
+  ASSERT_TRUE(answerBox(MSG_RENOVATION_DONE));
+  EXPECT_LT(g.cash, cash);
+  const PlaneRecord& renovated = g.planes[0][g.currentPlaneIndex];
+  EXPECT_EQ(renovated.id, bought);
+  EXPECT_GT(renovated.seatPitches[0], 0) << "a pitch of 0 read as the default";
   expectClientHoldsWhatServerHolds(mina);
 }
 

@@ -107,10 +107,6 @@ TEST_F(PendingWorkTest, ACancelledOrderLeavesTheOtherAircraftInOrderWithTheirCap
 }
 
 TEST_F(PendingWorkTest, SmallFiguresOfTheBadgesAndTheRounds) {
-  EXPECT_EQ(expressCreditsFor(1), 1);
-  EXPECT_EQ(expressCreditsFor(5), 1);
-  EXPECT_EQ(expressCreditsFor(6), 2);
-
   EXPECT_EQ(deliveryCountdownText(89), "01:29");
   EXPECT_EQ(deliveryCountdownText(0), "00:00");
   EXPECT_EQ(deliveryCountdownText(1800), "30:00");

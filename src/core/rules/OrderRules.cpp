@@ -30,8 +30,9 @@ bool fleetWouldOverflow(std::int32_t fleet, std::int32_t quantity) {
   return fleet + quantity > kFleetCapacity;
 }
 
-std::int32_t urgentDeliveryCredits(std::int32_t quantity) {
-  return quantity > 5 ? 2 : 1;
+std::int32_t urgentDeliveryCredits(std::int64_t quantity) {
+  constexpr std::int64_t kPlanesPerCredit = 5;
+  return quantity > kPlanesPerCredit ? 2 : 1;
 }
 
 std::int32_t orderCredits(std::int32_t quantity, std::int32_t creditsPerPlane, bool urgent) {
@@ -55,34 +56,6 @@ std::array<std::int32_t, kClassCount> defaultPitches() {
     pitches[c] = static_cast<std::int32_t>(kClassBasePitch[c] * 1.2);
   }
   return pitches;
-}
-
-OrderCabin defaultOrderCabin(const AircraftModel& model) {
-  OrderCabin cabin;
-  cabin.price = model.price;
-  cabin.satisfaction = makerBaseSatisfaction(model.makerIndex);
-  cabin.pitches = defaultPitches();
-  const double seats = model.maxSeats;
-  const double business = kClassSeatSpace[1];
-  const double first = kClassSeatSpace[2];
-  switch (model.classCount) {
-    case 1:
-      cabin.seats = {model.maxSeats, 0, 0};
-      break;
-    case 2:
-      cabin.seats = {static_cast<std::int32_t>(seats * 0.8),
-                     static_cast<std::int32_t>(seats * 0.2 / business), 0};
-      break;
-    case 3:
-      cabin.seats = {static_cast<std::int32_t>(seats * 0.7),
-                     static_cast<std::int32_t>(seats * 0.2 / business),
-                     static_cast<std::int32_t>(seats * 0.1 / first)};
-      break;
-    default:
-      // A freighter carries no seats: what an earlier cabin left must not be priced with it.
-      break;
-  }
-  return cabin;
 }
 
 }  // namespace vantorra

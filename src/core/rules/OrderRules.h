@@ -29,8 +29,9 @@ inline constexpr std::int32_t kMostLeased = 5;
 inline constexpr std::int32_t kFleetCapacity = 8000;
 bool fleetWouldOverflow(std::int32_t fleet, std::int32_t quantity);
 
-// An urgent delivery: one credit up to five aircraft, two above, on top of the upgrades.
-std::int32_t urgentDeliveryCredits(std::int32_t quantity);
+// An urgent or express delivery: one credit up to five aircraft, two above (an urgent order
+// pays its upgrades on top).
+std::int32_t urgentDeliveryCredits(std::int64_t quantity);
 std::int32_t orderCredits(std::int32_t quantity, std::int32_t creditsPerPlane, bool urgent);
 
 // The upgrade credits of one aircraft: a unit of 1 below a list price of 100,000 K$, else 2; the
@@ -48,17 +49,6 @@ struct UpgradedPerformance {
 UpgradedPerformance upgradedPerformance(const AircraftModel& model, std::int32_t engine,
                                         std::int32_t coating);
 
-// The cabin a model is ordered with before the player changes it: by its class count, seats
-// (all economy; 80/20 % economy/business; 70/20/10 %) at 1.2 times the base pitches. A freighter
-// gets no seats, its payload goes in the order. The price is the list price, the satisfaction
-// the maker's base.
-struct OrderCabin {
-  std::array<std::int32_t, kClassCount> seats{};
-  std::array<std::int32_t, kClassCount> pitches{};
-  std::int32_t price = 0;
-  float satisfaction = 0;
-};
-OrderCabin defaultOrderCabin(const AircraftModel& model);
 // 1.2 times the base pitch of each class: 33, 55, 74 inches.
 std::array<std::int32_t, kClassCount> defaultPitches();
 

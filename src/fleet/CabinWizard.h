@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "fleet/CabinHost.h"
+
+namespace vantorra {
+
+class SelectSeat;
+class SetClass;
+class UpgradePlane;
+class VTLayer;
+
+// The cabin screens a host opens as its children, one of each at most: the class partition and
+// the seat screen appear and go at once, the upgrade centre fades.
+class CabinWizard {
+ public:
+  explicit CabinWizard(VTLayer& host) : host_(host) {}
+  CabinWizard(const CabinWizard&) = delete;
+  CabinWizard& operator=(const CabinWizard&) = delete;
+
+  void openSetClass();
+  void closeSetClass();
+  void openSelectSeat();
+  void closeSelectSeat();
+  void openUpgradePlane();
+  void closeUpgradePlane();
+  // Next of the partition: on to the seat screen.
+  void nextToSelectSeat();
+  // Back of the seat screen: the partition again.
+  void backToSetClass();
+  // A renovation given up: the partition if it is open, else the seat screen.
+  void closeRenovation();
+
+  SetClass* setClass() const { return setClass_.get(); }
+  SelectSeat* selectSeat() const { return selectSeat_.get(); }
+  UpgradePlane* upgradePlane() const { return upgradePlane_.get(); }
+
+ private:
+  VTLayer& host_;
+  std::shared_ptr<SetClass> setClass_;
+  std::shared_ptr<SelectSeat> selectSeat_;
+  std::shared_ptr<UpgradePlane> upgradePlane_;
+};
+
+// The host of a renovation of own aircraft (an aircraft's detail, the fleet list): the wizard's
+// steps, and its Cancel asks to give the renovation up (confirm 52, answered by the screen's
+// own Yes, which calls renovationCancelled).
+class RenovationHost : public CabinHost {
+ public:
+  void NextSelectSeatFromSetClass() override;
+  void CloseSelectSeat() override;
+  void CancelFromSetClass() override;
+  void CancelFromSelectSeat() override;
+  void CloseUpgradePlane() override;
+  void CancelFromUpgradePlane() override;
+
+  CabinWizard& cabinWizard() { return wizard_; }
+
+ protected:
+  explicit RenovationHost(VTLayer& screen) : wizard_(screen) {}
+  // Shows the confirm box with the screen's Yes handler.
+  virtual void askToConfirm(int messageId) = 0;
+  // Yes on 52.
+  void renovationCancelled(int helpTopic);
+
+ private:
+  CabinWizard wizard_;
+};
+
+}  // namespace vantorra
