@@ -18,6 +18,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "fleet/BuyPlane.h"
+#include "fleet/CabinWorkspace.h"
 #include "fleet/ConfirmBuyPlane.h"
 #include "fleet/LeasePlane.h"
 
@@ -286,17 +287,7 @@ void OrderPlane::CancelFromConfirmBuyPlane() {
 }
 
 void OrderPlane::setInitialPlaneConfiguration() {
-  Global& g = *global;
-  // By the model's own class count, whatever screen chose it.
-  const OrderCabin cabin = defaultOrderCabin(orderedModel(g));
-  g.cabinPrice = cabin.price;
-  g.cabinUnitPrice = cabin.price;
-  g.cabinSatisfaction = cabin.satisfaction;
-  g.cabinSeats = cabin.seats;
-  g.cabinPitches = cabin.pitches;
-  g.cabinSeatCodes = {};
-  g.cabinSeatTypes = {};
-  g.cabinSeatOptions = {};
+  vantorra::setInitialPlaneConfiguration(*global);
 }
 
 // --- the order -----------------------------------------------------------------------------

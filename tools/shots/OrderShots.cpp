@@ -10,6 +10,7 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
 #include "fleet/BuyPlane.h"
+#include "fleet/CabinWorkspace.h"
 #include "fleet/ConfirmBuyPlane.h"
 #include "fleet/LeasePlane.h"
 #include "fleet/OrderPlane.h"
@@ -70,8 +71,8 @@ std::shared_ptr<Scene> confirmation(bool purchase) {
   Global& g = airline();
   g.orderIsPurchase = purchase;
   g.selectedModel = kA320;
-  const OrderCabin cabin = defaultOrderCabin(g.aircraftModels[kA320]);
-  g.cabinPrice = purchase ? cabin.price : leaseMonthlyCost(cabin.price);
+  setInitialPlaneConfiguration(g);
+  if (!purchase) g.cabinPrice = leaseMonthlyCost(g.cabinPrice);
   g.orderCreditsPerPlane = purchase ? 2 : 0;
   auto screen = ConfirmBuyPlane::create();
   if (purchase) {

@@ -2,7 +2,6 @@
 
 #include "core/rules/Cabin.h"
 #include "core/rules/Upgrades.h"
-#include "core/state/BuiltInTables.h"
 
 namespace vantorra {
 
@@ -51,38 +50,8 @@ UpgradedPerformance upgradedPerformance(const AircraftModel& model, std::int32_t
 
 std::array<std::int32_t, kClassCount> defaultPitches() {
   std::array<std::int32_t, kClassCount> pitches{};
-  for (std::size_t c = 0; c < kClassCount; ++c) {
-    pitches[c] = static_cast<std::int32_t>(kClassBasePitch[c] * 1.2);
-  }
+  for (std::size_t c = 0; c < kClassCount; ++c) pitches[c] = defaultPitch(c);
   return pitches;
-}
-
-OrderCabin defaultOrderCabin(const AircraftModel& model) {
-  OrderCabin cabin;
-  cabin.price = model.price;
-  cabin.satisfaction = makerBaseSatisfaction(model.makerIndex);
-  cabin.pitches = defaultPitches();
-  const double seats = model.maxSeats;
-  const double business = kClassSeatSpace[1];
-  const double first = kClassSeatSpace[2];
-  switch (model.classCount) {
-    case 1:
-      cabin.seats = {model.maxSeats, 0, 0};
-      break;
-    case 2:
-      cabin.seats = {static_cast<std::int32_t>(seats * 0.8),
-                     static_cast<std::int32_t>(seats * 0.2 / business), 0};
-      break;
-    case 3:
-      cabin.seats = {static_cast<std::int32_t>(seats * 0.7),
-                     static_cast<std::int32_t>(seats * 0.2 / business),
-                     static_cast<std::int32_t>(seats * 0.1 / first)};
-      break;
-    default:
-      // A freighter carries no seats: what an earlier cabin left must not be priced with it.
-      break;
-  }
-  return cabin;
 }
 
 }  // namespace vantorra

@@ -48,17 +48,6 @@ struct UpgradedPerformance {
 UpgradedPerformance upgradedPerformance(const AircraftModel& model, std::int32_t engine,
                                         std::int32_t coating);
 
-// The cabin a model is ordered with before the player changes it: by its class count, seats
-// (all economy; 80/20 % economy/business; 70/20/10 %) at 1.2 times the base pitches. A freighter
-// gets no seats, its payload goes in the order. The price is the list price, the satisfaction
-// the maker's base.
-struct OrderCabin {
-  std::array<std::int32_t, kClassCount> seats{};
-  std::array<std::int32_t, kClassCount> pitches{};
-  std::int32_t price = 0;
-  float satisfaction = 0;
-};
-OrderCabin defaultOrderCabin(const AircraftModel& model);
 // 1.2 times the base pitch of each class: 33, 55, 74 inches.
 std::array<std::int32_t, kClassCount> defaultPitches();
 

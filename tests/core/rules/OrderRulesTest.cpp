@@ -7,43 +7,6 @@
 namespace vantorra {
 namespace {
 
-AircraftModel model(std::int32_t classCount, std::int32_t maxSeats) {
-  AircraftModel m;
-  m.classCount = classCount;
-  m.maxSeats = maxSeats;
-  m.price = 50'000;
-  return m;
-}
-
-TEST(OrderRulesTest, DefaultCabinBySeatsAndClasses) {
-  struct Case {
-    std::int32_t classes;
-    std::int32_t maxSeats;
-    std::array<std::int32_t, 3> seats;
-  };
-  const std::vector<Case> cases{
-      {1, 120, {120, 0, 0}},
-      {2, 150, {120, 12, 0}},
-      {3, 300, {210, 24, 6}},
-      // The double product 90 x 0.7 falls just below 63.
-      {3, 90, {62, 7, 1}},
-      {3, 170, {118, 13, 3}},
-      // A freighter carries no seats, whatever an earlier cabin had.
-      {0, 40, {0, 0, 0}},
-  };
-  for (const Case& c : cases) {
-    const OrderCabin cabin = defaultOrderCabin(model(c.classes, c.maxSeats));
-    EXPECT_EQ(cabin.seats, c.seats) << c.classes << " classes, " << c.maxSeats << " seats";
-    EXPECT_EQ(cabin.pitches, (std::array<std::int32_t, 3>{33, 55, 74}));
-    EXPECT_EQ(cabin.price, 50'000);
-  }
-  AircraftModel m = model(2, 150);
-  for (auto [maker, base] : std::vector<std::pair<int, float>>{{0, 1000}, {4, 900}, {9, 990}}) {
-    m.makerIndex = maker;
-    EXPECT_EQ(defaultOrderCabin(m).satisfaction, base) << maker;
-  }
-}
-
 TEST(OrderRulesTest, LeaseMoneyAndLimit) {
   EXPECT_EQ(leaseDownPayment(64'000), 9'600);
   EXPECT_EQ(leaseMonthlyCost(64'000), 832);
