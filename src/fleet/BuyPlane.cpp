@@ -67,10 +67,13 @@ float rowY(int row, float pitch) {
   return kScreenHeight - kListTop - kRowHeight / 2 - row * pitch;
 }
 
+// The catalogue's own captions: the aircraft detail words some of them differently.
 const char* const kCaptions[] = {
-    trNoop("Max Seats :"), trNoop("Class :"),    trNoop("Cruise Speed :"),
-    trNoop("Range :"),     trNoop("Length :"),   trNoop("Height :"),
-    trNoop("Wing span :"), trNoop("Lifespan :"), trNoop("Fuel Efficiency :"),
+    trcNoop("catalogue", "Max Seats :"),       trcNoop("catalogue", "Class :"),
+    trcNoop("catalogue", "Cruise Speed :"),    trcNoop("catalogue", "Range :"),
+    trcNoop("catalogue", "Length :"),          trcNoop("catalogue", "Height :"),
+    trcNoop("catalogue", "Wing span :"),       trcNoop("catalogue", "Lifespan :"),
+    trcNoop("catalogue", "Fuel Efficiency :"),
 };
 
 }  // namespace
@@ -146,7 +149,7 @@ void BuyPlane::createLayout() {
       },
       kBackAt, menu);
   buyButton = addStrokeMenuItemImage(
-      "Image/Button/green_btn.png", "Image/Button/green_btn_dn.png",
+      "Image/Button/green_btn.png", "Image/Button/green_btn_dn.png", "Image/Button/green_btn.png",
       [](Node*) {
         if (OrderPlane* hub = OrderPlane::running()) hub->BuyFromBuyPlane();
       },
@@ -169,7 +172,7 @@ void BuyPlane::setTexts() {
   titleLabel->setFontName(font);
   for (std::size_t k = 1; k < captions_.size(); ++k) {
     captions_[k]->setFontName(font);
-    captions_[k]->setString(tr(kCaptions[k]));
+    captions_[k]->setString(trc("catalogue", kCaptions[k]));
     fitLabelWidth(captions_[k], kCaptionWidth);
   }
   seatsCaption->setFontName(font);
@@ -271,7 +274,8 @@ void BuyPlane::showModel(int index) {
   showPicture(modelPicture, modelPictureFile(g, index));
   priceValue->setString(fmt::sprintf("$%sK", Currency(model.price)));
   const bool cargo = model.classCount == 0;
-  seatsCaption->setString(cargo ? tr("Max Payload :") : tr("Max Seats :"));
+  seatsCaption->setString(cargo ? trc("catalogue", "Max Payload :")
+                                : trc("catalogue", "Max Seats :"));
   fitLabelWidth(seatsCaption, kCaptionWidth);
   values[0]->setString(cargo ? fmt::sprintf(tr("%d ton"), model.maxSeats)
                              : fmt::sprintf("%d", model.maxSeats));
@@ -285,7 +289,8 @@ void BuyPlane::showModel(int index) {
   values[4]->setString(metresText(model.length));
   values[5]->setString(metresText(model.height));
   values[6]->setString(metresText(std::round(model.wingSpan * 10.0f) / 10.0f));
-  values[7]->setString(tr("20 Years"));
+  // Reads the same in every language, as the class texts do.
+  values[7]->setString("20 Years");
   values[8]->setString(fmt::sprintf("%3.1f", model.fuelEfficiency));
   (void)font;
 }

@@ -44,12 +44,13 @@ CabinHost* cabinHostOf(const Node& screen) {
 WizardButtons addWizardButtons(Menu* menu, Menu* helpMenu, ButtonHandler back, ButtonHandler next,
                                ButtonHandler exit) {
   WizardButtons buttons;
+  // Back, Next and Exit are dimmed while the tutorial holds them.
   buttons.back = addMenuItemImage("Image/Button/back_btn.png", "Image/Button/back_btn_dn.png",
-                                  std::move(back), kBackAt, menu);
+                                  "Image/Button/back_btn.png", std::move(back), kBackAt, menu);
   buttons.next = addMenuItemImage("Image/Button/next_btn.png", "Image/Button/next_btn_dn.png",
-                                  std::move(next), kNextAt, menu);
+                                  "Image/Button/next_btn.png", std::move(next), kNextAt, menu);
   buttons.exit = addMenuItemImage("Image/Button/exit_btn.png", "Image/Button/exit_btn_dn.png",
-                                  std::move(exit), kExitAt, menu);
+                                  "Image/Button/exit_btn.png", std::move(exit), kExitAt, menu);
   buttons.help = addMenuItemImage(
       "Image/Button/help1_btn.png", "Image/Button/help1_btn_dn.png",
       [](Node*) {

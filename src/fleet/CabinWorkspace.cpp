@@ -71,6 +71,7 @@ void setInitialPlaneConfiguration(Global& g) {
   const CabinModel model = cabinModelOf(g, g.selectedModel);
   const Cabin cabin = defaultCabin(model);
   g.cabinPrice = model.price;
+  g.cabinUnitPrice = model.price;
   g.cabinSatisfaction = makerBaseSatisfaction(model.makerIndex);
   g.cabinSeats = cabin.seats;
   g.cabinPitches = cabin.pitches;

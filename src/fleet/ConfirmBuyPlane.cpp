@@ -109,13 +109,13 @@ void ConfirmBuyPlane::createLayout() {
 
   Menu* menu = addMenu(this, menuPriority);
   minusButton = addMenuItemImage(
-      "Image/Button/-_btn.png", "Image/Button/-_btn.png", [this](Node*) { Minus(); },
-      Vec2(kMinusX, kQuantityY), menu);
+      "Image/Button/-_btn.png", "Image/Button/-_btn.png", "Image/Button/-_btn.png",
+      [this](Node*) { Minus(); }, Vec2(kMinusX, kQuantityY), menu);
   plusButton = addMenuItemImage(
-      "Image/Button/+_btn.png", "Image/Button/+_btn.png", [this](Node*) { Plus(); },
-      Vec2(kPlusX, kQuantityY), menu);
+      "Image/Button/+_btn.png", "Image/Button/+_btn.png", "Image/Button/+_btn.png",
+      [this](Node*) { Plus(); }, Vec2(kPlusX, kQuantityY), menu);
   normalButton = addStrokeMenuItemImage(
-      "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png",
+      "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png", "Image/Button/yello_btn.png",
       [](Node*) {
         if (OrderPlane* hub = OrderPlane::running()) hub->NormalRequestFromConfirmBuyPlane();
       },
@@ -127,8 +127,8 @@ void ConfirmBuyPlane::createLayout() {
       },
       kUrgentAt, menu, 1, 1, "     Urgent Order", font, 34 - adjust);
   cancelButton = addMenuItemImage(
-      "Image/Button/exit_btn.png", "Image/Button/exit_btn_dn.png", [this](Node*) { Cancel(); },
-      kCancelAt, menu);
+      "Image/Button/exit_btn.png", "Image/Button/exit_btn_dn.png", "Image/Button/exit_btn.png",
+      [this](Node*) { Cancel(); }, kCancelAt, menu);
 }
 
 void ConfirmBuyPlane::setTexts() {

@@ -119,7 +119,7 @@ void LeasePlane::createLayout() {
       },
       kHelpAt, menu);
   leaseButton = addStrokeMenuItemImage(
-      "Image/Button/green_btn.png", "Image/Button/green_btn_dn.png",
+      "Image/Button/green_btn.png", "Image/Button/green_btn_dn.png", "Image/Button/green_btn.png",
       [](Node*) {
         if (OrderPlane* hub = OrderPlane::running()) hub->LeaseFromLeasePlane();
       },

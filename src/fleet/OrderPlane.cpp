@@ -318,10 +318,8 @@ void OrderPlane::LeaseFromLeasePlane() {
 }
 
 void OrderPlane::setInitialPlaneConfiguration() {
-  Global& g = *global;
   // By the model's own class count, whatever screen chose it.
-  vantorra::setInitialPlaneConfiguration(g);
-  g.cabinUnitPrice = g.cabinPrice;
+  vantorra::setInitialPlaneConfiguration(*global);
 }
 
 // --- the cabin wizard ------------------------------------------------------------------------

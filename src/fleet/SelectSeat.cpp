@@ -158,13 +158,13 @@ void SelectSeat::createPanel(std::size_t c, Menu* menu) {
                              Vec2(0.5f, 0.5f), colors::kWhite, this);
   panel.seat = addImage(seatPicture(c, 0), Vec2(x, kSeatY), this);
   panel.previous = addMenuItemImageScale(
-      "Image/Button/arrow_l_btn.png", "Image/Button/arrow_l_btn_dn.png", "",
-      [this, travelClass](Node*) { PreviousSeatType(travelClass); }, Vec2(x - kArrowOffset, kSeatY),
-      kArrowScale, kArrowScale, menu);
+      "Image/Button/arrow_l_btn.png", "Image/Button/arrow_l_btn_dn.png",
+      "Image/Button/arrow_l_btn.png", [this, travelClass](Node*) { PreviousSeatType(travelClass); },
+      Vec2(x - kArrowOffset, kSeatY), kArrowScale, kArrowScale, menu);
   panel.next = addMenuItemImageScale(
-      "Image/Button/arrow_r_btn.png", "Image/Button/arrow_r_btn_dn.png", "",
-      [this, travelClass](Node*) { NextSeatType(travelClass); }, Vec2(x + kArrowOffset, kSeatY),
-      kArrowScale, kArrowScale, menu);
+      "Image/Button/arrow_r_btn.png", "Image/Button/arrow_r_btn_dn.png",
+      "Image/Button/arrow_r_btn.png", [this, travelClass](Node*) { NextSeatType(travelClass); },
+      Vec2(x + kArrowOffset, kSeatY), kArrowScale, kArrowScale, menu);
   panel.previous->setTag(travelClass);
   panel.next->setTag(travelClass);
   panel.options = addCabinLabel(tr("Options"), kOptionsSize, Vec2(x, kOptionsY), Vec2(0.5f, 0.5f),

@@ -148,7 +148,7 @@ void UpgradePlane::createLayout() {
                 this);
   total = addCabinLabel("0", kTotalSize, kTotalValueAt, Vec2(0, 0.5f), kFigureColour, this);
   upgradeButton = addMenuItemImageLabel(
-      "Image/Button/green_btn.png", "Image/Button/green_btn_dn.png", "",
+      "Image/Button/green_btn.png", "Image/Button/green_btn_dn.png", "Image/Button/green_btn.png",
       [this](Node*) { Upgrade(); }, kUpgradeAt, menu, kUpgradeScaleX, kUpgradeScaleY, tr("Upgrade"),
       font, kUpgradeSize - adjust);
   fitButtonLabel(upgradeButton, 12);

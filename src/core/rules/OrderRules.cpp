@@ -2,7 +2,6 @@
 
 #include "core/rules/Cabin.h"
 #include "core/rules/Upgrades.h"
-#include "core/state/BuiltInTables.h"
 
 namespace vantorra {
 
@@ -52,9 +51,7 @@ UpgradedPerformance upgradedPerformance(const AircraftModel& model, std::int32_t
 
 std::array<std::int32_t, kClassCount> defaultPitches() {
   std::array<std::int32_t, kClassCount> pitches{};
-  for (std::size_t c = 0; c < kClassCount; ++c) {
-    pitches[c] = static_cast<std::int32_t>(kClassBasePitch[c] * 1.2);
-  }
+  for (std::size_t c = 0; c < kClassCount; ++c) pitches[c] = defaultPitch(c);
   return pitches;
 }
 
