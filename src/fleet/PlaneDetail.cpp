@@ -156,22 +156,32 @@ void PlaneDetail::createLayout() {
   captainNameLabel = addSizeLabel("", font, kCaptainNameSize, kCaptainNameAt, kCaptainNameBox,
                                   TextAlignment::kCenter, VerticalAlignment::kCenter, this);
 
-  const std::array<const char*, kLineCount> captionTexts{"",
-                                                         trNoop("Value :"),
-                                                         trNoop("Lifespan :"),
-                                                         trNoop("Satisfaction :"),
-                                                         trNoop("Upgrade :"),
-                                                         trNoop("Range :"),
-                                                         trNoop("Cruise Speed :"),
-                                                         trNoop("Fuel Efficiency :"),
-                                                         trNoop("Max Payload :")};
+  // The satisfaction caption reads apart from the cabin wizard's in some languages.
+  struct Caption {
+    const char* context;
+    const char* text;
+  };
+  const std::array<Caption, kLineCount> captionTexts{
+      {{nullptr, ""},
+       {nullptr, trNoop("Value :")},
+       {nullptr, trNoop("Lifespan :")},
+       {"aircraft", trcNoop("aircraft", "Satisfaction :")},
+       {nullptr, trNoop("Upgrade :")},
+       {nullptr, trNoop("Range :")},
+       {nullptr, trNoop("Cruise Speed :")},
+       {nullptr, trNoop("Fuel Efficiency :")},
+       {nullptr, trNoop("Max Payload :")}}};
   for (int line = 0; line < kLineCount; ++line) {
     const bool cabin = line <= kSatisfaction;
     const float y = cabin ? kCabinRowsY[line] : kPerformanceRowsY[line - kUpgrades];
     const float captionX = cabin ? kCabinCaptionX : kPerformanceCaptionX;
     const float valueX = cabin ? kCabinValueX : kPerformanceValueX;
-    captions[line] = addLabel(*captionTexts[line] ? tr(captionTexts[line]) : "", font,
-                              kLineSize - adjust, Vec2(captionX, y), Vec2(0, 0.5f), this);
+    const Caption& text = captionTexts[line];
+    const std::string caption = !*text.text    ? std::string()
+                                : text.context ? trc(text.context, text.text)
+                                               : tr(text.text);
+    captions[line] =
+        addLabel(caption, font, kLineSize - adjust, Vec2(captionX, y), Vec2(0, 0.5f), this);
     values[line] = addColorLabel("", kLabelFont, kLineSize - adjust + 2, Vec2(valueX, y),
                                  Vec2(0, 0.5f), kYellow, this);
     fitLabelWidth(captions[line], valueX - captionX - 8);

@@ -35,7 +35,8 @@ constexpr Vec2 kListAt{140, 24};
 constexpr Size kListSize{852, 442};
 constexpr float kHeaderY = 484;
 constexpr Vec2 kRenovationAt{872, 538};
-constexpr Vec2 kBackAt{136, 40};
+// At the left edge: the list reaches further left than the fleet by model, under the usual place.
+constexpr Vec2 kBackAt{64, 40};
 constexpr float kRowTextSize = 22;
 constexpr float kDistanceSize = 14;
 constexpr float kDistanceX = 160;

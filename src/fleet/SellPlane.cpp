@@ -135,7 +135,7 @@ void SellPlane::setTexts() {
   eightyLabel->setString(trPlain("Upto 80% of Value"));
   changeStrokeButtonLabel(sellNowButton, trc("sell button", "Sell Now"));
   changeStrokeButtonLabel(registerButton, trc("sell button", "Register"));
-  if (language == kGerman) registerLabel->setFontSize(kOptionSize - kSmallerBy);
+  if (language == kGerman) registerLabel->setFontSize(kOptionSize - adjust - kSmallerBy);
   if (language == kRussian) registerLabel->setFontSize(kOptionSize - 2 * adjust);
   if (language >= kChineseTraditional) sixtyLabel->setFontSize(kOptionSize - adjust - kSmallerBy);
   for (Label* label : {promptLabel, sellNowLabel, registerLabel, sixtyLabel, eightyLabel}) {

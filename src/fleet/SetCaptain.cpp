@@ -120,17 +120,13 @@ void SetCaptain::createLayout() {
   femaleButton->setTag(1);
   addMenuItemImage(
       "Image/Button/random_btn.png", "Image/Button/random_btn_dn.png",
-      [this](Node* s) {
-        PlaySound_plus_minus();
-        RandomSelect(s);
-      },
-      kRandomAt, menu_);
+      [this](Node* s) { RandomSelect(s); }, kRandomAt, menu_);
   okButton = addStrokeMenuItemImage(
       "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png",
       [](Node*) {
         if (Hub* hub = runningHub()) hub->OKFromSetCaptain();
       },
-      kOkAt, menu_, 1, 1, tr("OK"), "Font/helvetica bold.ttf", kOkSize);
+      kOkAt, menu_, 1, 1, trc("fleet pop-up", "OK"), "Font/helvetica bold.ttf", kOkSize);
   exitButton = addMenuItemImage(
       "Image/Button/exit_btn.png", "Image/Button/exit_btn_dn.png",
       [](Node*) {

@@ -71,13 +71,13 @@ void SetRenovation::createLayout() {
       [this](Node*) {
         if (PlaneListDetail* list = host(this)) list->CloseSetRenovation();
       },
-      kCancelAt, menu, 1, 1, tr("Cancel"), font, 30 - adjust);
+      kCancelAt, menu, 1, 1, trc("fleet pop-up", "Cancel"), font, 30 - adjust);
   okButton = addStrokeMenuItemImage(
       "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png",
       [this](Node*) {
         if (PlaneListDetail* list = host(this)) list->OkFromSetRenovation();
       },
-      kOkAt, menu, 1, 1, tr("OK"), font, 30 - adjust);
+      kOkAt, menu, 1, 1, trc("fleet pop-up", "OK"), font, 30 - adjust);
 }
 
 void SetRenovation::updateView() {

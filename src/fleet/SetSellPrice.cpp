@@ -84,13 +84,13 @@ void SetSellPrice::createLayout() {
       [this](Node*) {
         if (SellPlane* sell = sellPlaneOf(this)) sell->CancelFromSetSellPrice();
       },
-      kCancelAt, menu, 1, 1, trc("sell price", "Cancel"), buttonFont, kCaptionSize);
+      kCancelAt, menu, 1, 1, trc("fleet pop-up", "Cancel"), buttonFont, kCaptionSize);
   okButton = addStrokeMenuItemImage(
       "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png",
       [this](Node*) {
         if (SellPlane* sell = sellPlaneOf(this)) sell->OkFromSetSellPrice();
       },
-      kOkAt, menu, 1, 1, trc("sell price", "OK"), buttonFont, kCaptionSize);
+      kOkAt, menu, 1, 1, trc("fleet pop-up", "OK"), buttonFont, kCaptionSize);
   fitButtonLabel(cancelButton, kButtonMargin);
   fitButtonLabel(okButton, kButtonMargin);
 }

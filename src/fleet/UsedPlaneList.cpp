@@ -149,7 +149,8 @@ void UsedPlaneList::initScrollList() {
 void UsedPlaneList::fillRow(Node& node, int row) {
   auto* strip = static_cast<Sprite*>(node.childByTag(kStripTag));
   const bool shown = row >= 0 && row < offerCount();
-  strip->setVisible(row == selectedRow || row % 2 == 0);
+  // Rows past the offers are blank, strip and all.
+  strip->setVisible(shown && (row == selectedRow || row % 2 == 0));
   strip->setColor(row == selectedRow ? kSelectedStrip : Color3B{0, 0, 0});
   strip->setOpacity(row == selectedRow ? 255 : kEvenStripOpacity);
   std::array<std::string, kColumnCount> texts{};

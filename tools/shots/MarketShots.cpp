@@ -20,22 +20,23 @@
 namespace vantorra {
 namespace {
 
-// Offers of a channel in 1990: sellers, models by name, and their figures.
+// Offers of a channel in 1990: sellers, models by name, and their figures; each asking price
+// lies above 60 % and at most 80 % of the value, as the market takes them.
 struct Listed {
   const char* seller;
   const char* model;
   int value, lifespan, satisfaction, economy, business, first, price;
 };
 constexpr Listed kListed[] = {
-    {"Veltrin Air", "B737-300", 18'400, 142, 612, 118, 12, 0, 20'200},
+    {"Veltrin Air", "B737-300", 18'400, 142, 612, 118, 12, 0, 14'100},
     {"Skyline Air", "A320", 31'250, 171, 703, 138, 12, 0, 24'900},
-    {"Orla Jet", "B747-200B", 52'800, 96, 548, 310, 48, 16, 58'000},
-    {"Keystrel", "MD-82", 14'900, 118, 590, 140, 12, 0, 16'300},
-    {"Aurelian Wings", "DC-10-30", 27'600, 104, 575, 230, 32, 8, 30'300},
+    {"Orla Jet", "B747-200B", 52'800, 96, 548, 310, 48, 16, 40'200},
+    {"Keystrel", "MD-82", 14'900, 118, 590, 140, 12, 0, 11'700},
+    {"Aurelian Wings", "DC-10-30", 27'600, 104, 575, 230, 32, 8, 21'300},
     {"Nordic Jet", "B757-200", 29'900, 160, 661, 178, 16, 0, 23'800},
-    {"Corvane", "A300B4", 21'700, 88, 530, 220, 26, 0, 23'800},
-    {"Halcyon Air", "B767-200", 38'300, 150, 640, 190, 24, 0, 42'100},
-    {"Meridian Cargo", "B747-200F", 44'100, 112, 486, 110, 0, 0, 48'500},
+    {"Corvane", "A300B4", 21'700, 88, 530, 220, 26, 0, 16'900},
+    {"Halcyon Air", "B767-200", 38'300, 150, 640, 190, 24, 0, 29'400},
+    {"Meridian Cargo", "B747-200F", 44'100, 112, 486, 110, 0, 0, 33'800},
 };
 
 int modelNamed(const Global& g, const std::string& name) {

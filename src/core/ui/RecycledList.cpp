@@ -135,8 +135,9 @@ bool RecycledList::touchBegan(Touch& touch) {
 void RecycledList::touchEnded(Touch& touch) {
   if (!tracking_) return;
   tracking_ = false;
-  if (std::abs(touch.location.x - touchStart_.x) > kTapSlop ||
-      std::abs(touch.location.y - touchStart_.y) > kTapSlop)
+  // The lists measure the move in whole points: 10.9 points is still a tap.
+  if (std::abs(std::trunc(touch.location.x - touchStart_.x)) > kTapSlop ||
+      std::abs(std::trunc(touch.location.y - touchStart_.y)) > kTapSlop)
     return;
   if (!onTap_) return;
   const Vec2 point = view_->container()->convertToNodeSpace(touch.location);

@@ -17,9 +17,9 @@ class CustomScrollView;
 // from the top: row r's top edge lies r rows below the container's top, and the container is
 // (count + trailingRows) rows high, so a list ends on blank rows as the screens draw them.
 //
-// A touch that begins in the view and moves at most kTapSlop points on each axis is a tap on the
-// row under it. The list takes its touches at the given priority without swallowing them, like
-// the scroll view inside it.
+// A touch that begins in the view and moves at most kTapSlop whole points on each axis (the
+// differences truncated) is a tap on the row under it. The list takes its touches at the given
+// priority without swallowing them, like the scroll view inside it.
 class RecycledList : public Layer {
  public:
   static constexpr float kTapSlop = 10;

@@ -71,7 +71,10 @@ TEST_F(RecycledListTest, ATapNamesTheRowUnderItAndADragNone) {
   tap({150, 100 + 200 - 83});  // the next row's first fifth still picks the second
   drag({150, 150}, {150, 170});
   tap({150, 60});  // below the view
-  EXPECT_EQ(taps, (std::vector<int>{1, 1}));
+  // Moves are counted in whole points: 10.9 is still a tap, 11 a drag.
+  drag({150, 250}, {160.9f, 250});
+  drag({150, 250}, {161, 250});
+  EXPECT_EQ(taps, (std::vector<int>{1, 1, 1}));
 }
 
 TEST_F(RecycledListTest, ARememberedPlaceComesBackUnlessItCannotBe) {
