@@ -6,13 +6,18 @@
 #include <cmath>
 
 #include "airports/AirportSubVC.h"
+#include "airports/AirportUserListVC.h"
 #include "airports/AirportV.h"
+#include "airports/BuyAirportVC.h"
 #include "airports/FacilityVC.h"
+#include "airports/ManageAirportVC.h"
 #include "airports/OfficeVC.h"
 #include "airports/Pictures.h"
+#include "airports/SetAirportNameVC.h"
 #include "airports/SlotQueue.h"
 #include "airports/SlotVC.h"
 #include "airports/SubBizVC.h"
+#include "airports/UpgradeAirportVC.h"
 #include "core/protocol/FormBody.h"
 #include "core/protocol/Reply.h"
 #include "core/rules/AirportRules.h"
@@ -705,15 +710,15 @@ void AirportVC::touchesCancelled(const std::vector<Touch*>& touches) {
 // --- the panels ---------------------------------------------------------------------------
 
 template <class Panel>
-Panel* AirportVC::openPanel(std::shared_ptr<Panel>& slot) {
+Panel* AirportVC::openPanel(std::shared_ptr<Panel>& slot, float seconds, int z) {
   subPanelOpen = true;
   Panel* panel = loadChildScreen(slot, kPanelZ, TAG_SCREEN_2);
   if (!panel) {
     subPanelOpen = false;
     return nullptr;
   }
-  reorderChild(panel, kFigureZ + 1);
-  panel->fadeIn(kPanelSeconds);
+  reorderChild(panel, kFigureZ + 1 + z);
+  panel->fadeIn(seconds);
   return panel;
 }
 
@@ -776,11 +781,13 @@ void AirportVC::SubBiz() {
   openPanel(subBizPanel_);
 }
 
-// The management and purchase panels, the upgrade panel, the airline list, the rename panel
-// and the mail to the owner are screens of their own that come later; their buttons say so by
-// their sound only.
-void AirportVC::AirportManagement(Node*) {
+void AirportVC::AirportManagement(Node* sender) {
   PlaySound_ok_button();
+  if (sender && sender->tag() == kBuy) {
+    openPanel(buyAirportPanel_);
+  } else {
+    openPanel(manageAirportPanel_);
+  }
 }
 
 void AirportVC::AirportUpgrade() {
@@ -789,10 +796,12 @@ void AirportVC::AirportUpgrade() {
     showMessageBox(BOX_ALERT, MSG_AIRPORT_WORK_RUNNING);
     return;
   }
+  openPanel(upgradeAirportPanel_);
 }
 
 void AirportVC::AirportUserList() {
   PlaySound_ok_button();
+  openPanel(airportUserListPanel_);
 }
 
 void AirportVC::AirportRouteList() {
@@ -804,9 +813,12 @@ void AirportVC::AirportRouteList() {
   changeHubView(VIEW_AIRPORT_ROUTES);
 }
 
+// The mail to the owner needs the mail compose panel, which comes with the mail screens.
 void AirportVC::SendMailAction() {}
 
-void AirportVC::SetAirportName() {}
+void AirportVC::SetAirportName() {
+  openPanel(setAirportNamePanel_, 2 * kPanelSeconds, kTopPanelZ);
+}
 
 void AirportVC::CloseSlot() {
   PlaySound_back_button();
@@ -846,6 +858,7 @@ void AirportVC::CloseAirportManagement() {
       edits[0] != record.slotCostNext || edits[1] != record.counterCostNext ||
       edits[2] != record.officeCostNext || edits[3] != record.loungeCostNext ||
       edits[4] != record.warehouseCostNext;
+  if (manageAirportPanel_) manageAirportPanel_->BtnTimerOff();
   if (bannerChanged || pricesChanged) {
     // The wire takes the office's price before the counter's.
     requestToServer(kManageTag, kManagePath,
@@ -860,6 +873,31 @@ void AirportVC::CloseAirportManagement() {
                         .add("banner", bannerForServer(g.airportBannerEdit)));
   }
   subPanelOpen = false;
+  closeChildScreen(manageAirportPanel_, kPanelSeconds);
+}
+
+void AirportVC::CloseAirportUpgrade() {
+  PlaySound_back_button();
+  subPanelOpen = false;
+  closeChildScreen(upgradeAirportPanel_, kPanelSeconds);
+}
+
+void AirportVC::CloseAirportUserList() {
+  PlaySound_back_button();
+  subPanelOpen = false;
+  closeChildScreen(airportUserListPanel_, kPanelSeconds);
+}
+
+void AirportVC::CloseBuyAirport() {
+  subPanelOpen = false;
+  closeChildScreen(buyAirportPanel_, kPanelSeconds);
+}
+
+void AirportVC::CloseSetAirportName() {
+  PlaySound_back_button();
+  subPanelOpen = false;
+  if (airportSubView_) airportSubView_->updateView();
+  closeChildScreen(setAirportNamePanel_, 2 * kPanelSeconds);
 }
 
 // --- requests -----------------------------------------------------------------------------

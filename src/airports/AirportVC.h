@@ -12,7 +12,12 @@
 namespace vantorra {
 
 class AirportSubVC;
+class AirportUserListVC;
 class AirportV;
+class BuyAirportVC;
+class ManageAirportVC;
+class SetAirportNameVC;
+class UpgradeAirportVC;
 class CProgressView;
 class FacilityVC;
 class Label;
@@ -91,6 +96,10 @@ class AirportVC : public CVTLayer, public MessageCancelTarget {
   void CloseFacility();
   void CloseSubBiz();
   void CloseAirportManagement();
+  void CloseAirportUpgrade();
+  void CloseAirportUserList();
+  void CloseBuyAirport();
+  void CloseSetAirportName();
 
   // The picture and the card go (before the hub closes); the picture's timers stop.
   void closeSubView();
@@ -118,6 +127,11 @@ class AirportVC : public CVTLayer, public MessageCancelTarget {
   OfficeVC* officePanel() const { return officePanel_.get(); }
   FacilityVC* facilityPanel() const { return facilityPanel_.get(); }
   SubBizVC* subBizPanel() const { return subBizPanel_.get(); }
+  ManageAirportVC* managePanel() const { return manageAirportPanel_.get(); }
+  BuyAirportVC* buyPanel() const { return buyAirportPanel_.get(); }
+  UpgradeAirportVC* upgradePanel() const { return upgradeAirportPanel_.get(); }
+  AirportUserListVC* userListPanel() const { return airportUserListPanel_.get(); }
+  SetAirportNameVC* renamePanel() const { return setAirportNamePanel_.get(); }
 
   bool subPanelOpen = false;
   float zoomScale = 1;
@@ -183,7 +197,7 @@ class AirportVC : public CVTLayer, public MessageCancelTarget {
   void showAirportSubVC(int flag);
 
   template <class Panel>
-  Panel* openPanel(std::shared_ptr<Panel>& slot);
+  Panel* openPanel(std::shared_ptr<Panel>& slot, float seconds = kPanelSeconds, int z = kPanelZ);
 
   void sendSlotRequest(bool urgent);
   void slotRequestAnswered(const std::string& reply);
@@ -206,6 +220,11 @@ class AirportVC : public CVTLayer, public MessageCancelTarget {
   std::shared_ptr<OfficeVC> officePanel_;
   std::shared_ptr<FacilityVC> facilityPanel_;
   std::shared_ptr<SubBizVC> subBizPanel_;
+  std::shared_ptr<ManageAirportVC> manageAirportPanel_;
+  std::shared_ptr<BuyAirportVC> buyAirportPanel_;
+  std::shared_ptr<UpgradeAirportVC> upgradeAirportPanel_;
+  std::shared_ptr<AirportUserListVC> airportUserListPanel_;
+  std::shared_ptr<SetAirportNameVC> setAirportNamePanel_;
 };
 
 // The hub's price labels: "$%sK/%s" of the monthly price and the month unit.

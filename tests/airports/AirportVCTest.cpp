@@ -125,15 +125,13 @@ TEST_F(AirportVCTest, TheMapOpensTheAirportAndBackLeavesItWithNoReturnFlagBehind
   EXPECT_EQ(airport.airportView()->runwaySprites[2]->isVisible(), false);
   EXPECT_TRUE(airport.bannerLabel->isVisible()) << "another airline's airport";
   EXPECT_FALSE(airport.manageButton->isVisible());
-  global().airportFromAirportList = true;
-  global().airportFromMyAirportList = true;
+  global().airportFromRouteDetail = true;
   main->CloseAirport();
   frames(1);
   EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr);
   EXPECT_FALSE(global().airportViewOpen);
   EXPECT_TRUE(global().mapInputEnabled);
-  EXPECT_FALSE(global().airportFromAirportList);
-  EXPECT_FALSE(global().airportFromMyAirportList);
+  EXPECT_FALSE(global().airportFromRouteDetail);
 }
 
 TEST_F(AirportVCTest, AnUrgentRequestTakesACreditAndTheHubGrantsItASecondLater) {
