@@ -88,7 +88,7 @@ bool AirportList::init() {
   }
   tabButton = addMenuItemImage(
       "Image/Airport/list_tab0.png", "Image/Airport/list_tab0.png", "",
-      [this](Node*) { FuelTank(); }, Vec2(982, kButtonsY), menu);
+      [this](Node*) { FuelTank(); }, Vec2(984, kButtonsY), menu);
   addMenuItemImage(
       "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png", "",
       [this](Node*) { BackAction(); }, Vec2(60, 48), menu);

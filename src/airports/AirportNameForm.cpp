@@ -50,19 +50,22 @@ void AirportNameForm::build(Node* parent, Menu* menu, const std::string& font, f
     const char* caption;
     Vec2 at;
     int tag;
+    float gap;
   };
-  for (const Picker& p : {Picker{trNoop("Background Type"), layout.backgroundAt, 1},
-                          Picker{trNoop("Airport Type"), layout.terminalAt, 0}}) {
+  const float terminalGap = layout.terminalArrowGap > 0 ? layout.terminalArrowGap : layout.arrowGap;
+  for (const Picker& p :
+       {Picker{trNoop("Background Type"), layout.backgroundAt, 1, layout.arrowGap},
+        Picker{trNoop("Airport Type"), layout.terminalAt, 0, terminalGap}}) {
     addGlowLabel(tr(p.caption), font, 24 - adjust, p.at + Vec2(0, layout.captionRise),
                  Vec2(0.5f, 0.5f), parent);
     const int tag = p.tag;
     addMenuItemImage(
         "Image/Button/arrow_l_btn.png", "Image/Button/arrow_l_btn_dn.png", "",
-        [this, tag](Node*) { Left(tag); }, p.at - Vec2(layout.arrowGap, 0), menu)
+        [this, tag](Node*) { Left(tag); }, p.at - Vec2(p.gap, 0), menu)
         ->setTag(tag);
     addMenuItemImage(
         "Image/Button/arrow_r_btn.png", "Image/Button/arrow_r_btn_dn.png", "",
-        [this, tag](Node*) { Right(tag); }, p.at + Vec2(layout.arrowGap, 0), menu)
+        [this, tag](Node*) { Right(tag); }, p.at + Vec2(p.gap, 0), menu)
         ->setTag(tag);
   }
 }

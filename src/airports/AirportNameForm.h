@@ -32,8 +32,9 @@ class AirportNameForm {
     float hintGap = 16;  // the hints stand this far right of their boxes
     Vec2 backgroundAt;
     Vec2 terminalAt;
-    float arrowGap = 170;     // the arrows stand this far left and right of the pictures
-    float captionRise = 100;  // the pictures' captions above them
+    float arrowGap = 170;        // the arrows stand this far left and right of the backdrop
+    float terminalArrowGap = 0;  // and of the terminal; 0 the same
+    float captionRise = 100;     // the pictures' captions above them
     int priority = -150;
   };
 

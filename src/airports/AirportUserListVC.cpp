@@ -36,7 +36,7 @@ struct Column {
   bool left;
 };
 constexpr std::array<Column, 4> kColumns{
-    {{0, 180, true}, {180, 296, true}, {476, 128, false}, {604, 128, false}}};
+    {{14, 172, true}, {194, 282, true}, {476, 128, false}, {604, 128, false}}};
 constexpr float kViewX = 764;
 constexpr float kMailX = 828;
 

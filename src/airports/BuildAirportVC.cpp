@@ -30,8 +30,8 @@ constexpr float kCostY = 472;
 constexpr float kTimeY = 422;
 constexpr float kNameY = 364;
 constexpr float kCodeY = 308;
-constexpr Vec2 kBuildAt{964, 212};
-constexpr Vec2 kCancelAt{964, 124};
+constexpr Vec2 kBuildAt{980, 226};
+constexpr Vec2 kCancelAt{980, 134};
 constexpr char kBuildPath[] = "RU_Dodove/airport/build_airport_2.php";
 
 std::size_t placeIndex(const Global& g) {
@@ -96,10 +96,11 @@ void BuildAirportVC::createLayout() {
   layout.nameBox = Size(388, 36);
   layout.codeBoxAt = Vec2(kValueX + 30, kCodeY);
   layout.codeBox = Size(60, 36);
-  layout.backgroundAt = Vec2(340, 150);
-  layout.terminalAt = Vec2(704, 150);
-  layout.arrowGap = 168;
-  layout.captionRise = 98;
+  layout.backgroundAt = Vec2(230, 140);
+  layout.terminalAt = Vec2(650, 140);
+  layout.arrowGap = 164;
+  layout.terminalArrowGap = 186;
+  layout.captionRise = 96;
   layout.priority = kControlPriority;
   form.build(this, menu_, font, adjust, layout);
 

@@ -86,12 +86,14 @@ std::shared_ptr<Node> SortedAirportList::makeRow(int slot) {
   s.band = addImageScale("Image/Empty/1by1.png", Vec2(kListSize.width / 2, kRowHeight / 2),
                          kListSize.width, kRowHeight, row.get());
   for (const Column& column : columns_) {
-    // Each label fills its column's width and the row's height, its text in the middle.
+    // Each label stands in its column, in the middle of the row's height; the fill keeps it to
+    // the column's width.
     Label* label =
-        addSizeLabel("", font, kRowTextSize, Vec2(column.x + column.width / 2, kRowHeight / 2),
-                     Size(column.width, kRowHeight),
-                     column.leftAligned ? TextAlignment::kLeft : TextAlignment::kRight,
-                     VerticalAlignment::kCenter, row.get());
+        column.leftAligned
+            ? addLabel("", font, kRowTextSize, Vec2(column.x, kRowHeight / 2), Vec2(0, 0.5f),
+                       row.get())
+            : addLabel("", font, kRowTextSize, Vec2(column.x + column.width, kRowHeight / 2),
+                       Vec2(1, 0.5f), row.get());
     s.labels.push_back(label);
   }
   const float iconsX = columns_.back().x + columns_.back().width + 8;
@@ -166,6 +168,8 @@ void SortedAirportList::fill(int row) {
   }
   setRowBand(s.band, row, row == highlightedRow_);
   fillRow(s, airportAtRow(row));
+  for (std::size_t k = 0; k < s.labels.size(); ++k)
+    fitLabelWidth(s.labels[k], columns_[k].width - 6);
 }
 
 void SortedAirportList::updateScrollList() {

@@ -27,7 +27,7 @@ constexpr Vec2 kBackAt{176, 540};
 constexpr Vec2 kPreviewAt{380, 330};
 constexpr Vec2 kLeftAt{196, 330};
 constexpr Vec2 kRightAt{564, 330};
-constexpr Vec2 kLevelIconAt{250, 440};
+constexpr Vec2 kLevelIconAt{612, 440};
 constexpr float kCaptionRight = 820;
 constexpr float kRowTop = 440;
 constexpr float kRowStep = 56;

@@ -55,9 +55,10 @@ bool UserAirportListVC::init() {
     const char* text;
     float x;
   };
-  for (const Caption& c : {Caption{trNoop("Airport"), 376}, Caption{trNoop("Total Slot"), 718},
-                           Caption{trNoop("Used Slot"), 818}}) {
-    Label* label = addLabel(tr(c.text), font, captionSize, Vec2(c.x, kButtonsY), this);
+  // The slot columns' captions stand above the sort tray, where the sort buttons leave room.
+  addLabel(tr("Airport"), font, captionSize, Vec2(376, kButtonsY), this);
+  for (const Caption& c : {Caption{trNoop("Total Slot"), 716}, Caption{trNoop("Used Slot"), 816}}) {
+    Label* label = addLabel(tr(c.text), font, captionSize - 6, Vec2(c.x, kButtonsY + 48), this);
     fitLabelWidth(label, 96);
   }
   for (const SortButton& b : kSortButtons) {
