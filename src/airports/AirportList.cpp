@@ -43,7 +43,7 @@ struct SortButton {
 constexpr SortButton kSortButtons[] = {
     {AirportList::kCity, trNoop("City"), "Image/Route/routeindex0.png", 188, 220},
     {AirportList::kOwned, trNoop("Owned"), "Image/Route/routeindex3.png", 80, 526},
-    {AirportList::kUnused, trNoop("Unused"), "Image/Route/routeindex3.png", 80, 606},
+    {AirportList::kUnused, nullptr, "Image/Route/routeindex3.png", 80, 606},
     {AirportList::kRequested, trNoop("Req."), "Image/Route/routeindex3.png", 80, 686},
     {AirportList::kCounter, trNoop("Counter"), "Image/Route/routeindex2.png", 110, 784},
     {AirportList::kOffice, trNoop("Office"), "Image/Route/routeindex2.png", 110, 896},
@@ -84,7 +84,9 @@ bool AirportList::init() {
   for (const SortButton& b : kSortButtons) {
     // The longer captions of some languages take a smaller size.
     const float size = global->language == kEnglish ? 22 : 19;
-    addSortButton(b.key, b.picture, tr(b.caption), b.width, Vec2(b.x, kButtonsY), size - adjust);
+    // "Unused" is said of slots here, of aircraft elsewhere.
+    const std::string caption = b.caption ? tr(b.caption) : trc("slots", "Unused");
+    addSortButton(b.key, b.picture, caption, b.width, Vec2(b.x, kButtonsY), size - adjust);
   }
   tabButton = addMenuItemImage(
       "Image/Airport/list_tab0.png", "Image/Airport/list_tab0.png", "",

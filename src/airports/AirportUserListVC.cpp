@@ -2,16 +2,21 @@
 
 #include <fmt/printf.h>
 
+#include "account/SendMail.h"
+#include "airports/AirportInfo.h"
 #include "airports/AirportVC.h"
 #include "core/protocol/FormBody.h"
 #include "core/protocol/Reply.h"
 #include "core/protocol/ReplyReader.h"
 #include "core/state/Global.h"
+#include "core/state/MessageIds.h"
 #include "core/text/Translate.h"
 #include "core/ui/Builders.h"
 #include "core/ui/CustomScrollView.h"
 #include "core/ui/Hub.h"
+#include "core/ui/MessageBox.h"
 #include "core/ui/RecycledList.h"
+#include "core/ui/Sound.h"
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
@@ -27,6 +32,7 @@ constexpr float kHeaderY = 508;
 constexpr float kTextSize = 24;
 constexpr Color3B kYellow{255, 255, 0};
 constexpr Color3B kWhite{255, 255, 255};
+enum RequestTag : int { kUsersTag = 0, kMailTag = 3 };
 constexpr char kUsersPath[] = "RU_Dodove/airport/get_airport_users.php";
 constexpr std::string_view kUsersOk = "get_airport_users_ok";
 
@@ -140,12 +146,22 @@ void AirportUserListVC::fill(int row) {
 
 void AirportUserListVC::requestCompanyData() {
   const Global& g = *global;
-  requestToServer(0, kUsersPath,
+  requestToServer(kUsersTag, kUsersPath,
                   FormBody::login(g).add("city", g.selectedCity).add("airport", g.selectedAirport));
 }
 
 void AirportUserListVC::responseFromServer(const std::string& reply) {
-  if (requestTag != 0) return;
+  if (requestTag == kMailTag) {
+    if (reply != OutgoingMail::kSuccess) {
+      replyFailed(reply, true);
+      return;
+    }
+    mailContent_.archive(*global);
+    SendMail::close(sendMailPanel_);
+    showDelayMessageBox(BOX_NOTICE, MSG_MAIL_SENT);
+    return;
+  }
+  if (requestTag != kUsersTag) return;
   std::vector<std::string_view> tokens = splitReply(reply);
   if (tokens.empty() || tokens.back() != kUsersOk) {
     replyFailed(reply, true);
@@ -174,6 +190,37 @@ void AirportUserListVC::tapped(int row, Vec2 point) {
   const RowSlot& s = slotOfRow(row);
   const Vec2 local = point - list_->rowOrigin(row);
   if (inside(s.viewButton, local)) viewRoute(row);
+  if (inside(s.mailButton, local)) sendMail(row);
+}
+
+// A mail to the airline's owner, whose nickname cannot be changed.
+void AirportUserListVC::sendMail(int row) {
+  PlaySound_next_button();
+  SendMail* panel = SendMail::open(*this, sendMailPanel_);
+  if (panel) panel->setRecipient(users[static_cast<std::size_t>(row)].nickname, true);
+}
+
+void AirportUserListVC::Send() {
+  global->messageYesHandler = [] {
+    if (auto* list = runningAirportPanel<AirportUserListVC>()) list->CloseMessageYes();
+  };
+  showMessageBox(BOX_CONFIRM, MSG_CONFIRM_SEND_MAIL);
+}
+
+void AirportUserListVC::CloseMessageYes() {
+  const int shown = global->messageId;
+  showMessageVC(false, false);
+  if (shown != MSG_CONFIRM_SEND_MAIL || !sendMailPanel_) return;
+  mailContent_ = sendMailPanel_->outgoing();
+  requestToServer(mailContent_.request(*global, kMailTag));
+}
+
+void AirportUserListVC::CloseSendMail() {
+  SendMail::close(sendMailPanel_);
+}
+
+int AirportUserListVC::composeTouchPriority() const {
+  return SendMail::kOverPopup;
 }
 
 // The list goes before the airline is loaded, so that it does not stay over the map.

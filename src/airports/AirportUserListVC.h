@@ -6,17 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "account/MailSender.h"
+#include "account/OutgoingMail.h"
 #include "airports/AirportPanel.h"
 #include "core/ui/ServerRequester.h"
 
 namespace vantorra {
 
 class RecycledList;
+class SendMail;
 class Sprite;
 
 // The airlines holding slots at the hub's airport, as the server lists them: company, owner's
 // nickname, slots owned and used. A row's view button loads that airline onto the map.
-class AirportUserListVC : public AirportPanel, public ServerRequester {
+class AirportUserListVC : public AirportPanel, public ServerRequester, public MailSender {
  public:
   static constexpr int kMaxUsers = 100;
   static constexpr float kRowHeight = 52;
@@ -42,11 +45,18 @@ class AirportUserListVC : public AirportPanel, public ServerRequester {
 
   void requestCompanyData();
   void viewRoute(int row);
+  void sendMail(int row);
+  void CloseMessageYes();
+  // --- the compose panel's buttons
+  void Send() override;
+  void CloseSendMail() override;
+  int composeTouchPriority() const override;
   void responseFromServer(const std::string& reply) override;
 
   int userCount() const { return static_cast<int>(users.size()); }
   const RowSlot& slotOfRow(int row) const;
   RecycledList* list() const { return list_; }
+  SendMail* sendMailPanel() const { return sendMailPanel_.get(); }
   std::vector<User> users;
 
  private:
@@ -57,6 +67,8 @@ class AirportUserListVC : public AirportPanel, public ServerRequester {
 
   RecycledList* list_ = nullptr;
   std::array<RowSlot, kRowSlots> slots_{};
+  std::shared_ptr<SendMail> sendMailPanel_;
+  OutgoingMail mailContent_;  // the mail in flight, as sent
 };
 
 }  // namespace vantorra

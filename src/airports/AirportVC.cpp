@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "account/SendMail.h"
 #include "airports/AirportSubVC.h"
 #include "airports/AirportUserListVC.h"
 #include "airports/AirportV.h"
@@ -813,8 +814,28 @@ void AirportVC::AirportRouteList() {
   changeHubView(VIEW_AIRPORT_ROUTES);
 }
 
-// The mail to the owner needs the mail compose panel, which comes with the mail screens.
-void AirportVC::SendMailAction() {}
+// A mail to the owner: the compose panel addressed to the owner's company, which cannot be
+// changed.
+void AirportVC::SendMailAction() {
+  PlaySound_next_button();
+  SendMail* panel = SendMail::open(*this, sendMailPanel_, kFigureZ + 1 + kTopPanelZ);
+  if (panel) panel->setRecipient(global->airportOwnerNames[placeIndex()], true);
+}
+
+void AirportVC::Send() {
+  global->messageYesHandler = [] {
+    if (AirportVC* hub = runningAirport()) hub->CloseMessageYes();
+  };
+  showMessageBox(BOX_CONFIRM, MSG_CONFIRM_SEND_MAIL);
+}
+
+void AirportVC::CloseSendMail() {
+  SendMail::close(sendMailPanel_);
+}
+
+int AirportVC::composeTouchPriority() const {
+  return SendMail::kOverScreen;
+}
 
 void AirportVC::SetAirportName() {
   openPanel(setAirportNamePanel_, 2 * kPanelSeconds, kTopPanelZ);
@@ -1026,6 +1047,11 @@ void AirportVC::CloseMessageYes() {
       fadeOutRequestPanel();
       requestFacility();
       break;
+    case MSG_CONFIRM_SEND_MAIL:
+      if (!sendMailPanel_) break;
+      mailContent_ = sendMailPanel_->outgoing();
+      requestToServer(mailContent_.request(g, kMailTag));
+      break;
     case MSG_CONFIRM_URGENT_SLOT:
       if (g.credits < 1) {
         g.messageYesHandler = [] {
@@ -1060,6 +1086,9 @@ void AirportVC::responseFromServer(const std::string& reply) {
       break;
     case kManageTag:
       managementAnswered(reply);
+      break;
+    case kMailTag:
+      mailAnswered(reply);
       break;
     default:
       break;
@@ -1186,6 +1215,16 @@ void AirportVC::managementAnswered(const std::string& reply) {
   record.loungeCostNext = g.airportPriceEdits[3];
   record.warehouseCostNext = g.airportPriceEdits[4];
   g.airportBanners[placeIndex()] = bannerForServer(g.airportBannerEdit);
+}
+
+void AirportVC::mailAnswered(const std::string& reply) {
+  if (reply != OutgoingMail::kSuccess) {
+    replyFailed(reply, true);
+    return;
+  }
+  mailContent_.archive(*global);
+  SendMail::close(sendMailPanel_);
+  showDelayMessageBox(BOX_NOTICE, MSG_MAIL_SENT);
 }
 
 }  // namespace vantorra

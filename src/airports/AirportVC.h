@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "account/MailSender.h"
+#include "account/OutgoingMail.h"
 #include "core/ui/CVTLayer.h"
 #include "core/ui/MessageCloseTarget.h"
 
@@ -16,6 +18,7 @@ class AirportUserListVC;
 class AirportV;
 class BuyAirportVC;
 class ManageAirportVC;
+class SendMail;
 class SetAirportNameVC;
 class UpgradeAirportVC;
 class CProgressView;
@@ -35,7 +38,7 @@ struct AirportRecord;
 // behind, the information card in the top left corner, and over them one icon per holding with
 // its count, price and usage, and the buttons of the airport's panels. It alone sends the
 // holding requests; the panels edit Global::requestCount and call it.
-class AirportVC : public CVTLayer, public MessageCancelTarget {
+class AirportVC : public CVTLayer, public MessageCancelTarget, public MailSender {
  public:
   static constexpr int kMenuPriority = -150;
   static constexpr int kPanelZ = 0;
@@ -100,6 +103,10 @@ class AirportVC : public CVTLayer, public MessageCancelTarget {
   void CloseAirportUserList();
   void CloseBuyAirport();
   void CloseSetAirportName();
+  // --- the mail to the owner: the compose panel's buttons
+  void Send() override;
+  void CloseSendMail() override;
+  int composeTouchPriority() const override;
 
   // The picture and the card go (before the hub closes); the picture's timers stop.
   void closeSubView();
@@ -132,6 +139,7 @@ class AirportVC : public CVTLayer, public MessageCancelTarget {
   UpgradeAirportVC* upgradePanel() const { return upgradeAirportPanel_.get(); }
   AirportUserListVC* userListPanel() const { return airportUserListPanel_.get(); }
   SetAirportNameVC* renamePanel() const { return setAirportNamePanel_.get(); }
+  SendMail* sendMailPanel() const { return sendMailPanel_.get(); }
 
   bool subPanelOpen = false;
   float zoomScale = 1;
@@ -204,6 +212,7 @@ class AirportVC : public CVTLayer, public MessageCancelTarget {
   void facilityAnswered(const std::string& reply);
   void slotCancelAnswered(const std::string& reply);
   void managementAnswered(const std::string& reply);
+  void mailAnswered(const std::string& reply);
   void askCreditCost(std::int32_t credits);
   void fadeOutRequestPanel();
 
@@ -225,6 +234,8 @@ class AirportVC : public CVTLayer, public MessageCancelTarget {
   std::shared_ptr<UpgradeAirportVC> upgradeAirportPanel_;
   std::shared_ptr<AirportUserListVC> airportUserListPanel_;
   std::shared_ptr<SetAirportNameVC> setAirportNamePanel_;
+  std::shared_ptr<SendMail> sendMailPanel_;
+  OutgoingMail mailContent_;  // the mail in flight, as sent
 };
 
 // The hub's price labels: "$%sK/%s" of the monthly price and the month unit.
