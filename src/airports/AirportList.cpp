@@ -23,7 +23,7 @@ namespace vantorra {
 namespace {
 
 constexpr Vec2 kListAt{126, 28};
-constexpr float kButtonsY = 500;
+constexpr float kButtonsY = 487;
 constexpr float kTapDelay = 0.1f;
 constexpr Color3B kCityYellow{255, 255, 0};
 constexpr Color3B kWhite{255, 255, 255};
@@ -41,7 +41,7 @@ struct SortButton {
   float x;  // the middle, on the screen
 };
 constexpr SortButton kSortButtons[] = {
-    {AirportList::kCity, trNoop("City"), "Image/Route/routeindex0.png", 188, 220},
+    {AirportList::kCity, trNoop("City"), "Image/Route/routeindex0.png", 188, 228},
     {AirportList::kOwned, trNoop("Owned"), "Image/Route/routeindex3.png", 80, 526},
     {AirportList::kUnused, nullptr, "Image/Route/routeindex3.png", 80, 606},
     {AirportList::kRequested, trNoop("Req."), "Image/Route/routeindex3.png", 80, 686},

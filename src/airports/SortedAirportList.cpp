@@ -16,7 +16,9 @@
 namespace vantorra {
 namespace {
 
-constexpr Vec2 kTitleAt{568, 598};
+// The shared list picture stands under the status bar, 576 points high.
+constexpr Vec2 kBackgroundAt{568, 288};
+constexpr Vec2 kTitleAt{568, 544};
 constexpr float kTitleSize = 36;
 constexpr Size kListSize{884, 436};
 constexpr float kButtonHeight = 50;
@@ -57,7 +59,7 @@ bool SortedAirportList::initList(const std::string& title, Vec2 listAt, std::vec
   adjust = static_cast<float>(global->fontSizeAdjust);
   columns_ = std::move(columns);
   iconCount_ = iconCount;
-  addImage("Image/Background/inventory_bg.png", Vec2(568, 320), this);
+  addImage("Image/Background/inventory_bg.png", kBackgroundAt, this);
   addGlowLabel(title, font, kTitleSize - 2 * adjust, kTitleAt, Vec2(0.5f, 0.5f), this);
   menu = addMenu(this, kListPriority, 1);
 

@@ -21,7 +21,7 @@ namespace vantorra {
 namespace {
 
 constexpr Vec2 kListAt{126, 32};
-constexpr float kButtonsY = 500;
+constexpr float kButtonsY = 487;
 constexpr float kTapDelay = 0.1f;
 constexpr Color3B kCityYellow{255, 255, 0};
 constexpr Color3B kWhite{255, 255, 255};

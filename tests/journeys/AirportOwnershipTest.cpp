@@ -51,7 +51,8 @@ TEST_F(AirportOwnershipJourney, AnAirportIsFoundedAndOnceItStandsUpgraded) {
   EXPECT_EQ(g.cash, cash - 55'000);
   EXPECT_EQ(g.credits, credits - 5);
   EXPECT_EQ(record(1).level, -2);
-  EXPECT_EQ(g.airportWorkSecondsLeft, 43'200);
+  // The countdown has begun.
+  EXPECT_NEAR(g.airportWorkSecondsLeft, 43'200, 10);
   expectClientHoldsWhatServerHolds(p);
 
   // Twelve hours on, the month has turned and the airport stands.
@@ -75,7 +76,7 @@ TEST_F(AirportOwnershipJourney, AnAirportIsFoundedAndOnceItStandsUpgraded) {
   EXPECT_EQ(g.cash, before - 20'000);
   EXPECT_EQ(g.airportWorkCity, kMagadan);
   EXPECT_EQ(g.airportWorkAirport, 1);
-  EXPECT_EQ(g.airportWorkSecondsLeft, 7'200);
+  EXPECT_NEAR(g.airportWorkSecondsLeft, 7'200, 10);
   expectClientHoldsWhatServerHolds(p);
 }
 
