@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AirportFixture.h"
+#include "account/SendMail.h"
 #include "airports/AirportUserListVC.h"
 #include "airports/BuildAirportVC.h"
 #include "airports/BuyAirportVC.h"
@@ -25,6 +26,7 @@ constexpr char kCheck[] = "RU_Dodove/airport/check_new_airport_2";
 constexpr char kBuild[] = "RU_Dodove/airport/build_airport_2.php";
 constexpr char kRename[] = "RU_Dodove/airport/rename_airport_2.php";
 constexpr char kUsers[] = "RU_Dodove/airport/get_airport_users.php";
+constexpr char kSendMail[] = "RU_Dodove/message/send_message_2.php";
 constexpr char kLogin[] = "userid=mina&passwd=pw&city=397&airport=1";
 
 class AirportOwnerTest : public AirportFixture {
@@ -336,6 +338,24 @@ TEST_F(AirportOwnerTest, TheAirlinesAtAnAirportAreListedAndViewingOneClosesTheLi
   EXPECT_FALSE(panel->slotOfRow(0).viewButton->isVisible()) << "the player's own airline";
   EXPECT_TRUE(panel->slotOfRow(1).mailButton->isVisible());
   EXPECT_EQ(panel->slotOfRow(1).labels[2]->string(), "50");
+  // A mail to the other airline's owner, the nickname locked.
+  server->answer(kSendMail, "message_send_ok");
+  panel->sendMail(1);
+  SendMail* compose = panel->sendMailPanel();
+  ASSERT_NE(compose, nullptr);
+  EXPECT_EQ(compose->recipientBox->text(), "kai");
+  EXPECT_FALSE(compose->recipientBox->isEnabled());
+  compose->contentBox->setText("Slots `to` spare?");
+  panel->Send();
+  yes(MSG_CONFIRM_SEND_MAIL);
+  ASSERT_TRUE(settled(*panel));
+  EXPECT_EQ(sentTo(kSendMail)[0].body,
+            "userid=mina&passwd=pw&from_nickname=mina&from_companyname=Skyline Air&"
+            "to_nickname=kai&content=Slots to spare?");
+  EXPECT_EQ(panel->sendMailPanel(), nullptr);
+  ASSERT_TRUE(waitFor([&] { return shownBox() == MSG_MAIL_SENT; }));
+  dismiss();
+
   panel->viewRoute(1);
   EXPECT_EQ(global().companyNames[1], "Nordic Jet");
   EXPECT_EQ(global().viewId, VIEW_COMPETITOR);
