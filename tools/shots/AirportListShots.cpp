@@ -130,8 +130,9 @@ Global& holdings() {
 }
 
 template <class Screen>
-std::shared_ptr<Scene> listScene() {
-  holdings();
+std::shared_ptr<Scene> listScene(void (*setUp)(Global&) = nullptr) {
+  Global& g = holdings();
+  if (setUp) setUp(g);
   auto scene = Scene::create();
   auto main = std::make_shared<Node>();
   main->setTag(TAG_MAIN_SCREEN);
@@ -179,12 +180,12 @@ const ShotRegistrar kShots[] = {
     ShotRegistrar{Shot{"UserAirportListVC", [] { return listScene<UserAirportListVC>(); }}},
     ShotRegistrar{Shot{"BuildAirportVC",
                        [] {
-                         Global& g = holdings();
-                         g.selectedCity = 45;
-                         g.selectedAirport = 1;
-                         g.buildAirportCost = 95'000;
-                         g.buildAirportCredits = 5;
-                         return listScene<BuildAirportVC>();
+                         return listScene<BuildAirportVC>([](Global& g) {
+                           g.selectedCity = 333;
+                           g.selectedAirport = 1;
+                           g.buildAirportCost = 55'000;
+                           g.buildAirportCredits = 5;
+                         });
                        }}},
     ShotRegistrar{Shot{"AirportUserListVC",
                        [] {
