@@ -1,12 +1,16 @@
 // The airport area: slot requests and their ends, the holdings at an airport place, the city
 // businesses, the ends of airport work, an airport's figures and the check of an empty place
-// before building there.
+// before building there; founding, upgrading, buying, selling and renaming an airport, and the
+// airlines at one.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/rules/AirportRules.h"
+#include "core/rules/EntryRules.h"
 #include "standin/Areas.h"
 #include "standin/Database.h"
 #include "standin/Economy.h"
@@ -392,6 +396,214 @@ Answer manageAirport(Call& call) {
   return {"manage_airport_ok"};
 }
 
+
+// --- owning an airport ---------------------------------------------------------------------------
+
+// The owner's row of a place: its owner (0 the state's), level and running work.
+struct Owned {
+  std::int64_t owner = 0;
+  std::int32_t level = 0;
+  std::int64_t workDue = 0;
+};
+
+std::optional<Owned> airportAt(Call& call, const Player& player, Place at) {
+  Statement row = call.db.query(
+      "SELECT ifnull(owner_company_id, 0), level, work_due FROM airports WHERE channel = ? AND "
+      "city = ? AND place = ?",
+      player.channel->number, at.city, at.place);
+  if (!row.step()) return std::nullopt;
+  return Owned{row.integer(0), row.int32(1), row.integer(2)};
+}
+
+Owned requireOwner(Call& call, const Player& player, Place at) {
+  const std::optional<Owned> airport = airportAt(call, player, at);
+  if (!airport) throw RequestError("no_airport");
+  if (airport->owner != *player.company) throw RequestError("not_owner");
+  return *airport;
+}
+
+// One construction or upgrade at a time over all the company's airports.
+bool workRunning(Call& call, std::int64_t company) {
+  return call.db.count("SELECT count(*) FROM airports WHERE owner_company_id = ? AND work_due > 0",
+                       company) > 0;
+}
+
+// A company holds at most two of a city's three places.
+constexpr std::int64_t kMostPlacesInCity = 2;
+
+bool cityFull(Call& call, const Player& player, std::int32_t city) {
+  return call.db.count(
+             "SELECT count(*) FROM airports WHERE channel = ? AND city = ? AND "
+             "owner_company_id = ?",
+             player.channel->number, city, *player.company) >= kMostPlacesInCity;
+}
+
+void takeCash(Call& call, std::int64_t company, std::int64_t amount) {
+  if (call.db.count("SELECT cash FROM companies WHERE id = ?", company) < amount)
+    throw RequestError("not_enough_cash");
+  call.db.run("UPDATE companies SET cash = cash - ? WHERE id = ?", amount, company);
+}
+
+std::string companyName(Call& call, std::int64_t company) {
+  Statement row = call.db.query("SELECT name FROM companies WHERE id = ?", company);
+  return row.step() ? std::string(row.text(0)) : std::string();
+}
+
+// The name (4 to 40 characters of UTF-8, no backtick or control character, which would split the
+// replies), the code (three capitals or digits), style and backdrop of
+// a new or renamed airport.
+struct Naming {
+  std::string name;
+  std::string code;
+  std::int32_t style = 0;
+  std::int32_t background = 0;
+};
+
+constexpr std::size_t kLongestAirportName = 40;
+constexpr std::int32_t kLastStyle = 1;
+constexpr std::int32_t kLastBackground = 18;
+
+Naming namingOf(const Call& call) {
+  Naming n;
+  n.name = call.form.text("airport_name");
+  n.code = call.form.text("airport_code");
+  const std::optional<std::size_t> length = utf8Length(n.name);
+  const bool plain = std::none_of(n.name.begin(), n.name.end(), [](char c) {
+    return c == '`' || static_cast<unsigned char>(c) < 0x20;
+  });
+  if (!length || *length > kLongestAirportName || !plain ||
+      !airportNameAndCodeAcceptable(n.name, n.code))
+    throw RequestError("bad_value:airport_name");
+  if (!checkValidCode(n.code)) throw RequestError("bad_value:airport_code");
+  n.style = call.form.int32("airport_style", 0, kLastStyle);
+  n.background = call.form.int32("background_img", 0, kLastBackground);
+  return n;
+}
+
+// A new airport on an empty place: its cost and credits, twelve hours of construction.
+constexpr std::int64_t kBuildSeconds = 43'200;
+constexpr std::int64_t kUpgradeSeconds = 7'200;
+
+Answer buildAirport(Call& call) {
+  const Player player = requirePlayer(call, Needs::kHub);
+  const std::int64_t company = *player.company;
+  const Place at = placeOf(call);
+  const Naming naming = namingOf(call);
+  if (airportAt(call, player, at) || workRunning(call, company) ||
+      cityFull(call, player, at.city))
+    return {"build_airport_fail"};
+  takeCredits(call, company, economy::kBuildCredits);
+  takeCash(call, company, economy::buildCost(call.services.world.city(at.city)));
+  const economy::AirportPrices prices = economy::airportPrices(0);
+  call.db.run(
+      "INSERT INTO airports (channel, city, place, owner_company_id, owner_label, name, code, "
+      "background, style, level, slot_capacity, slot_price, office_price, counter_price, "
+      "lounge_price, fuel_tank_price, maintenance_price, cargo_storage_price, work_due) VALUES "
+      "(?, ?, ?, ?, ?, ?, ?, ?, ?, -2, 0, ?, ?, ?, ?, ?, ?, ?, ?)",
+      player.channel->number, at.city, at.place, company, companyName(call, company), naming.name,
+      naming.code, naming.background, naming.style, prices.slot, prices.office, prices.counter,
+      prices.lounge, prices.fuelTank, prices.maintenance, prices.cargoStorage,
+      call.services.clock.now() + kBuildSeconds);
+  return {"build_airport_ok"};
+}
+
+// An own airport raised a level in two hours, in the terminal style chosen.
+Answer upgradeAirport(Call& call) {
+  const Player player = requirePlayer(call, Needs::kHub);
+  const std::int64_t company = *player.company;
+  const Place at = placeOf(call);
+  const Owned airport = requireOwner(call, player, at);
+  const std::int32_t style = call.form.int32("airport_style", 0, kLastStyle);
+  if (airport.level < 0 || workRunning(call, company)) throw RequestError("work_running");
+  if (airport.level >= economy::kTopLevel) throw RequestError("top_level");
+  takeCash(call, company, economy::upgradeCost(airport.level));
+  call.db.run(
+      "UPDATE airports SET style = ?, work_due = ? WHERE channel = ? AND city = ? AND place = ?",
+      style, call.services.clock.now() + kUpgradeSeconds, player.channel->number, at.city,
+      at.place);
+  return {"upgrade_airport_ok"};
+}
+
+// A state airport bought at its price in cash and credits; the owner's next prices start at
+// the airport's prices, its banner empty.
+Answer buyAirport(Call& call) {
+  const Player player = requirePlayer(call, Needs::kHub);
+  const std::int64_t company = *player.company;
+  const Place at = placeOf(call);
+  const std::optional<Owned> airport = airportAt(call, player, at);
+  if (!airport) throw RequestError("no_airport");
+  if (airport->owner != 0 || airport->level < 0) return {"buy_airport_fail"};
+  if (cityFull(call, player, at.city)) throw RequestError("too_many_in_city");
+  takeCredits(call, company, economy::airportCredits(airport->level));
+  takeCash(call, company, economy::airportPrice(airport->level));
+  call.db.run(
+      "UPDATE airports SET owner_company_id = ?, owner_label = ?, banner = '', slot_cost_next = "
+      "slot_price, counter_cost_next = counter_price, office_cost_next = office_price, "
+      "lounge_cost_next = lounge_price, warehouse_cost_next = cargo_storage_price WHERE channel = "
+      "? AND city = ? AND place = ?",
+      company, companyName(call, company), player.channel->number, at.city, at.place);
+  return {"buy_airport_ok"};
+}
+
+// An own airport goes to the state for 90 % of its price, as the game computes it; not while
+// its construction or upgrade runs.
+Answer sellAirport(Call& call) {
+  const Player player = requirePlayer(call, Needs::kHub);
+  const Place at = placeOf(call);
+  const Owned airport = requireOwner(call, player, at);
+  if (airport.workDue > 0) throw RequestError("work_running");
+  const std::int32_t level = std::max(airport.level, 0);
+  call.db.run("UPDATE companies SET cash = cash + ? WHERE id = ?",
+              airportSalePrice(economy::airportPrice(level)), *player.company);
+  call.db.run(
+      "UPDATE airports SET owner_company_id = NULL, owner_label = 'National' WHERE channel = ? "
+      "AND city = ? AND place = ?",
+      player.channel->number, at.city, at.place);
+  return {"sell_airport_ok"};
+}
+
+Answer renameAirport(Call& call) {
+  const Player player = requirePlayer(call, Needs::kHub);
+  const Place at = placeOf(call);
+  requireOwner(call, player, at);
+  const Naming naming = namingOf(call);
+  call.db.run(
+      "UPDATE airports SET name = ?, code = ?, style = ?, background = ? WHERE channel = ? AND "
+      "city = ? AND place = ?",
+      naming.name, naming.code, naming.style, naming.background, player.channel->number, at.city,
+      at.place);
+  return {"rename_ok"};
+}
+
+// The airlines holding slots at a place: nickname, company, slots held and used, in the order
+// of their companies.
+Answer airportUsers(Call& call) {
+  const Player player = requirePlayer(call, Needs::kChannel);
+  const Place at = placeOf(call);
+  Statement rows = call.db.query(
+      "SELECT c.id, u.nickname, c.name, p.slots FROM presence p JOIN companies c ON c.id = "
+      "p.company_id JOIN users u ON u.id = c.user_id WHERE c.channel = ? AND p.city = ? AND "
+      "p.place = ? AND p.slots > 0 ORDER BY c.id",
+      player.channel->number, at.city, at.place);
+  struct User {
+    std::int64_t company;
+    std::string nickname;
+    std::string name;
+    std::int64_t slots;
+  };
+  std::vector<User> users;
+  while (rows.step()) {
+    users.push_back({rows.integer(0), std::string(rows.text(1)), std::string(rows.text(2)),
+                     rows.integer(3)});
+  }
+  ReplyWriter reply;
+  reply.add(users.size());
+  for (const User& u : users) {
+    reply.addText(u.nickname).addText(u.name).add(u.slots).add(flightsAt(call, u.company, at, -1));
+  }
+  return {reply.finish("get_airport_users_ok")};
+}
+
 }  // namespace
 
 void addAirportArea(Router& router) {
@@ -405,6 +617,12 @@ void addAirportArea(Router& router) {
   router.add(path("request_slot_done.php"), Access::kPassword, slotRequestDone);
   router.add(path("build_airport_done.php"), Access::kPassword, buildDone);
   router.add(path("get_airport_info.php"), Access::kPassword, airportInfo);
+  router.add(path("get_airport_users.php"), Access::kPassword, airportUsers);
+  router.add(path("build_airport_2.php"), Access::kPassword, buildAirport);
+  router.add(path("upgrade_airport_3.php"), Access::kPassword, upgradeAirport);
+  router.add(path("buy_airport.php"), Access::kPassword, buyAirport);
+  router.add(path("sell_airport.php"), Access::kPassword, sellAirport);
+  router.add(path("rename_airport_2.php"), Access::kPassword, renameAirport);
   // The game's script has no ".php".
   router.add(path("check_new_airport_2"), Access::kPassword, checkNewAirport);
 }

@@ -5,14 +5,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "account/SendMail.h"
 #include "airports/AirportSubVC.h"
+#include "airports/AirportUserListVC.h"
 #include "airports/AirportV.h"
+#include "airports/BuyAirportVC.h"
 #include "airports/FacilityVC.h"
+#include "airports/ManageAirportVC.h"
 #include "airports/OfficeVC.h"
 #include "airports/Pictures.h"
+#include "airports/SetAirportNameVC.h"
 #include "airports/SlotQueue.h"
 #include "airports/SlotVC.h"
 #include "airports/SubBizVC.h"
+#include "airports/UpgradeAirportVC.h"
 #include "core/protocol/FormBody.h"
 #include "core/protocol/Reply.h"
 #include "core/rules/AirportRules.h"
@@ -705,15 +711,15 @@ void AirportVC::touchesCancelled(const std::vector<Touch*>& touches) {
 // --- the panels ---------------------------------------------------------------------------
 
 template <class Panel>
-Panel* AirportVC::openPanel(std::shared_ptr<Panel>& slot) {
+Panel* AirportVC::openPanel(std::shared_ptr<Panel>& slot, float seconds, int z) {
   subPanelOpen = true;
   Panel* panel = loadChildScreen(slot, kPanelZ, TAG_SCREEN_2);
   if (!panel) {
     subPanelOpen = false;
     return nullptr;
   }
-  reorderChild(panel, kFigureZ + 1);
-  panel->fadeIn(kPanelSeconds);
+  reorderChild(panel, kFigureZ + 1 + z);
+  panel->fadeIn(seconds);
   return panel;
 }
 
@@ -776,11 +782,13 @@ void AirportVC::SubBiz() {
   openPanel(subBizPanel_);
 }
 
-// The management and purchase panels, the upgrade panel, the airline list, the rename panel
-// and the mail to the owner are screens of their own that come later; their buttons say so by
-// their sound only.
-void AirportVC::AirportManagement(Node*) {
+void AirportVC::AirportManagement(Node* sender) {
   PlaySound_ok_button();
+  if (sender && sender->tag() == kBuy) {
+    openPanel(buyAirportPanel_);
+  } else {
+    openPanel(manageAirportPanel_);
+  }
 }
 
 void AirportVC::AirportUpgrade() {
@@ -789,10 +797,12 @@ void AirportVC::AirportUpgrade() {
     showMessageBox(BOX_ALERT, MSG_AIRPORT_WORK_RUNNING);
     return;
   }
+  openPanel(upgradeAirportPanel_);
 }
 
 void AirportVC::AirportUserList() {
   PlaySound_ok_button();
+  openPanel(airportUserListPanel_);
 }
 
 void AirportVC::AirportRouteList() {
@@ -804,9 +814,32 @@ void AirportVC::AirportRouteList() {
   changeHubView(VIEW_AIRPORT_ROUTES);
 }
 
-void AirportVC::SendMailAction() {}
+// A mail to the owner: the compose panel addressed to the owner's company, which cannot be
+// changed.
+void AirportVC::SendMailAction() {
+  PlaySound_next_button();
+  SendMail* panel = SendMail::open(*this, sendMailPanel_, kFigureZ + 1 + kTopPanelZ);
+  if (panel) panel->setRecipient(global->airportOwnerNames[placeIndex()], true);
+}
 
-void AirportVC::SetAirportName() {}
+void AirportVC::Send() {
+  global->messageYesHandler = [] {
+    if (AirportVC* hub = runningAirport()) hub->CloseMessageYes();
+  };
+  showMessageBox(BOX_CONFIRM, MSG_CONFIRM_SEND_MAIL);
+}
+
+void AirportVC::CloseSendMail() {
+  SendMail::close(sendMailPanel_);
+}
+
+int AirportVC::composeTouchPriority() const {
+  return SendMail::kOverScreen;
+}
+
+void AirportVC::SetAirportName() {
+  openPanel(setAirportNamePanel_, 2 * kPanelSeconds, kTopPanelZ);
+}
 
 void AirportVC::CloseSlot() {
   PlaySound_back_button();
@@ -846,6 +879,7 @@ void AirportVC::CloseAirportManagement() {
       edits[0] != record.slotCostNext || edits[1] != record.counterCostNext ||
       edits[2] != record.officeCostNext || edits[3] != record.loungeCostNext ||
       edits[4] != record.warehouseCostNext;
+  if (manageAirportPanel_) manageAirportPanel_->BtnTimerOff();
   if (bannerChanged || pricesChanged) {
     // The wire takes the office's price before the counter's.
     requestToServer(kManageTag, kManagePath,
@@ -860,6 +894,31 @@ void AirportVC::CloseAirportManagement() {
                         .add("banner", bannerForServer(g.airportBannerEdit)));
   }
   subPanelOpen = false;
+  closeChildScreen(manageAirportPanel_, kPanelSeconds);
+}
+
+void AirportVC::CloseAirportUpgrade() {
+  PlaySound_back_button();
+  subPanelOpen = false;
+  closeChildScreen(upgradeAirportPanel_, kPanelSeconds);
+}
+
+void AirportVC::CloseAirportUserList() {
+  PlaySound_back_button();
+  subPanelOpen = false;
+  closeChildScreen(airportUserListPanel_, kPanelSeconds);
+}
+
+void AirportVC::CloseBuyAirport() {
+  subPanelOpen = false;
+  closeChildScreen(buyAirportPanel_, kPanelSeconds);
+}
+
+void AirportVC::CloseSetAirportName() {
+  PlaySound_back_button();
+  subPanelOpen = false;
+  if (airportSubView_) airportSubView_->updateView();
+  closeChildScreen(setAirportNamePanel_, 2 * kPanelSeconds);
 }
 
 // --- requests -----------------------------------------------------------------------------
@@ -988,6 +1047,11 @@ void AirportVC::CloseMessageYes() {
       fadeOutRequestPanel();
       requestFacility();
       break;
+    case MSG_CONFIRM_SEND_MAIL:
+      if (!sendMailPanel_) break;
+      mailContent_ = sendMailPanel_->outgoing();
+      requestToServer(mailContent_.request(g, kMailTag));
+      break;
     case MSG_CONFIRM_URGENT_SLOT:
       if (g.credits < 1) {
         g.messageYesHandler = [] {
@@ -1022,6 +1086,9 @@ void AirportVC::responseFromServer(const std::string& reply) {
       break;
     case kManageTag:
       managementAnswered(reply);
+      break;
+    case kMailTag:
+      mailAnswered(reply);
       break;
     default:
       break;
@@ -1148,6 +1215,16 @@ void AirportVC::managementAnswered(const std::string& reply) {
   record.loungeCostNext = g.airportPriceEdits[3];
   record.warehouseCostNext = g.airportPriceEdits[4];
   g.airportBanners[placeIndex()] = bannerForServer(g.airportBannerEdit);
+}
+
+void AirportVC::mailAnswered(const std::string& reply) {
+  if (reply != OutgoingMail::kSuccess) {
+    replyFailed(reply, true);
+    return;
+  }
+  mailContent_.archive(*global);
+  SendMail::close(sendMailPanel_);
+  showDelayMessageBox(BOX_NOTICE, MSG_MAIL_SENT);
 }
 
 }  // namespace vantorra

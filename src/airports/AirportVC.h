@@ -6,13 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "account/MailSender.h"
+#include "account/OutgoingMail.h"
 #include "core/ui/CVTLayer.h"
 #include "core/ui/MessageCloseTarget.h"
 
 namespace vantorra {
 
 class AirportSubVC;
+class AirportUserListVC;
 class AirportV;
+class BuyAirportVC;
+class ManageAirportVC;
+class SendMail;
+class SetAirportNameVC;
+class UpgradeAirportVC;
 class CProgressView;
 class FacilityVC;
 class Label;
@@ -30,7 +38,7 @@ struct AirportRecord;
 // behind, the information card in the top left corner, and over them one icon per holding with
 // its count, price and usage, and the buttons of the airport's panels. It alone sends the
 // holding requests; the panels edit Global::requestCount and call it.
-class AirportVC : public CVTLayer, public MessageCancelTarget {
+class AirportVC : public CVTLayer, public MessageCancelTarget, public MailSender {
  public:
   static constexpr int kMenuPriority = -150;
   static constexpr int kPanelZ = 0;
@@ -91,6 +99,14 @@ class AirportVC : public CVTLayer, public MessageCancelTarget {
   void CloseFacility();
   void CloseSubBiz();
   void CloseAirportManagement();
+  void CloseAirportUpgrade();
+  void CloseAirportUserList();
+  void CloseBuyAirport();
+  void CloseSetAirportName();
+  // --- the mail to the owner: the compose panel's buttons
+  void Send() override;
+  void CloseSendMail() override;
+  int composeTouchPriority() const override;
 
   // The picture and the card go (before the hub closes); the picture's timers stop.
   void closeSubView();
@@ -118,6 +134,12 @@ class AirportVC : public CVTLayer, public MessageCancelTarget {
   OfficeVC* officePanel() const { return officePanel_.get(); }
   FacilityVC* facilityPanel() const { return facilityPanel_.get(); }
   SubBizVC* subBizPanel() const { return subBizPanel_.get(); }
+  ManageAirportVC* managePanel() const { return manageAirportPanel_.get(); }
+  BuyAirportVC* buyPanel() const { return buyAirportPanel_.get(); }
+  UpgradeAirportVC* upgradePanel() const { return upgradeAirportPanel_.get(); }
+  AirportUserListVC* userListPanel() const { return airportUserListPanel_.get(); }
+  SetAirportNameVC* renamePanel() const { return setAirportNamePanel_.get(); }
+  SendMail* sendMailPanel() const { return sendMailPanel_.get(); }
 
   bool subPanelOpen = false;
   float zoomScale = 1;
@@ -183,13 +205,14 @@ class AirportVC : public CVTLayer, public MessageCancelTarget {
   void showAirportSubVC(int flag);
 
   template <class Panel>
-  Panel* openPanel(std::shared_ptr<Panel>& slot);
+  Panel* openPanel(std::shared_ptr<Panel>& slot, float seconds = kPanelSeconds, int z = kPanelZ);
 
   void sendSlotRequest(bool urgent);
   void slotRequestAnswered(const std::string& reply);
   void facilityAnswered(const std::string& reply);
   void slotCancelAnswered(const std::string& reply);
   void managementAnswered(const std::string& reply);
+  void mailAnswered(const std::string& reply);
   void askCreditCost(std::int32_t credits);
   void fadeOutRequestPanel();
 
@@ -206,6 +229,13 @@ class AirportVC : public CVTLayer, public MessageCancelTarget {
   std::shared_ptr<OfficeVC> officePanel_;
   std::shared_ptr<FacilityVC> facilityPanel_;
   std::shared_ptr<SubBizVC> subBizPanel_;
+  std::shared_ptr<ManageAirportVC> manageAirportPanel_;
+  std::shared_ptr<BuyAirportVC> buyAirportPanel_;
+  std::shared_ptr<UpgradeAirportVC> upgradeAirportPanel_;
+  std::shared_ptr<AirportUserListVC> airportUserListPanel_;
+  std::shared_ptr<SetAirportNameVC> setAirportNamePanel_;
+  std::shared_ptr<SendMail> sendMailPanel_;
+  OutgoingMail mailContent_;  // the mail in flight, as sent
 };
 
 // The hub's price labels: "$%sK/%s" of the monthly price and the month unit.

@@ -1,5 +1,7 @@
 #include "airports/Pictures.h"
 
+#include <fmt/printf.h>
+
 #include "core/ui/Builders.h"
 #include "engine/Director.h"
 #include "engine/MenuItemSprite.h"
@@ -35,6 +37,12 @@ void setButtonPicture(MenuItemSprite* button, const std::string& file) {
   auto disabled = Sprite::createWithSpriteFrame(frame);
   disabled->setColor(kDisabledTint);
   button->setDisabledImage(disabled);
+}
+
+void showTerminalPreview(Sprite* preview, int style, int shownLevel) {
+  setSpritePicture(preview, fmt::sprintf("Image/Airport/airport%d_lv%d.png", style, shownLevel));
+  const float scale = shownLevel <= 3 ? 0.46f : shownLevel <= 5 ? 0.42f : 0.38f;
+  preview->setScale(scale);
 }
 
 }  // namespace vantorra

@@ -92,6 +92,11 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void SelectRouteType(int iconTag) override;
   void ViewAirport() override;
   void CloseAirport() override;
+  void CloseAirportList() override;
+  void CloseMyAirportList() override;
+  void CloseBuildAirport() override;
+  // The new-airport check's "empty": the form to found an airport at the place.
+  void BuildAirport();
   Node* tutorialPointer() override { return tutorialPointer_.get(); }
   void MailAction() override;
   void AlarmAction() override;
@@ -273,6 +278,9 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   bool askUnlockFor(int target);
   // The fleet by model, over the map.
   void openPlaneList();
+  // Views 4 and 5: the list goes, the airport of its row comes, and the list comes back after.
+  void airportFromList(bool fullList);
+  void airportViewChanged();
 
   // What a button runs: the member handler on this hub.
   ButtonHandler handler(void (GameMain::*member)());

@@ -120,10 +120,17 @@ void GameMain::AirportMenu() {
   PlaySound_main_menu();
   closeOtherFans(kAirportFan);
   if (global_->viewedCompany == 0) {
-    if (viewedCompanyOwnsAnAirport()) toggleFan(kAirportFan);
+    if (viewedCompanyOwnsAnAirport()) {
+      toggleFan(kAirportFan);
+    } else {
+      global_->mapInputEnabled = false;
+      open(SubScreen::AirportList);
+    }
     return;
   }
-  askUnlockFor(kUnlockAirports);
+  if (!askUnlockFor(kUnlockAirports)) return;
+  global_->mapInputEnabled = false;
+  open(SubScreen::UserAirportListVC);
 }
 
 void GameMain::ReportMenu() {
@@ -159,12 +166,16 @@ void GameMain::HumanAction() {
 
 void GameMain::AirportListAction() {
   PlaySound_main_menu();
+  global_->mapInputEnabled = false;
   AirportMenu();
+  open(SubScreen::AirportList);
 }
 
 void GameMain::MyAirportList() {
   PlaySound_main_menu();
+  global_->mapInputEnabled = false;
   AirportMenu();
+  open(SubScreen::UserAirportListVC);
 }
 
 void GameMain::PlaneListAction() {

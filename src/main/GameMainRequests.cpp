@@ -232,6 +232,10 @@ void GameMain::detailUnlocked(const std::string& reply) {
   g.competitorDetailUnlocked = true;
   updateMoneyView();
   if (detailUnlockTarget_ == kUnlockPlanes) openPlaneList();
+  if (detailUnlockTarget_ == kUnlockAirports) {
+    g.mapInputEnabled = false;
+    open(SubScreen::UserAirportListVC);
+  }
 }
 
 void GameMain::newAirportChecked(const std::string& reply) {
@@ -247,6 +251,7 @@ void GameMain::newAirportChecked(const std::string& reply) {
   }
   g.buildAirportCost = cost->cash;
   g.buildAirportCredits = cost->credits;
+  BuildAirport();
 }
 
 void GameMain::withdrawn(const std::string& reply) {

@@ -75,8 +75,46 @@ void GameMain::ViewAirport() {
   open(SubScreen::AirportVC);
 }
 
-// The lists and the route detail that opened the airport come with their own screens; their
-// return flags are cleared here all the same, so that none is left to act on a later close.
+void GameMain::airportFromList(bool fullList) {
+  Global& g = *global_;
+  if (fullList) {
+    g.airportFromAirportList = true;
+    show(SubScreen::AirportList, 0);
+  } else {
+    g.airportFromMyAirportList = true;
+    show(SubScreen::UserAirportListVC, 0);
+  }
+  worldMap_->zoomInCity(g.selectedCity);
+  g.airportViewOpen = true;
+  open(SubScreen::AirportVC);
+}
+
+void GameMain::CloseAirportList() {
+  PlaySound_back_button();
+  global_->mapInputEnabled = true;
+  show(SubScreen::AirportList, 0);
+}
+
+void GameMain::CloseMyAirportList() {
+  PlaySound_back_button();
+  global_->mapInputEnabled = true;
+  show(SubScreen::UserAirportListVC, 0);
+}
+
+void GameMain::BuildAirport() {
+  PlaySound_main_menu();
+  global_->mapInputEnabled = false;
+  open(SubScreen::BuildAirportVC);
+}
+
+void GameMain::CloseBuildAirport() {
+  PlaySound_back_button();
+  global_->mapInputEnabled = true;
+  show(SubScreen::BuildAirportVC, 0);
+}
+
+// The route detail that opened the airport comes with the route screens; its return flag is
+// cleared here all the same, so that it is not left to act on a later close.
 void GameMain::CloseAirport() {
   Global& g = *global_;
   PlaySound_back_button();
@@ -95,8 +133,13 @@ void GameMain::CloseAirport() {
   worldMap_->showCityLabels();
   worldMap_->showCityInfo();
   g.airportFromRouteDetail = false;
-  g.airportFromAirportList = false;
-  g.airportFromMyAirportList = false;
+  if (g.airportFromAirportList) {
+    g.airportFromAirportList = false;
+    open(SubScreen::AirportList);
+  } else if (g.airportFromMyAirportList) {
+    g.airportFromMyAirportList = false;
+    open(SubScreen::UserAirportListVC);
+  }
 }
 
 }  // namespace vantorra

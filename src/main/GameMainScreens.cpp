@@ -5,7 +5,10 @@
 #include "account/InAppVC.h"
 #include "account/Mail.h"
 #include "account/Option.h"
+#include "airports/AirportList.h"
 #include "airports/AirportVC.h"
+#include "airports/BuildAirportVC.h"
+#include "airports/UserAirportListVC.h"
 #include "company/Human.h"
 #include "company/Investment.h"
 #include "company/Rank.h"
@@ -25,6 +28,7 @@
 #include "main/Alarm.h"
 #include "main/EndingVC.h"
 #include "main/GameMain.h"
+#include "main/GameMainV.h"
 #include "main/News.h"
 #include "main/PushAlarm.h"
 
@@ -51,6 +55,12 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
     // The airport screen comes and goes at once, without a cover, the hub's menus off.
     {SubScreen::AirportVC, kFirstLevelZ, true, Opening::kTransparent, Closing::kNow, 0,
      kDisablesHubMenus, make<AirportVC>},
+    {SubScreen::AirportList, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<AirportList>},
+    {SubScreen::UserAirportListVC, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<UserAirportListVC>},
+    {SubScreen::BuildAirportVC, kFirstLevelZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<BuildAirportVC>},
     {SubScreen::Report, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<Report>},
     {SubScreen::Human, kFirstLevelZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
@@ -222,6 +232,52 @@ void GameMain::changeView() {
       break;
     case VIEW_CREDIT_SCREEN:
       open(SubScreen::InAppVC);
+      break;
+    case VIEW_AIRPORT_FROM_LIST:
+    case VIEW_AIRPORT_FROM_OWNED_LIST:
+      airportFromList(global_->viewId == VIEW_AIRPORT_FROM_LIST);
+      break;
+    default:
+      airportViewChanged();
+      break;
+  }
+}
+
+// The airport screens' ends: construction and upgrade started, renamed, sold, bought.
+void GameMain::airportViewChanged() {
+  Global& g = *global_;
+  auto* airport = subScreen<AirportVC>(SubScreen::AirportVC);
+  switch (g.viewId) {
+    case VIEW_AIRPORT_BUILD_STARTED:
+      g.mapInputEnabled = true;
+      showMessageBox(BOX_NOTICE, MSG_AIRPORT_BUILD_STARTED);
+      worldMap_->showCityInfo();
+      show(SubScreen::BuildAirportVC, 0);
+      break;
+    case VIEW_AIRPORT_UPGRADE_STARTED:
+      showDelayMessageBox(BOX_NOTICE, MSG_AIRPORT_UPGRADE_STARTED);
+      if (airport) airport->CloseAirportUpgrade();
+      break;
+    case VIEW_AIRPORT_NAME_CHANGED:
+      if (airport) airport->CloseSetAirportName();
+      worldMap_->showCityInfo();
+      if (airport) airport->updateView();
+      break;
+    case VIEW_AIRPORT_SOLD:
+      if (airport) airport->CloseAirportManagement();
+      CloseAirport();
+      showDelayMessageBox(BOX_NOTICE, MSG_REQUEST_SUBMITTED);
+      g.mapInputEnabled = true;
+      break;
+    case VIEW_AIRPORT_BOUGHT:
+      if (airport) {
+        airport->CloseBuyAirport();
+        airport->updateView();
+      }
+      g.messageExtraText =
+          g.airportNames[static_cast<std::size_t>(g.selectedCity) * kPlacesPerCity +
+                         static_cast<std::size_t>(g.selectedAirport)];
+      showDelayMessageBox(BOX_NOTICE, MSG_AIRPORT_BOUGHT);
       break;
     default:
       break;

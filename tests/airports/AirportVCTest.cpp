@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AirportFixture.h"
 #include "airports/AirportV.h"
 #include "airports/OfficeVC.h"
 #include "airports/SlotQueue.h"
@@ -23,98 +24,7 @@
 namespace vantorra {
 namespace {
 
-using test::SeenRequest;
-
-constexpr char kRequestSlot[] = "RU_Dodove/airport/request_slot_3.php";
-constexpr char kUrgentSlot[] = "RU_Dodove/airport/request_slot_express.php";
-constexpr char kSlotDone[] = "RU_Dodove/airport/request_slot_done.php";
-constexpr char kFacility[] = "RU_Dodove/airport/request_facility.php";
-constexpr char kManage[] = "RU_Dodove/airport/manage_airport.php";
-constexpr char kSellBusiness[] = "RU_Dodove/airport/sell_subbiz_1.php";
-
-constexpr DateTime kNoon = 20240612120000;
-constexpr int kLondon = 397;
-constexpr int kPlace = 1;
-constexpr int kIndex = kLondon * 3 + kPlace;
-
-class AirportVCTest : public test::RootFixture {
- protected:
-  void SetUp() override {
-    RootFixture::SetUp();
-    startRoot();
-    root->showTitleVC(0);
-    Global& g = global();
-    g.userId = "mina";
-    g.userPassword = "pw";
-    g.channel = 1;
-    g.serverUrlFormat = "http://" + address + ":" + std::to_string(test::kFirstServerPort) + "/%s";
-    g.serverNow = kNoon;
-    g.nextTurnTime = 20300101000000;
-    g.currentTurn = 100;
-    g.endTurn = 479;
-    g.credits = 10;
-    g.cash = 5000;
-    g.companyIds = {501, 0};
-    g.slotRequestDoneTimes.fill(0);
-    g.slotRequestSecondsLeft.fill(0);
-    g.cityNames[kLondon] = "London";
-    g.airportNames[kIndex] = "Thames Field";
-    g.airportOwnerNames[kIndex] = "Nordic Jet";
-    g.airportBanners[kIndex] = "";
-    AirportRecord& a = g.airports[kIndex];
-    a = AirportRecord{.ownerCompanyId = 777,
-                      .level = 2,
-                      .runways = 2,
-                      .slotCapacity = 500,
-                      .slotsTaken = 100,
-                      .slotPrice = 12};
-    here() = AirportPresence{
-        .slotsHeld = 30, .slotsUsed = 10, .counters = 2, .counterUsage = 40, .fuelTanks = 1};
-    g.cities[kLondon].hotelPrice = 999;
-    root->loadGameMainVC();
-    root->showGameMainVC(1);
-    runFor(1);
-    main = root->gameMain();
-    ASSERT_NE(main, nullptr);
-  }
-
-  AirportPresence& here() { return global().myAirports[kLondon][kPlace]; }
-
-  AirportVC& openAirport() {
-    global().mapSelectedCity = kLondon;
-    global().mapSelectedAirport = kPlace;
-    main->ViewAirport();
-    frames(1);
-    auto* airport = main->subScreen<AirportVC>(SubScreen::AirportVC);
-    EXPECT_NE(airport, nullptr);
-    return *airport;
-  }
-  bool settled(ServerRequester& requester) {
-    return waitFor([&] { return requester.pendingRequests() == 0; });
-  }
-  std::vector<SeenRequest> sentTo(const std::string& path) const {
-    std::vector<SeenRequest> sent;
-    for (const SeenRequest& seen : server->seen())
-      if (seen.path == "/" + path) sent.push_back(seen);
-    return sent;
-  }
-  // Yes of the confirmation shown, which must be `id`.
-  void yes(int id) {
-    ASSERT_EQ(shownBox(), id);
-    frames(10);
-    global().messageId = static_cast<MessageId>(id);
-    sceneMessageBox()->Yes(nullptr);
-    frames(1);
-  }
-  void no(int id) {
-    ASSERT_EQ(shownBox(), id);
-    frames(10);
-    sceneMessageBox()->No(nullptr);
-    frames(1);
-  }
-
-  GameMain* main = nullptr;
-};
+class AirportVCTest : public AirportFixture {};
 
 TEST_F(AirportVCTest, TheMapOpensTheAirportAndBackLeavesItWithNoReturnFlagBehind) {
   AirportVC& airport = openAirport();
@@ -125,15 +35,13 @@ TEST_F(AirportVCTest, TheMapOpensTheAirportAndBackLeavesItWithNoReturnFlagBehind
   EXPECT_EQ(airport.airportView()->runwaySprites[2]->isVisible(), false);
   EXPECT_TRUE(airport.bannerLabel->isVisible()) << "another airline's airport";
   EXPECT_FALSE(airport.manageButton->isVisible());
-  global().airportFromAirportList = true;
-  global().airportFromMyAirportList = true;
+  global().airportFromRouteDetail = true;
   main->CloseAirport();
   frames(1);
   EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr);
   EXPECT_FALSE(global().airportViewOpen);
   EXPECT_TRUE(global().mapInputEnabled);
-  EXPECT_FALSE(global().airportFromAirportList);
-  EXPECT_FALSE(global().airportFromMyAirportList);
+  EXPECT_FALSE(global().airportFromRouteDetail);
 }
 
 TEST_F(AirportVCTest, AnUrgentRequestTakesACreditAndTheHubGrantsItASecondLater) {

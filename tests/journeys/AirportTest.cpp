@@ -1,7 +1,7 @@
 // A player at the main hub's airport asks for slots, cancels, hurries and gives them back, adds
 // and removes every facility, and buys and sells a city business; after each the game holds
 // what the server holds.
-#include "JourneyFixture.h"
+#include "AirportJourneyFixture.h"
 #include "airports/AirportVC.h"
 #include "airports/SubBizVC.h"
 #include "core/ui/Message.h"
@@ -13,65 +13,14 @@
 namespace vantorra::test {
 namespace {
 
-class AirportJourney : public JourneyFixture {
+class AirportJourney : public AirportJourneyFixture {
  protected:
   void SetUp() override {
-    JourneyFixture::SetUp();
-    p.hub = 397;  // London
-    join(p);
-    ASSERT_TRUE(logIn(p));
-    if (TurnOver* card = root->turnOver()) {
-      player.play(1);
-      ASSERT_TRUE(player.tap(card->titleLabel));
-      ASSERT_TRUE(player.waitFor([&] { return root->turnOver() == nullptr; }));
-    }
+    AirportJourneyFixture::SetUp();
     // The map popup's go-to-airport button of the hub's airport.
-    global().mapSelectedCity = p.hub;
-    global().mapSelectedAirport = 0;
-    root->gameMain()->ViewAirport();
-    ASSERT_TRUE(player.waitFor([&] { return airport() != nullptr; }));
-    player.play(1);
-  }
-
-  AirportVC* airport() const {
-    return root->gameMain() ? root->gameMain()->subScreen<AirportVC>(SubScreen::AirportVC)
-                            : nullptr;
+    ASSERT_TRUE(viewAirport(p.hub, 0));
   }
   AirportPresence& hubPresence() { return global().myAirports[p.hub][0]; }
-
-  // A tap on the box closes a notice; OK answers a question. Held weakly: the tap may free it.
-  bool closeBox(int id) {
-    if (!player.waitFor([&] { return sceneMessageBox() && sceneMessageBox()->id() == id; }))
-      return false;
-    player.play(0.5f);
-    std::weak_ptr<Node> shown = sceneMessageBox()->self();
-    const bool tapped = sceneMessageBox()->kind() == BOX_CONFIRM
-                            ? player.tapCaption("OK")
-                            : player.tap(sceneMessageBox()->textLabel());
-    return tapped && player.waitFor([&] {
-      std::shared_ptr<Node> still = shown.lock();
-      return !still || sceneMessageBox() != still.get();
-    });
-  }
-  // Opens a pop-up by the holding's picture and waits for its title.
-  bool open(const std::string& picture, const std::string& title) {
-    if (!player.tapPicture(picture)) return false;
-    if (!player.waitFor([&] { return player.caption(title) != nullptr; })) return false;
-    player.play(0.5f);
-    return true;
-  }
-  bool taps(const std::string& picture, int count) {
-    for (int k = 0; k < count; ++k) {
-      if (!player.tapPicture(picture)) return false;
-      player.play(0.1f);
-    }
-    return true;
-  }
-  bool answered() {
-    return player.waitFor([&] { return airport()->pendingRequests() == 0; });
-  }
-
-  TestPlayer p;
 };
 
 TEST_F(AirportJourney, SlotsAreAskedForCancelledHurriedAndGivenBack) {

@@ -38,6 +38,16 @@ std::string holding(std::int64_t city, std::int64_t place, const std::int64_t (&
       city, place, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
 }
 
+// An airport the company owns: its level, name, code, banner, the next month's prices (slot,
+// office, counter, lounge, warehouse) and whether its construction or upgrade runs.
+std::string owned(std::int64_t city, std::int64_t place, std::int64_t level,
+                  const std::string& name, const std::string& code, const std::string& banner,
+                  const std::int64_t (&next)[5], bool working) {
+  return fmt::format("airport {}/{} level {} name {} code {} banner {} next {}/{}/{}/{}/{} work {}",
+                     city, place, level, name, code, banner, next[0], next[1], next[2], next[3],
+                     next[4], working);
+}
+
 bool empty(const std::int64_t (&v)[10]) {
   for (std::int64_t x : v)
     if (x != 0) return false;
@@ -68,6 +78,20 @@ std::vector<std::string> clientHoldings(const Global& g) {
                                   a.travelAgency, a.limousine};
       if (!empty(v)) lines.push_back(holding(city, place, v));
     }
+  }
+  const int working =
+      g.airportWorkDoneTime != 0
+          ? g.airportWorkCity * static_cast<int>(kPlacesPerCity) + g.airportWorkAirport
+          : -1;
+  for (std::size_t i = 0; i < kAirportCount; ++i) {
+    const AirportRecord& a = g.airports[i];
+    if (a.ownerCompanyId == 0 || a.ownerCompanyId != g.companyIds[0]) continue;
+    const std::int64_t next[5] = {a.slotCostNext, a.officeCostNext, a.counterCostNext,
+                                  a.loungeCostNext, a.warehouseCostNext};
+    lines.push_back(owned(static_cast<std::int64_t>(i / kPlacesPerCity),
+                          static_cast<std::int64_t>(i % kPlacesPerCity), a.level, g.airportNames[i],
+                          g.airportCodes[i], g.airportBanners[i], next,
+                          static_cast<int>(i) == working));
   }
   return lines;
 }
@@ -121,6 +145,18 @@ std::vector<std::string> serverHoldings(const std::string& dataFolder, const std
     std::int64_t v[10];
     for (int k = 0; k < 10; ++k) v[k] = held.integer(2 + k);
     if (!empty(v)) lines.push_back(holding(held.integer(0), held.integer(1), v));
+  }
+  standin::Statement airports = db.query(
+      "SELECT city, place, level, name, code, banner, slot_cost_next, office_cost_next, "
+      "counter_cost_next, lounge_cost_next, warehouse_cost_next, work_due FROM airports WHERE "
+      "owner_company_id = ? ORDER BY city, place",
+      id);
+  while (airports.step()) {
+    std::int64_t next[5];
+    for (int k = 0; k < 5; ++k) next[k] = airports.integer(6 + k);
+    lines.push_back(owned(airports.integer(0), airports.integer(1), airports.integer(2),
+                          airports.text(3), airports.text(4), airports.text(5), next,
+                          airports.integer(11) > 0));
   }
   db.execute("COMMIT");
   return lines;

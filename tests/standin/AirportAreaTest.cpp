@@ -171,5 +171,116 @@ TEST_F(AirportAreaTest, TheOwnerSetsNextMonthsPricesAndABannerThatKeepsTheReplie
   EXPECT_EQ(row.text(3), "Fly & save");
 }
 
+// Magadan: business 1 and tourism 2, so its airport is cheap to found and its state airport of
+// level 1 cheap to buy.
+constexpr int kMagadan = 333;
+
+class AirportOwnershipTest : public AirportAreaTest {
+ protected:
+  std::string at(const std::string& script, int place, const std::string& more = "") {
+    return post(player.server(), "airport/" + script,
+                player.login() + "&city=" + std::to_string(kMagadan) +
+                    "&airport=" + std::to_string(place) + more);
+  }
+  // The airport of a place as the download tells it: owner id, name, code, level and the
+  // fields after them up to the next month's prices.
+  Tokens airport(int place) {
+    const Tokens t = downloadTokens(player, 106);
+    for (std::size_t k = 1; k + 2 < t.size(); ++k) {
+      if (t[k] == std::to_string(kMagadan) && t[k + 1] == std::to_string(place))
+        return Tokens(t.begin() + static_cast<long>(k),
+                      t.begin() + static_cast<long>(std::min(k + 40, t.size())));
+    }
+    return {};
+  }
+  std::string name(const std::string& text) { return "&airport_name=" + text; }
+};
+
+TEST_F(AirportOwnershipTest, AnAirportIsFoundedInTwelveHoursAndUpgradedInTwo) {
+  const std::int64_t cash = head(kCash);
+  const std::int64_t credits = head(kCredits);
+  EXPECT_EQ(at("check_new_airport_2", 1), "55000` 5` empty");
+  const std::string form = "&airport_code=MGD&airport_style=1&background_img=4";
+  EXPECT_EQ(at("build_airport_2.php", 1, name("Abc") + form), "bad_value:airport_name");
+  EXPECT_EQ(at("build_airport_2.php", 1, name("Ab%60cd") + form), "bad_value:airport_name");
+  EXPECT_EQ(at("build_airport_2.php", 1,
+               name("Sokol Field") + "&airport_code=mg1&airport_style=1&background_img=4"),
+            "bad_value:airport_code");
+  EXPECT_EQ(at("build_airport_2.php", 0, name("Sokol Field") + form), "build_airport_fail")
+      << "the state's airport stands there";
+  EXPECT_EQ(at("build_airport_2.php", 1, name("Sokol Field") + form), "build_airport_ok");
+  EXPECT_EQ(head(kCash), cash - 55'000);
+  EXPECT_EQ(head(kCredits), credits - 5);
+  EXPECT_EQ(at("build_airport_2.php", 2, name("Sokol Two") + form), "build_airport_fail")
+      << "one work at a time";
+  EXPECT_EQ(at("check_new_airport_2", 1), "occupied");
+  EXPECT_EQ(at("upgrade_airport_3.php", 1, "&airport_style=0"), "work_running");
+  EXPECT_EQ(at("sell_airport.php", 1), "work_running");
+  const Tokens built = airport(1);
+  ASSERT_GT(built.size(), 12u);
+  EXPECT_EQ(built[4], "Sokol Field");
+  EXPECT_EQ(built[5], "MGD");
+  EXPECT_EQ(built[9], "-2");
+
+  passSeconds(43'100);
+  EXPECT_EQ(post(player.server(), "airport/build_airport_done.php", player.login()),
+            "build_not_due");
+  passSeconds(101);
+  EXPECT_EQ(post(player.server(), "airport/build_airport_done.php", player.login()),
+            "build_airport_done_ok");
+  EXPECT_EQ(at("get_airport_info.php", 1, "&build=1"), "20000` 350` get_airport_info_ok");
+  const std::int64_t before = head(kCash);
+  EXPECT_EQ(at("upgrade_airport_3.php", 1, "&airport_style=0"), "upgrade_airport_ok");
+  EXPECT_EQ(head(kCash), before - 20'000);
+  passSeconds(7'201);
+  EXPECT_EQ(at("get_airport_info.php", 1, "&build=0"), "75000` 350` 1` 6` get_airport_info_ok");
+  const Tokens upgraded = airport(1);
+  EXPECT_EQ(upgraded[8], "0") << "the style chosen";
+  EXPECT_EQ(upgraded[9], "1");
+}
+
+TEST_F(AirportOwnershipTest, AStateAirportIsBoughtRenamedAndSoldBackForNinetyPercent) {
+  const std::int64_t cash = head(kCash);
+  const std::int64_t credits = head(kCredits);
+  EXPECT_EQ(at("sell_airport.php", 0), "not_owner");
+  EXPECT_EQ(at("rename_airport_2.php", 0,
+               name("Sokol Gate") + "&airport_code=SKG&airport_style=1&background_img=18"),
+            "not_owner");
+  EXPECT_EQ(at("buy_airport.php", 0), "buy_airport_ok");
+  EXPECT_EQ(head(kCash), cash - 75'000);
+  EXPECT_EQ(head(kCredits), credits - 6);
+  EXPECT_EQ(at("buy_airport.php", 0), "buy_airport_fail") << "no longer the state's";
+  Tokens bought = airport(0);
+  ASSERT_GT(bought.size(), 33u);
+  EXPECT_EQ(bought[3], player.company);
+  EXPECT_EQ(bought[7], "") << "no banner";
+  // The next month's prices start at the airport's: slot, office, counter, lounge, warehouse.
+  const std::pair<std::size_t, std::size_t> next[] = {
+      {25, 16}, {26, 18}, {27, 19}, {28, 20}, {29, 23}};
+  for (const auto& [cost, price] : next) EXPECT_EQ(bought[cost], bought[price]) << cost;
+
+  EXPECT_EQ(at("rename_airport_2.php", 0,
+               name("Sokol Gate") + "&airport_code=SKG&airport_style=1&background_img=18"),
+            "rename_ok");
+  bought = airport(0);
+  EXPECT_EQ(bought[4], "Sokol Gate");
+  EXPECT_EQ(bought[5], "SKG");
+  EXPECT_EQ(bought[6], "18");
+  EXPECT_EQ(bought[8], "1");
+
+  EXPECT_EQ(at("sell_airport.php", 0), "sell_airport_ok");
+  EXPECT_EQ(head(kCash), cash - 75'000 + 67'500);
+  EXPECT_EQ(at("sell_airport.php", 0), "not_owner");
+}
+
+TEST_F(AirportOwnershipTest, TheAirlinesWithSlotsAtAnAirportAreListedWithTheirUse) {
+  const std::string london = ask("get_airport_users.php", "");
+  EXPECT_NE(london.find("` " + player.nickname + "` " + player.company + "` 20` 0` "),
+            std::string::npos)
+      << london;
+  EXPECT_TRUE(london.ends_with("` get_airport_users_ok"));
+  EXPECT_EQ(at("get_airport_users.php", 0), "0` get_airport_users_ok");
+}
+
 }  // namespace
 }  // namespace vantorra::test

@@ -55,6 +55,7 @@ TEST_F(MailTest, AMailReachesItsRecipientWithTheSendersOwnNamesAndLeavesWithItsR
   ASSERT_EQ(send(mina, "준", "a&b+c% 안녕"), "message_send_ok");
   ASSERT_EQ(send(mina, "jun", "nobody of that name"), "no_recipient");
   ASSERT_EQ(send(mina, "Far Away", "another channel"), "no_recipient");
+  ASSERT_EQ(send(mina, "Far Lines", "a company of another channel"), "no_recipient");
   EXPECT_EQ(newMailMark(jun), "1");
 
   Tokens box = mailbox(jun);
@@ -67,6 +68,9 @@ TEST_F(MailTest, AMailReachesItsRecipientWithTheSendersOwnNamesAndLeavesWithItsR
   EXPECT_EQ(box.back(), "load_message_ok");
   EXPECT_EQ(newMailMark(jun), "0") << "reading the mailbox clears its mark";
   EXPECT_EQ(mailbox(mina)[0], "0");
+  // An airport's owner is written to by its company's name.
+  ASSERT_EQ(send(jun, "Mina Air", "about your airport"), "message_send_ok");
+  EXPECT_EQ(mailbox(mina)[0], "1");
 
   // A mail of another mailbox is not the player's to remove.
   const std::string index = box[1];

@@ -51,6 +51,9 @@ class RecordingHub : public Node, public Hub {
   void CloseHuman() override { calls.push_back("CloseHuman"); }
   void CloseInvestment() override { calls.push_back("CloseInvestment"); }
   void CloseRank() override { calls.push_back("CloseRank"); }
+  void CloseAirportList() override { calls.push_back("CloseAirportList"); }
+  void CloseMyAirportList() override { calls.push_back("CloseMyAirportList"); }
+  void CloseBuildAirport() override { calls.push_back("CloseBuildAirport"); }
 
   int count(const std::string& name) const {
     int n = 0;

@@ -103,4 +103,23 @@ std::int32_t businessSalePrice(std::int32_t price) {
   return static_cast<std::int32_t>(static_cast<std::int64_t>(price) * 9 / 10);
 }
 
+std::int32_t airportSalePrice(std::int32_t price) {
+  return static_cast<std::int32_t>(static_cast<float>(price) * 0.9f);
+}
+
+std::int64_t airportRevenueTotal(const AirportRecord& a) {
+  return std::int64_t{a.slotRevenue} + a.officeRevenue + a.counterRevenue + a.loungeRevenue +
+         a.cargoStorageRevenue + a.maintenanceRevenue + a.fuelTankRevenue + a.airportTaxRevenue;
+}
+
+std::int32_t utf8CharacterCount(std::string_view text) {
+  std::int32_t n = 0;
+  for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+bool airportNameAndCodeAcceptable(std::string_view name, std::string_view code) {
+  return code.size() == 3 && utf8CharacterCount(name) > 3;
+}
+
 }  // namespace vantorra

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/rules/Calendar.h"
+#include "core/state/Records.h"
 
 namespace vantorra {
 
@@ -61,5 +63,18 @@ inline constexpr std::int32_t kMaintenanceCredits = 3;
 
 // A city business sells for 90 % of its price, truncated to whole K$.
 std::int32_t businessSalePrice(std::int32_t price);
+
+// --- owned airports
+// An airport sells back to the state for 90 % of its price, computed in single precision and
+// truncated toward zero.
+std::int32_t airportSalePrice(std::int32_t price);
+// The month's revenue of an own airport: slots, offices, counters, lounge, cargo storage,
+// maintenance, fuel tanks and airport tax.
+std::int64_t airportRevenueTotal(const AirportRecord& airport);
+// The characters of a UTF-8 text: the bytes that do not continue a character.
+std::int32_t utf8CharacterCount(std::string_view text);
+// A name of more than 3 characters and a code of exactly 3 bytes, as building and renaming an
+// airport ask.
+bool airportNameAndCodeAcceptable(std::string_view name, std::string_view code);
 
 }  // namespace vantorra

@@ -24,6 +24,10 @@ class Hub {
   virtual void ViewAirport() = 0;
   // The airport screen's Back: the screen goes and what opened it comes back.
   virtual void CloseAirport() = 0;
+  // --- the airport lists' and the new airport form's back buttons
+  virtual void CloseAirportList() = 0;
+  virtual void CloseMyAirportList() = 0;
+  virtual void CloseBuildAirport() = 0;
   // The help buttons of the screens: the help page of Global::helpTopic.
   virtual void HelpAction() = 0;
   // The tutorial's pointer, a node of the running scene that the map places.

@@ -42,6 +42,31 @@ TEST(AirportRulesTest, SizesBandsAndSalePrices) {
   EXPECT_EQ(businessSalePrice(0), 0);
 }
 
+TEST(AirportRulesTest, AnAirportSellsForNinetyPercentInSinglePrecisionAndANameCountsCharacters) {
+  const std::int32_t sales[][2] = {{1000, 900},
+                                   {999, 899},
+                                   {10, 9},
+                                   {0, 0},
+                                   // single precision rounds the price before the 90 %
+                                   {16'777'217, 15'099'494}};
+  for (const auto& [price, sale] : sales) EXPECT_EQ(airportSalePrice(price), sale) << price;
+  struct Entry {
+    const char* name;
+    const char* code;
+    bool accepted;
+  } entries[] = {{"Abc", "ABC", false},
+                 {"Abcd", "ABC", true},
+                 {"Abcd", "AB", false},
+                 {"Abcd", "ABCD", false},
+                 {"\xec\x84\x9c\xec\x9a\xb8\xea\xb3\xb5\xed\x95\xad", "ICN", true},
+                 {"\xec\x84\x9c\xec\x9a\xb8\xea\xb3\xb5", "ICN", false}};
+  for (const Entry& e : entries)
+    EXPECT_EQ(airportNameAndCodeAcceptable(e.name, e.code), e.accepted) << e.name << e.code;
+  AirportRecord a{
+      .slotRevenue = 2'000'000'000, .officeRevenue = 2'000'000'000, .airportTaxRevenue = -5};
+  EXPECT_EQ(airportRevenueTotal(a), 3'999'999'995);
+}
+
 TEST(AirportRulesTest, SlotStepsStopAtTheRequestTheAirportAndTheSpareLimits) {
   struct Case {
     int n, held, used, free;
