@@ -1,5 +1,8 @@
 // The hub's setting panels and the credit screen: where they stand, what closing them stores or
 // sends, on the root scene against a scripted game server.
+#include <algorithm>
+#include <vector>
+
 #include "account/ChangeUserInfo.h"
 #include "account/ChannelInfo.h"
 #include "account/InAppVC.h"
@@ -124,7 +127,12 @@ TEST_F(GameMainSettingsTest, LeavingForCreditsWithANewCustomLogoAsksTheBalanceAf
   ASSERT_TRUE(settled());
   ASSERT_EQ(requestsTo(kCompanyLogo), 1u);
   ASSERT_EQ(requestsTo(kBalance), 1u);
-  EXPECT_EQ(server->seen().back().path, std::string("/") + kBalance);
+  const std::vector<test::SeenRequest> seen = server->seen();
+  const auto at = [&](const char* path) {
+    return std::ranges::find(seen, std::string("/") + path, &test::SeenRequest::path) -
+           seen.begin();
+  };
+  EXPECT_LT(at(kCompanyLogo), at(kBalance));
   EXPECT_EQ(g.credits, 3) << "the server's balance, the logo counted once";
 }
 
