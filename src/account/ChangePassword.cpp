@@ -42,7 +42,7 @@ void ChangePassword::Register() {
     showMessageBox(BOX_NOTICE, MSG_CHECK_ID_AND_PASSWORD);
     return;
   }
-  requestToServer(0, kChangePath, FormBody::login(*global).add("new_passwd", password));
+  requestToServer(kChangeTag, kChangePath, FormBody::login(*global).add("new_passwd", password));
 }
 
 void ChangePassword::Back() {

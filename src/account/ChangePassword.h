@@ -12,6 +12,7 @@ class ChangePassword : public AccountFormPanel {
  public:
   static constexpr int kMaxPassword = 12;
   static constexpr std::size_t kMinPassword = 6;
+  static constexpr int kChangeTag = 0;
 
   static std::shared_ptr<ChangePassword> create() { return createScreen<ChangePassword>(); }
   ChangePassword() : AccountFormPanel(Role::kPassword) {}

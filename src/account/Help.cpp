@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/state/Global.h"
+#include "core/text/Language.h"
 #include "core/ui/Builders.h"
 #include "core/ui/CustomScrollView.h"
 #include "core/ui/Hub.h"
@@ -19,7 +20,6 @@ constexpr Vec2 kExitAt{926, 578};
 constexpr float kFontSize = 26;
 constexpr float kSmallFontSize = 24;
 constexpr int kAirportTopic = 2;
-constexpr int kSpanish = 2;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "core/rules/CreditExchange.h"
 #include "core/rules/Money.h"
 #include "core/state/Global.h"
+#include "core/text/Language.h"
 #include "core/text/Translate.h"
 #include "core/ui/Builders.h"
 #include "core/ui/Hub.h"
@@ -47,7 +48,6 @@ constexpr float kFigureSize = 32;
 constexpr float kButtonSize = 30;
 constexpr Color3B kFigureColor{255, 194, 61};
 constexpr Color3B kGainColor{76, 217, 138};
-constexpr int kJapanese = 5;
 
 }  // namespace
 

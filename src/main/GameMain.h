@@ -202,9 +202,11 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void saveStaffLevels();
   void saveInvestLevels();
   // The livery and logo as the account panel left them, when its closing button has tag 1 or the
-  // logo changed: a custom logo that changed goes as a picture, anything else as a form.
-  void saveCompanyInfo(int buttonTag);
-  void uploadCompanyInfotoServer(const std::string& path, const std::string& name,
+  // logo changed: a custom logo that changed goes as a picture, anything else as a form. True
+  // when the picture went, whose answer takes the logo's credits.
+  bool saveCompanyInfo(int buttonTag);
+  // False when the picture could not be read and nothing went.
+  bool uploadCompanyInfotoServer(const std::string& path, const std::string& name,
                                  const std::string& code);
   void sendTutorialDone();
   // View 31: is the selected empty airport place free to build on?
@@ -270,8 +272,11 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void redrawRouteLayers();
   // View 45: the account panel goes as its back button takes it, then the credit screen comes.
   void closeAccountPanelForCredits();
-  // The account panel's livery and logo sent when they changed, the panel closed.
-  void leaveAccountPanel(int buttonTag);
+  // The account panel's livery and logo sent when they changed, the panel closed. True when a
+  // custom logo's upload went.
+  bool leaveAccountPanel(int buttonTag);
+  // The credit screen that waited for the logo's upload to be answered.
+  void openWaitingCreditScreen();
   void setTopBarVisible(bool visible);
   bool viewedCompanyOwnsAnAirport() const;
   // Another airline's lists ask for the unlock first; true when the list may open.
@@ -308,6 +313,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void newAirportChecked(const std::string& reply);
   void withdrawn(const std::string& reply);
   void companyInfoSaved(const std::string& reply);
+  void requestFailed(const Completion& completion) override;
 
   Global* global_;
   Menu* bottomMenu_ = nullptr;
@@ -342,6 +348,8 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   bool settingFanOpen_ = false;
   bool orderButtonsShown_ = false;
   bool mailOpen_ = false;
+  // View 45 with a custom logo's upload under way: the credit screen opens on its answer.
+  bool creditScreenAfterUpload_ = false;
   // What a locked list of another airline opens once its details are unlocked.
   enum UnlockTarget : std::int32_t { kUnlockRoutes = 0, kUnlockPlanes = 1, kUnlockAirports = 2 };
   std::int32_t detailUnlockTarget_ = kUnlockRoutes;

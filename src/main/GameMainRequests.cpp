@@ -117,17 +117,17 @@ void GameMain::saveInvestLevels() {
                       .add("invest_svc", global_->customerServiceLevel));
 }
 
-void GameMain::saveCompanyInfo(int buttonTag) {
+bool GameMain::saveCompanyInfo(int buttonTag) {
   const Global& g = *global_;
-  if (buttonTag != kSaveButtonTag && !g.logoChanged) return;
+  if (buttonTag != kSaveButtonTag && !g.logoChanged) return false;
   if (g.logoIds[0] < 0 && g.logoChanged) {
-    uploadCompanyInfotoServer(kCompanyLogoPath, std::string(), std::string());
-  } else {
-    requestToServer(kRegisterCompanyTag, kCompanyFormPath, companyForm(g, ownCompanyDetails(g)));
+    return uploadCompanyInfotoServer(kCompanyLogoPath, std::string(), std::string());
   }
+  requestToServer(kRegisterCompanyTag, kCompanyFormPath, companyForm(g, ownCompanyDetails(g)));
+  return false;
 }
 
-void GameMain::uploadCompanyInfotoServer(const std::string& path, const std::string& name,
+bool GameMain::uploadCompanyInfotoServer(const std::string& path, const std::string& name,
                                          const std::string& code) {
   const Global& g = *global_;
   std::string png;
@@ -136,12 +136,13 @@ void GameMain::uploadCompanyInfotoServer(const std::string& path, const std::str
     // Without the picture nothing is sent; the player is told, so that the change is not lost
     // unseen.
     showDelayMessageBox(BOX_ALERT, MSG_CHOOSE_LOGO);
-    return;
+    return false;
   }
   CompanyDetails company = ownCompanyDetails(g);
   company.name = name;
   company.code = code;
   requestToServer(logoUploadRequest(g, path, kRegisterCompanyLogoTag, company, png));
+  return true;
 }
 
 // --- the answers ---------------------------------------------------------------------------------
@@ -260,9 +261,15 @@ void GameMain::withdrawn(const std::string& reply) {
 }
 
 void GameMain::companyInfoSaved(const std::string& reply) {
-  if (!checkWholeReply(reply, "register_ok", true)) return;
-  global_->credits -= kCustomLogoCredits;
-  updateMoneyView();
+  if (checkWholeReply(reply, "register_ok", true)) {
+    global_->credits -= kCustomLogoCredits;
+    updateMoneyView();
+  }
+  openWaitingCreditScreen();
+}
+
+void GameMain::requestFailed(const Completion& completion) {
+  if (completion.tag == kRegisterCompanyLogoTag) openWaitingCreditScreen();
 }
 
 }  // namespace vantorra

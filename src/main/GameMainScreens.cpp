@@ -228,7 +228,6 @@ void GameMain::changeView() {
       break;
     case VIEW_CREDIT_FROM_ACCOUNT:
       closeAccountPanelForCredits();
-      open(SubScreen::InAppVC);
       break;
     case VIEW_CREDIT_SCREEN:
       open(SubScreen::InAppVC);

@@ -72,16 +72,29 @@ void GameMain::CloseChangeUserInfo(int buttonTag) {
 }
 
 void GameMain::closeAccountPanelForCredits() {
-  // The edits go as the back button sends them: leaving for the credits loses none.
-  if (auto* panel = subScreen<ChangeUserInfo>(SubScreen::ChangeUserInfo))
-    leaveAccountPanel(panel->changedMark());
+  // The edits go as the back button sends them: leaving for the credits loses none. A custom
+  // logo's answer takes its credits here, so the credit screen asks for the balance only after
+  // it: the two answers could otherwise cross and count the logo twice or not at all.
+  auto* panel = subScreen<ChangeUserInfo>(SubScreen::ChangeUserInfo);
+  if (panel && leaveAccountPanel(panel->changedMark())) {
+    creditScreenAfterUpload_ = true;
+  } else {
+    open(SubScreen::InAppVC);
+  }
 }
 
-void GameMain::leaveAccountPanel(int buttonTag) {
-  saveCompanyInfo(buttonTag);
+void GameMain::openWaitingCreditScreen() {
+  if (!creditScreenAfterUpload_) return;
+  creditScreenAfterUpload_ = false;
+  open(SubScreen::InAppVC);
+}
+
+bool GameMain::leaveAccountPanel(int buttonTag) {
+  const bool uploading = saveCompanyInfo(buttonTag);
   show(SubScreen::ChangeUserInfo, 0);
   updateMoneyView();
   global_->userInfoOpen = false;
+  return uploading;
 }
 
 void GameMain::ChannelInfoAction() {

@@ -1,10 +1,15 @@
 // The hub's setting panels and the credit screen: where they stand, what closing them stores or
 // sends, on the root scene against a scripted game server.
+#include <algorithm>
+#include <vector>
+
 #include "account/ChangeUserInfo.h"
 #include "account/ChannelInfo.h"
 #include "account/InAppVC.h"
 #include "account/Option.h"
+#include "core/protocol/LogoCache.h"
 #include "core/state/Global.h"
+#include "engine/Image.h"
 #include "engine/UserDefault.h"
 #include "main/GameMain.h"
 #include "support/RootFixture.h"
@@ -13,6 +18,7 @@ namespace vantorra {
 namespace {
 
 constexpr char kCompanyForm[] = "RU_Dodove/change_user_info/register_company2_no_image_2.php";
+constexpr char kCompanyLogo[] = "RU_Dodove/change_user_info/register_company2_4.php";
 constexpr char kBalance[] = "RU_Dodove/in-app/get_cash_credit_1.php";
 constexpr char kCount[] = "RU_Dodove/change_user_info/this_channel_usernum.php";
 
@@ -98,6 +104,36 @@ TEST_F(GameMainSettingsTest, AnUnchangedAccountSendsNothingAndLeavingForCreditsS
   runFor(0.5f);
   EXPECT_EQ(hub->subScreen(SubScreen::ChangeUserInfo), nullptr);
   EXPECT_NE(hub->subScreen(SubScreen::InAppVC), nullptr);
+}
+
+// The logo's answer takes its credits: the balance is asked for after it, or the two answers could
+// cross and the logo be counted twice.
+TEST_F(GameMainSettingsTest, LeavingForCreditsWithANewCustomLogoAsksTheBalanceAfterTheUpload) {
+  Global& g = global();
+  g.credits = 13;
+  server->answer(kCompanyLogo, "register_ok");
+  Image logo(4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 200));
+  ASSERT_TRUE(logo.savePng(LogoCache::inWritableFolder().pathFor(1, "Sky Line")));
+  hub->ChangeUserInfoAction();
+  auto* panel = hub->subScreen<ChangeUserInfo>(SubScreen::ChangeUserInfo);
+  ASSERT_NE(panel, nullptr);
+  g.logoIds[0] = -1;
+  panel->updateViewNoti();
+  g.viewId = VIEW_CREDIT_FROM_ACCOUNT;
+  hub->changeView();
+  EXPECT_EQ(hub->subScreen(SubScreen::InAppVC), nullptr) << "not before the upload's answer";
+  ASSERT_TRUE(settled());
+  ASSERT_NE(hub->subScreen(SubScreen::InAppVC), nullptr);
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(requestsTo(kCompanyLogo), 1u);
+  ASSERT_EQ(requestsTo(kBalance), 1u);
+  const std::vector<test::SeenRequest> seen = server->seen();
+  const auto at = [&](const char* path) {
+    return std::ranges::find(seen, std::string("/") + path, &test::SeenRequest::path) -
+           seen.begin();
+  };
+  EXPECT_LT(at(kCompanyLogo), at(kBalance));
+  EXPECT_EQ(g.credits, 3) << "the server's balance, the logo counted once";
 }
 
 TEST_F(GameMainSettingsTest, TheChannelPanelWaitsForNoEndTurnAndTheCreditScreenForTheBar) {
