@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/state/Global.h"
 #include "core/state/MessageIds.h"
@@ -190,7 +191,10 @@ TEST_F(BulletinTest, AnAlarmRemovedOnTheServerLeavesTheListAndARefusalKeepsIt) {
   g.noticeCount = 2;
   g.noticeTexts[0] = "Maintenance tonight.";
   g.noticeTimes[0] = 20240611120001;
-  g.noticeTexts[1] = "Season 4.";
+  // Longer than the notice box holds at its size.
+  std::string season;
+  for (int i = 0; i < 8; ++i) season += "Season 4 opens new channels on both servers in July. ";
+  g.noticeTexts[1] = season;
   g.noticeTimes[1] = 20240611120000;
 
   tap(kNoticeButton);
@@ -201,7 +205,8 @@ TEST_F(BulletinTest, AnAlarmRemovedOnTheServerLeavesTheListAndARefusalKeepsIt) {
   EXPECT_FALSE(g.mailPanelClosed);
   EXPECT_TRUE(alarm->newMark()->isVisible());
   alarm->Right();
-  EXPECT_EQ(alarm->noticeLabel()->string(), "Season 4.");
+  EXPECT_EQ(alarm->noticeLabel()->string(), season);
+  EXPECT_LT(alarm->noticeLabel()->fontSize(), 24);
   EXPECT_FALSE(alarm->newMark()->isVisible());
   alarm->Left();
   alarm->Left();
