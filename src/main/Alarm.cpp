@@ -62,7 +62,7 @@ constexpr float kLabelDrop = 4;
 constexpr float kButtonX = 800;
 constexpr float kButtonDrop = 20;
 constexpr float kRowTextSize = 24;
-constexpr float kSmallestRowTextSize = 16;
+constexpr float kSmallestTextSize = 16;
 constexpr Color3B kDateColour{255, 255, 0};
 
 enum RowTag { kPictureTag = 1, kDateTag, kTextTag, kButtonMenuTag };
@@ -167,7 +167,6 @@ void Alarm::setTexts() {
   const char* font = fontForLanguage(language);
   // The heading reads the same in every language, as the message boxes' titles do.
   noticeHeading_->setString("Notice");
-  notice_->setFontSize(noticeTextIsSmaller(language) ? kNoticeSizeScripts : kNoticeSize);
   if (usesScriptFont(language)) notice_->setFontName(kScriptFont);
   const float headingSize = 2 * (18 - static_cast<float>(global->fontSizeAdjust));
   heading_ = addGlowLabel(tr("Alarm"), font, headingSize, kAlarmHeadingAt, Vec2(0, 0.5f), this);
@@ -185,7 +184,11 @@ void Alarm::updateView() {
   const bool hasNotice = page_ < global->noticeCount;
   newMark_->setVisible(hasNotice && getTimeInterval(global->noticeTimes[p], global->serverNow) <
                                         kNewNoticeSeconds);
-  notice_->setString(hasNotice ? global->noticeTexts[p] : std::string());
+  // The operator's text may be longer than its box holds; it is set smaller rather than spill
+  // over the heading.
+  const float size = noticeTextIsSmaller(global->language) ? kNoticeSizeScripts : kNoticeSize;
+  setTextFittingBox(notice_, hasNotice ? global->noticeTexts[p] : std::string(), size,
+                    kSmallestTextSize);
   setPageDotImage();
 }
 
@@ -252,7 +255,7 @@ void Alarm::updateScrollListUnit(Node& row, int alarm) const {
   picture->setScale(1, kRowStretch);
   date->setString(turnDateText(item.turn));
   setTextFittingBox(text, alarmText(*global, item), alarmTextSize(item.kind, global->language),
-                    kSmallestRowTextSize);
+                    kSmallestTextSize);
   button->setTag(alarm);
   button->setVisible(true);
 }

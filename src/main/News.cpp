@@ -120,10 +120,14 @@ std::string newsBody(const Global& global, const NewsItem& item) {
 
 std::string newsPicture(const Global& global, const NewsItem& item) {
   if (item.kind == 13 || item.kind == 14) {
-    const int airport = item.subject * static_cast<int>(kPlacesPerCity) + item.detail;
+    const int places = static_cast<int>(kPlacesPerCity);
+    // A place outside the city's three is no other city's airport.
     int level = 0;
-    if (airport >= 0 && airport < static_cast<int>(kAirportCount))
-      level = std::clamp(global.airports[static_cast<std::size_t>(airport)].level, 0, 7);
+    if (item.subject >= 0 && item.subject < static_cast<int>(kCityCount) && item.detail >= 0 &&
+        item.detail < places) {
+      const auto airport = static_cast<std::size_t>(item.subject * places + item.detail);
+      level = std::clamp(global.airports[airport].level, 0, 7);
+    }
     return fmt::sprintf("Image/News/news%d_%d.png", item.kind, level);
   }
   return fmt::sprintf("Image/News/news%d.png",
@@ -254,9 +258,11 @@ void News::updateScrollListUnit(Node& row, int item) const {
                     style.picture.height / kPictureFrame.height);
   picture->setPosition(0, top);
   picture->setVisible(true);
+  // A long dated title is narrowed to its line rather than wrapped onto the sentence.
   title->setFontSize(style.titleSize - adjust);
-  title->setDimensions(Size(style.textWidth, kTitleHeight));
+  title->setDimensions(Size(0, kTitleHeight));
   title->setString(newsTitle(*global, news));
+  fitLabelWidth(title, style.textWidth);
   title->setPosition(style.textX, top + kTopMargin);
   body->setDimensions(Size(style.textWidth, style.bodyHeight));
   setTextFittingBox(body, newsBody(*global, news), style.bodySize - adjust, kSmallestBodySize);

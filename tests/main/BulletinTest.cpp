@@ -2,8 +2,12 @@
 // by touch, against a scripted server.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "core/state/Global.h"
 #include "core/state/MessageIds.h"
+#include "core/ui/CustomScrollView.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/RecycledList.h"
 #include "engine/Label.h"
@@ -77,6 +81,55 @@ TEST(NewsTextTest, ChangesAreColouredByWhatTheyMeanToAnAirline) {
   EXPECT_EQ(fuelPriceChange(5, 5).text, "   -");
 }
 
+TEST(NewsTextTest, EachKindFillsItsSentenceAndPictureFromTheRightTables) {
+  auto held = std::make_unique<Global>();
+  Global& g = *held;
+  g.aircraftModelNames[7] = "Comet 4";
+  g.cityNames[20] = "Lima";
+  g.cities[20].countryIndex = 3;
+  g.countryNames[3] = "Peru";
+  g.monthNames[7] = "Aug";
+  g.airportNames[20 * 3 + 2] = "Callao Field";
+  g.airports[20 * 3 + 2].level = 5;
+  g.airports[20 * 3 + 1].level = 12;  // beyond the pictures drawn
+  g.alarmFormats[7] = "Short of counters at %s in %s, %s";
+  g.alarmFormats[1] = "Lifespan ends soon. - %s";
+  struct Case {
+    NewsItem item;
+    const char* format;
+    const char* body;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {{.kind = 1, .subject = 7}, "New %s.", "New Comet 4.", "Image/News/news1.png"},
+      {{.kind = 4, .subject = 20, .detail = 32 * 12 + 7},
+       "Games in %s, %s in %s %d.",
+       "Games in Lima, Peru in Aug 1992.",
+       "Image/News/news4.png"},
+      {{.kind = 13, .subject = 20, .detail = 2},
+       "Opened in %s, %s.",
+       "Opened in Lima, Peru.",
+       "Image/News/news13_5.png"},
+      {{.kind = 14, .subject = 20, .detail = 2},
+       "%s in %s grew.",
+       "Callao Field in Lima grew.",
+       "Image/News/news14_5.png"},
+      {{.kind = 14, .subject = 20, .detail = 1}, "%s", "", "Image/News/news14_7.png"},
+      // A place past the city's three names no airport of the next city.
+      {{.kind = 13, .subject = 19, .detail = 5}, "%s", "", "Image/News/news13_0.png"},
+      {{.kind = 9}, "Oil is cheaper.", "Oil is cheaper.", "Image/News/news9.png"},
+  };
+  for (const Case& c : cases) {
+    g.newsFormats[static_cast<std::size_t>(c.item.kind)] = c.format;
+    EXPECT_EQ(newsBody(g, c.item), c.body) << c.format;
+    EXPECT_EQ(newsPicture(g, c.item), c.picture) << c.format;
+  }
+  EXPECT_EQ(alarmText(g, {.kind = 7, .subject = 20, .detail = 2}),
+            "Short of counters at Callao Field in Lima, Peru");
+  EXPECT_EQ(alarmText(g, {.kind = 1, .subject = 7}), "Lifespan ends soon. - Comet 4");
+  EXPECT_EQ(alarmText(g, {.kind = 6}), "");
+}
+
 TEST_F(BulletinTest, TheNewsOpenFromTheBarShowTheItemsAndCloseBackToTheMap) {
   Global& g = global();
   g.newsFormats[15] = "A new airline alliance %s has been just established.";
@@ -138,7 +191,10 @@ TEST_F(BulletinTest, AnAlarmRemovedOnTheServerLeavesTheListAndARefusalKeepsIt) {
   g.noticeCount = 2;
   g.noticeTexts[0] = "Maintenance tonight.";
   g.noticeTimes[0] = 20240611120001;
-  g.noticeTexts[1] = "Season 4.";
+  // Longer than the notice box holds at its size.
+  std::string season;
+  for (int i = 0; i < 8; ++i) season += "Season 4 opens new channels on both servers in July. ";
+  g.noticeTexts[1] = season;
   g.noticeTimes[1] = 20240611120000;
 
   tap(kNoticeButton);
@@ -149,7 +205,8 @@ TEST_F(BulletinTest, AnAlarmRemovedOnTheServerLeavesTheListAndARefusalKeepsIt) {
   EXPECT_FALSE(g.mailPanelClosed);
   EXPECT_TRUE(alarm->newMark()->isVisible());
   alarm->Right();
-  EXPECT_EQ(alarm->noticeLabel()->string(), "Season 4.");
+  EXPECT_EQ(alarm->noticeLabel()->string(), season);
+  EXPECT_LT(alarm->noticeLabel()->fontSize(), 24);
   EXPECT_FALSE(alarm->newMark()->isVisible());
   alarm->Left();
   alarm->Left();
@@ -179,6 +236,40 @@ TEST_F(BulletinTest, AnAlarmRemovedOnTheServerLeavesTheListAndARefusalKeepsIt) {
   runFor(0.5f);
   EXPECT_EQ(hub->subScreen(SubScreen::Alarm), nullptr);
   EXPECT_TRUE(g.mailPanelClosed);
+}
+
+TEST_F(BulletinTest, ARemovedAlarmLeavesTheRowsAboveItWhereTheyStood) {
+  Global& g = global();
+  g.alarmFormats[12] = "Fuel storage is empty now.";
+  g.alarmCount = 12;
+  for (int i = 0; i < g.alarmCount; ++i)
+    g.alarms[static_cast<std::size_t>(i)] = {.dbIndex = 100 + i, .kind = 12, .turn = 99};
+  server->answer(kRemoveAlarm, "remove_alarm_ok");
+  tap(kNoticeButton);
+  runFor(0.5f);
+  auto* alarm = hub->subScreen<Alarm>(SubScreen::Alarm);
+  ASSERT_NE(alarm, nullptr);
+  RecycledList* list = alarm->list();
+  const auto at = [&](int row) { return list->nodeOfRow(row)->convertToWorldSpace(Vec2(0, 0)).y; };
+  // At the top, and scrolled three rows down.
+  for (const float down : {0.0f, 3 * Alarm::kRowHeight}) {
+    list->scrollToTop();
+    ScrollView* view = list->scrollView();
+    view->setContentOffset(view->contentOffset() + Vec2(0, down));
+    const int removed = down > 0 ? 5 : 0;
+    const int above = removed - 1;
+    const float aboveAt = above >= 0 ? at(above) : 0;
+    const float removedAt = at(removed);
+    const int next = g.alarms[static_cast<std::size_t>(removed + 1)].dbIndex;
+    const int count = g.alarmCount;
+    alarm->AlarmCheck(removed);
+    ASSERT_TRUE(waitFor([&] { return g.alarmCount == count - 1; }));
+    if (above >= 0) {
+      EXPECT_FLOAT_EQ(at(above), aboveAt);
+    }
+    EXPECT_FLOAT_EQ(at(removed), removedAt);
+    EXPECT_EQ(g.alarms[static_cast<std::size_t>(removed)].dbIndex, next);
+  }
 }
 
 TEST_F(BulletinTest, TheNotificationSwitchesFollowTheAllSwitchAndAreStoredNegatedOnClose) {

@@ -68,6 +68,7 @@ void fillNews(Global& g) {
       {.kind = 1, .subject = 77, .turn = kTurn},
       {.kind = 13, .subject = 51, .detail = 1, .turn = kTurn},
       {.kind = 4, .subject = 300, .detail = kTurn + 26, .turn = kTurn},
+      {.kind = 2, .subject = 60, .turn = kTurn - 1},
       {.kind = 8, .turn = kTurn - 1},
       {.kind = 15, .subject = 3, .turn = kTurn - 1},
       {.kind = 14, .subject = 128, .detail = 0, .turn = kTurn - 1},
