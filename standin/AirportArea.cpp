@@ -396,7 +396,6 @@ Answer manageAirport(Call& call) {
   return {"manage_airport_ok"};
 }
 
-
 // --- owning an airport ---------------------------------------------------------------------------
 
 // The owner's row of a place: its owner (0 the state's), level and running work.
@@ -489,8 +488,7 @@ Answer buildAirport(Call& call) {
   const std::int64_t company = *player.company;
   const Place at = placeOf(call);
   const Naming naming = namingOf(call);
-  if (airportAt(call, player, at) || workRunning(call, company) ||
-      cityFull(call, player, at.city))
+  if (airportAt(call, player, at) || workRunning(call, company) || cityFull(call, player, at.city))
     return {"build_airport_fail"};
   takeCredits(call, company, economy::kBuildCredits);
   takeCash(call, company, economy::buildCost(call.services.world.city(at.city)));
@@ -593,8 +591,8 @@ Answer airportUsers(Call& call) {
   };
   std::vector<User> users;
   while (rows.step()) {
-    users.push_back({rows.integer(0), std::string(rows.text(1)), std::string(rows.text(2)),
-                     rows.integer(3)});
+    users.push_back(
+        {rows.integer(0), std::string(rows.text(1)), std::string(rows.text(2)), rows.integer(3)});
   }
   ReplyWriter reply;
   reply.add(users.size());

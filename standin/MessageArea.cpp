@@ -133,8 +133,8 @@ Answer playerMail(Call& call) {
     // The airport screen writes to an airport's owner by the company's name.
     std::optional<std::int64_t> recipient = companyOfNickname(call.db, to, channel);
     if (!recipient) {
-      recipient = call.db.single("SELECT id FROM companies WHERE name = ? AND channel = ?", to,
-                                 channel);
+      recipient =
+          call.db.single("SELECT id FROM companies WHERE name = ? AND channel = ?", to, channel);
     }
     if (!recipient) throw RequestError("no_recipient");
     deliver(*recipient, false);

@@ -36,7 +36,8 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
     AppFixture::SetUp();
     ASSERT_TRUE(standin.start()) << "the stand-in did not start";
     pointAt(standin.address());
-    player.waitBeforeTouchingWhile([] { return spinnerShown(Director::instance().runningScene()); });
+    player.waitBeforeTouchingWhile(
+        [] { return spinnerShown(Director::instance().runningScene()); });
     if (start_ == Start::kOnTheTitle) startRoot();
   }
 
