@@ -69,9 +69,22 @@ class MailJourney : public JourneyFixture {
       return false;
     }
     EXPECT_EQ(box->id(), id);
+    // The reply to a confirmed send may bring the next box within the frame of the touch: what
+    // must go is this box, not whatever box the panel shows.
+    std::weak_ptr<Node> shown = box->self();
     Node* button = box->okButton() ? box->okButton() : box->closeButton();
-    if (!player.tap(button)) return false;
-    return player.waitFor([&] { return mailPanel()->messageBox() == nullptr; });
+    if (!player.tap(button)) {
+      ADD_FAILURE() << "the button of box " << id << " could not be touched";
+      return false;
+    }
+    if (!player.waitFor([&] {
+          std::shared_ptr<Node> still = shown.lock();
+          return !still || still->parent() == nullptr;
+        })) {
+      ADD_FAILURE() << "box " << id << " stayed after its button was touched";
+      return false;
+    }
+    return true;
   }
   // Writes the text into the open compose panel and sends it through its confirmation; true
   // once the panel has faded away.
@@ -86,7 +99,11 @@ class MailJourney : public JourneyFixture {
       return false;
     }
     if (!answerBox(confirmation) || !answerBox(MSG_MAIL_SENT)) return false;
-    return player.waitFor([&] { return mailPanel()->childByTag(TAG_SEND_MAIL) == nullptr; });
+    if (!player.waitFor([&] { return mailPanel()->childByTag(TAG_SEND_MAIL) == nullptr; })) {
+      ADD_FAILURE() << "the compose panel stayed";
+      return false;
+    }
+    return true;
   }
   bool closeMail() {
     if (!player.tapPicture(kBack)) return false;
