@@ -1,6 +1,6 @@
 // The control area, served with --control only: moving the clock, forcing or setting a channel's
-// turn, filling an airline to the client's limits and spoiling the next reply. Each request is
-// one transaction, a settlement it causes included.
+// turn, filling an airline to the client's limits, setting its credits and spoiling the next
+// reply. Each request is one transaction, a settlement it causes included.
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -220,6 +220,20 @@ Answer fill(Call& call) {
               .finish("fill_ok")};
 }
 
+constexpr std::int64_t kMostCredits = 1000000;
+
+// The player's credits set outright, for the paths that want fewer than a new airline has.
+Answer setCredits(Call& call) {
+  const std::int64_t credits = call.form.integer("credits", 0, kMostCredits);
+  const auto user =
+      call.db.single("SELECT id FROM users WHERE userid = ?", call.form.text("userid"));
+  if (!user) throw RequestError("userinfo_mismatch");
+  const Player player = findPlayer(call.db, *user, kCurrentGame);
+  if (!player.company) throw RequestError("no_company");
+  call.db.run("UPDATE companies SET credits = ? WHERE id = ?", credits, *player.company);
+  return {ReplyWriter().add(credits).finish("set_credits_ok")};
+}
+
 Answer spoil(Call& call) {
   const std::string& how = call.form.text("how");
   Spoil spoiled = Spoil::kCut;
@@ -243,6 +257,7 @@ void addControlArea(Router& router) {
   router.add(path("set_turn"), Access::kOpen, setTurn);
   router.add(path("fill"), Access::kOpen, fill);
   router.add(path("spoil"), Access::kOpen, spoil);
+  router.add(path("set_credits"), Access::kOpen, setCredits);
 }
 
 }  // namespace vantorra::standin

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "host/ChildProcess.h"
@@ -33,7 +34,15 @@ std::string StandinProcess::url(int server) const {
 }
 
 bool StandinProcess::start() {
-  if (!address_.empty()) return launch() == Launch::kServing;
+  if (!address_.empty()) {
+    // A restart: the port the last run let go of may take a moment to be free again.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      const Launch launched = launch();
+      if (launched != Launch::kPortTaken) return launched == Launch::kServing;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
   for (int attempt = 0; attempt < 8; ++attempt) {
     address_ = testAddress(kStandinNetwork, attempt);
     const Launch launched = launch();
@@ -59,6 +68,9 @@ StandinProcess::Launch StandinProcess::launch() {
   while (std::chrono::steady_clock::now() < deadline) {
     if (child_->poll()) {
       const bool taken = child_->exitCode() == kPortTaken;
+      // What it said is the only account of why it stopped.
+      if (!taken)
+        std::fprintf(stderr, "the stand-in ended at once:\n%s\n", child_->output().c_str());
       child_.reset();
       return taken ? Launch::kPortTaken : Launch::kFailed;
     }
