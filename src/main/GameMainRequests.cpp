@@ -3,6 +3,7 @@
 #include "core/protocol/FormBody.h"
 #include "core/protocol/LogoCache.h"
 #include "core/protocol/LogoUpload.h"
+#include "core/protocol/OtherCompany.h"
 #include "core/protocol/Withdrawal.h"
 #include "core/rules/Calendar.h"
 #include "core/rules/OrderRules.h"
@@ -190,6 +191,9 @@ void GameMain::responseFromServer(const std::string& reply) {
       break;
     case kRegisterCompanyLogoTag:
       companyInfoSaved(reply);
+      break;
+    case kOtherCompanyTag:
+      otherCompanyLoaded(reply);
       break;
     default:
       // The tutorial's end is not answered.

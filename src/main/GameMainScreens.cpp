@@ -215,6 +215,9 @@ void GameMain::changeView() {
     case VIEW_REFRESH_NEWS_MARK:
       updateNewNewsMark();
       break;
+    case VIEW_COMPETITOR:
+      CloseRankWithOtherCompanyView();
+      break;
     case VIEW_CONNECTING:
       // Until the hub's next own request has been answered.
       loadConnectingVC();

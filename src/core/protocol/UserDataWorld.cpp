@@ -521,19 +521,26 @@ bool applyCityPairs(Global& global, ReplyReader& reader) {
   }
   if (!reader.finished()) return false;
 
-  // Both tables are rebuilt whole: a pair the reply leaves out has no routes any more.
+  // The table is rebuilt whole: a pair the reply leaves out has no routes any more.
   auto& all = global.cityPairAll;
-  auto& others = global.cityPairOthers[0];
   for (auto& row : all) row.fill(CityPairStat{});
-  for (auto& row : others) row.fill(CityPairStat{});
-  for (const CityPairRecord& p : pairs) {
-    all[p.a][p.b] = all[p.b][p.a] = p.stat;
-    others[p.a][p.b] = others[p.b][p.a] = p.stat;
-  }
-  // Without the player's own routes, what is left is the other companies'.
-  const auto ownRoutes = std::clamp<std::int32_t>(global.routeCount[0], 0, kMaxRoutes);
-  for (std::int32_t i = 0; i < ownRoutes; ++i) {
-    const RouteRecord& route = global.routes[0][static_cast<std::size_t>(i)];
+  for (const CityPairRecord& p : pairs) all[p.a][p.b] = all[p.b][p.a] = p.stat;
+  rebuildCityPairOthers(global, 0);
+  return true;
+}
+
+}  // namespace vantorra::userdata
+
+namespace vantorra {
+
+void rebuildCityPairOthers(Global& global, std::size_t slot) {
+  if (slot >= kCompanySlots) return;
+  auto& others = global.cityPairOthers[slot];
+  others = global.cityPairAll;
+  // Without the slot's own routes, what is left is the other companies'.
+  const auto routes = std::clamp<std::int32_t>(global.routeCount[slot], 0, kMaxRoutes);
+  for (std::int32_t i = 0; i < routes; ++i) {
+    const RouteRecord& route = global.routes[slot][static_cast<std::size_t>(i)];
     if (route.schedule <= 0) continue;
     // The route table was checked when it arrived; anything else never reaches here.
     if (route.classify < 0 || static_cast<std::size_t>(route.classify) >= kTransportKinds ||
@@ -544,11 +551,10 @@ bool applyCityPairs(Global& global, ReplyReader& reader) {
     const auto kind = static_cast<std::size_t>(route.classify);
     for (CityPairStat* stat :
          {&others[route.city0][route.city1], &others[route.city1][route.city0]}) {
-      stat->routeCounts[kind] = minus(stat->routeCounts[kind], 1);
-      stat->scheduleSums[kind] = minus(stat->scheduleSums[kind], route.schedule);
+      stat->routeCounts[kind] = userdata::minus(stat->routeCounts[kind], 1);
+      stat->scheduleSums[kind] = userdata::minus(stat->scheduleSums[kind], route.schedule);
     }
   }
-  return true;
 }
 
-}  // namespace vantorra::userdata
+}  // namespace vantorra
