@@ -5,6 +5,7 @@
 #include "core/protocol/LogoCache.h"
 #include "core/protocol/OtherCompany.h"
 #include "core/state/Global.h"
+#include "core/ui/Builders.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/Sound.h"
 #include "engine/Image.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr std::size_t kOtherSlot = 1;
 constexpr Color3B kCompanyLabelOn{255, 255, 255};
+constexpr float kCompanyLabelWidth = 236;
 
 }  // namespace
 
@@ -95,6 +97,8 @@ void GameMain::showCompanyChange(int flag) {
     return;
   }
   companyLabel_->setString(fmt::sprintf("      %s", global_->companyNames[kOtherSlot]));
+  // A long name stays on the switch's face, clear of its eye.
+  fitLabelWidth(companyLabel_, kCompanyLabelWidth);
   showMessageBox(BOX_NOTICE, MSG_COMPANY_DATA_LOADED);
 }
 

@@ -193,13 +193,13 @@ std::shared_ptr<Scene> hubAt(float scale, const std::string& city) {
   return scene;
 }
 
-// Nordic Jet, a rival based at Chicago, loaded for viewing: its switch in the bottom bar, and with
-// `switched` its network on the map in place of the player's.
+// A rival based at Chicago loaded for viewing: its switch in the bottom bar, and with `switched`
+// its network on the map in place of the player's (under a name as long as names go).
 std::shared_ptr<Scene> rivalViewed(bool switched) {
   auto scene = hubAt(1.6f, switched ? "Chicago" : "Frankfurt");
   auto* hub = dynamic_cast<GameMain*>(scene->childByTag(TAG_MAIN_SCREEN));
   Global& g = Global::sharedGlobal();
-  g.companyNames[1] = "Nordic Jet";
+  g.companyNames[1] = switched ? "Transpacific Air" : "Nordic Jet";
   g.companyCodes[1] = "NJT";
   g.logoIds[1] = 42;
   g.companyValue[1] = 7'654'321'000;
