@@ -137,6 +137,19 @@ TEST_F(AirportListsTest, TheBlankRowsBelowAnEmptyListOpenNothing) {
   EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr);
 }
 
+// Short enough for a tap, but the finger left the list over its right edge.
+TEST_F(AirportListsTest, ATouchEndingPastTheListsEdgeOpensNothing) {
+  at(kLondon, 0) = {.slotsHeld = 3};
+  auto& list = openList<AirportList>(SubScreen::AirportList);
+  RecycledList* rows = list.list();
+  const Vec2 edge = rows->scrollView()->container()->convertToWorldSpace(
+      rows->rowOrigin(0) + Vec2(rows->scrollView()->viewSize().width - 2, rows->rowHeight() / 2));
+  drag(edge, edge + Vec2(8, 0));
+  frames(6);
+  EXPECT_EQ(list.highlightedRow(), -1);
+  EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr);
+}
+
 TEST_F(AirportListsTest, OwnedAirportsShowTheirWorkAndSlotsAndOnlyFinishedOwnOnesOpen) {
   Global& g = global();
   for (AirportRecord& a : g.airports) a.ownerCompanyId = 0;

@@ -243,6 +243,7 @@ TEST_F(AirportOwnerTest, AnEmptyPlacesCheckOpensTheFormWhichChecksItsEntriesAndF
   };
   for (const Entry& e : {Entry{"Abc", "ABC", MSG_CHECK_AIRPORT_NAME_AND_CODE},
                          Entry{"Abcd", "AB", MSG_CHECK_AIRPORT_NAME_AND_CODE},
+                         Entry{"A``bc", "ABC", MSG_CHECK_AIRPORT_NAME_AND_CODE},
                          Entry{"서울공항", "ICN", MSG_CONFIRM_BUILD_AIRPORT},
                          Entry{"Abcd", "AB1", MSG_CONFIRM_BUILD_AIRPORT}}) {
     form->form.nameBox->setText(e.name);
