@@ -85,6 +85,7 @@ AllianceListVC* runningAllianceList() {
 bool AllianceListVC::init() {
   if (!CVTLayer::init()) return false;
   routeClosedNotices();
+  loadAllianceLogos();
   setTag(TAG_SCREEN_1);
   setModal(kTouchPriority);
   global->helpTopic = kHelpTopic;

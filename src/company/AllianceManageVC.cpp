@@ -98,6 +98,7 @@ void routeClosedNotices() {
 bool AllianceManageVC::init() {
   if (!CVTLayer::init()) return false;
   routeClosedNotices();
+  loadAllianceLogos();
   setTag(TAG_SCREEN_1);
   setModal(kTouchPriority);
   createLayout();

@@ -8,6 +8,7 @@
 #include "core/ui/Builders.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace vantorra {
 namespace {
@@ -16,6 +17,10 @@ constexpr Color3B kBenefitColour{32, 238, 234};
 constexpr int kUnranked = 30000;
 
 }  // namespace
+
+void loadAllianceLogos() {
+  SpriteFrameCache::instance().addSpriteFramesWithFile("Image/Logo/logo_alliance.plist");
+}
 
 void showAllianceLogo(Sprite* sprite, std::int32_t logo, bool small, float scale) {
   showFrame(sprite,

@@ -13,6 +13,8 @@ class Sprite;
 
 // What the alliance screens share.
 
+// The sprite sheet of the alliance logos, loaded once.
+void loadAllianceLogos();
 // Alliance logo `logo` on the sprite, the small or the big form, at the scale.
 void showAllianceLogo(Sprite* sprite, std::int32_t logo, bool small, float scale);
 // A sprite for it, placed at its centre.
