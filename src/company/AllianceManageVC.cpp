@@ -2,6 +2,7 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "account/SendMail.h"
@@ -12,6 +13,7 @@
 #include "core/rules/AllianceRules.h"
 #include "core/rules/Money.h"
 #include "core/rules/TableLookups.h"
+#include "core/state/Capacities.h"
 #include "core/state/Global.h"
 #include "core/state/MessageIds.h"
 #include "core/text/Translate.h"
@@ -419,6 +421,7 @@ void AllianceManageVC::responseFromServer(const std::string& reply) {
       g.myAllianceId = 0;
       g.credits += kAllianceFoundingCredits;
       g.hasNewAllianceMail = false;
+      removeOwnAlliance();
       if (Hub* hub = runningHub()) hub->updateMoneyView();
       showDelayMessageBox(BOX_NOTICE, MSG_ALLIANCE_CLOSED);
       break;
@@ -454,6 +457,22 @@ void AllianceManageVC::membersAnswered(const std::string& reply) {
   updateView();
   scrollList->setVisible(true);
   scrollList->scrollToTop();
+}
+
+// A closed alliance leaves the table, as the next download would leave it out.
+void AllianceManageVC::removeOwnAlliance() {
+  Global& g = *global;
+  const int count = std::clamp(g.allianceCount, 0, static_cast<int>(kMaxAlliances));
+  if (ownAllianceRow < 0 || ownAllianceRow >= count) return;
+  const auto row = static_cast<std::ptrdiff_t>(ownAllianceRow);
+  std::rotate(g.alliances.begin() + row, g.alliances.begin() + row + 1,
+              g.alliances.begin() + count);
+  std::rotate(g.allianceNames.begin() + row, g.allianceNames.begin() + row + 1,
+              g.allianceNames.begin() + count);
+  std::rotate(g.allianceMasterNames.begin() + row, g.allianceMasterNames.begin() + row + 1,
+              g.allianceMasterNames.begin() + count);
+  g.allianceCount = count - 1;
+  ownAllianceRow = -1;
 }
 
 void AllianceManageVC::withdrawn() {

@@ -100,6 +100,7 @@ class AllianceManageVC : public CVTLayer,
   const AllianceRecord* ownAlliance() const;
   void membersAnswered(const std::string& reply);
   void withdrawn();
+  void removeOwnAlliance();
 
   std::shared_ptr<SendMail> composePanel_;
   OutgoingMail sending_;

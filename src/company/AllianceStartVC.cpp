@@ -35,7 +35,7 @@ constexpr char kNoLogo[] = "Image/Alliance/logo_bg.png";
 constexpr Vec2 kCentre{568, 320};
 constexpr Vec2 kTitleAt{40, 604};
 constexpr Vec2 kBenefitsAt{64, 540};
-constexpr Vec2 kNameCaptionAt{496, 520};
+constexpr Vec2 kNameCaptionAt{636, 482};
 constexpr Vec2 kLogoAt{560, 420};
 constexpr Vec2 kNameBoxAt{842, 420};
 constexpr Size kNameBoxSize{412, 60};
@@ -81,7 +81,7 @@ void AllianceStartVC::createLayout() {
                       font);
   Label* caption =
       addLabel(tr("Alliance Name"), font, 36 - 2 * adjust, kNameCaptionAt, Vec2(0, 0.5f), this);
-  fitLabelWidth(caption, 560);
+  fitLabelWidth(caption, kNameBoxSize.width);
   nameBox = addEntryBox(
       {kNameBoxSize, kLabelFont, 30, static_cast<int>(kAllianceNameMax), EditBox::InputFlag::kPlain,
        kMenuPriority},

@@ -360,6 +360,7 @@ TEST_F(AllianceScreensTest, AnApplicantWithdrawsForItsCreditsAndAMasterAloneClos
   EXPECT_EQ(g.credits, 80);
   EXPECT_EQ(g.myAllianceId, 0);
   EXPECT_FALSE(g.hasNewAllianceMail);
+  EXPECT_EQ(g.allianceCount, 0) << "a closed alliance is in no table";
 }
 
 }  // namespace
