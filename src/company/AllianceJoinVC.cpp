@@ -119,27 +119,12 @@ void AllianceJoinVC::updateView() {
 }
 
 void AllianceJoinVC::Join() {
-  global->messageYesHandler = [this] { CloseMessageYes(); };
-  if (global->credits < kAllianceApplicationCredits) {
-    showDelayMessageBox(BOX_CONFIRM, MSG_NOT_ENOUGH_CREDITS);
-  } else {
-    showDelayMessageBox(BOX_CONFIRM, MSG_CONFIRM_APPLY_ALLIANCE);
-  }
+  askForPaidStep(kAllianceApplicationCredits, MSG_CONFIRM_APPLY_ALLIANCE,
+                 [this] { CloseMessageYes(); });
 }
 
 void AllianceJoinVC::CloseMessageYes() {
-  const int shown = global->messageId;
-  showMessageVC(false, false);
-  if (shown == MSG_NOT_ENOUGH_CREDITS) {
-    Hub* hub = runningHub();
-    if (!hub) return;
-    global->viewId = VIEW_CLOSE_ALLIANCE_LIST;
-    hub->changeView();
-    global->viewId = VIEW_CREDIT_SCREEN;
-    hub->changeView();
-  } else if (shown == MSG_CONFIRM_APPLY_ALLIANCE) {
-    JoinAlliance();
-  }
+  answerPaidStep(MSG_CONFIRM_APPLY_ALLIANCE, [this] { JoinAlliance(); });
 }
 
 void AllianceJoinVC::JoinAlliance() {

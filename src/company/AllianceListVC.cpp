@@ -153,21 +153,11 @@ std::shared_ptr<Node> AllianceListVC::makeRow(int slot) {
 }
 
 void AllianceListVC::initScrollList() {
-  RecycledList::Layout layout;
-  layout.viewSize = kListSize;
-  layout.rowHeight = kRowHeight;
-  layout.pool = kRowSlots;
-  layout.priority = kListPriority;
-  layout.trailingRows = 1;
-  auto created = RecycledList::create(
-      layout, [this](int slot) { return makeRow(slot); },
-      [this](Node&, int row) { updateScrollListUnit(row % kRowSlots, row); });
-  created->setPosition(kListAt);
-  created->setOnTap([this](int row, Vec2) { tapRow(row); });
-  scrollList = created.get();
-  scrollList->scrollView()->setTag(TAG_SCROLL_LIST);
-  scrollList->setVisible(false);
-  addChild(created);
+  scrollList = addAllianceList(
+      this, {kListAt, kListSize, kRowHeight, kRowSlots, kListPriority},
+      [this](int slot) { return makeRow(slot); },
+      [this](Node&, int row) { updateScrollListUnit(row % kRowSlots, row); },
+      [this](int row, Vec2) { tapRow(row); });
 }
 
 void AllianceListVC::requestAllianceData() {

@@ -57,7 +57,6 @@ constexpr Vec2 kBackAt{48, 44};
 constexpr Vec2 kListAt{98, 40};
 constexpr Size kListSize{940, 382};
 constexpr float kHeadingY = 442;
-constexpr float kRowTextSize = 24;
 constexpr float kButtonScale = 0.857142866f;
 constexpr std::uint8_t kButtonOffOpacity = 90;
 constexpr Size kCheckFrame{60, 60};
@@ -67,13 +66,7 @@ constexpr Color3B kWhite{255, 255, 255};
 constexpr Color3B kLevelBlue{0, 0, 255};
 constexpr Color3B kOptionGrey{51, 51, 51};
 
-struct ColumnSpec {
-  const char* heading;
-  float x;
-  float width;
-  float anchorX;
-};
-constexpr std::array<ColumnSpec, AllianceManageVC::kColumns> kColumnSpecs{{
+constexpr MemberColumns kColumnSpecs{{
     {trNoop("Company"), 60, 180, 0},
     {trNoop("Nickname"), 240, 120, 0},
     {trNoop("Rank"), 360, 40, 0.5f},
@@ -135,12 +128,7 @@ void AllianceManageVC::createLayout() {
   setTextFittingBox(option, tr("Allow to open the same routes between members"), 26 - adjust, 16);
   optionOff = addImage("Image/Alliance/check_0.png", kOptionBoxAt, this);
   optionOn = addImage("Image/Alliance/check_1.png", kOptionBoxAt, this);
-  for (const ColumnSpec& c : kColumnSpecs) {
-    Label* heading = addLabel(tr(c.heading), font, 26 - adjust,
-                              Vec2(kListAt.x + c.x + c.width * c.anchorX, kHeadingY),
-                              Vec2(c.anchorX, 0.5f), this);
-    fitLabelWidth(heading, std::max(c.width, 70.0f));
-  }
+  addMemberHeadings(this, kColumnSpecs, kListAt.x, kHeadingY, font, 26 - adjust);
   for (auto [caption, x] : {std::pair{trNoop("View"), kViewX}, std::pair{trNoop("Mail"), kMailX}}) {
     Label* heading = addLabel(tr(caption), font, 22 - adjust, Vec2(kListAt.x + x + 22, kHeadingY),
                               Vec2(0.5f, 0.5f), this);
@@ -184,14 +172,7 @@ std::shared_ptr<Node> AllianceManageVC::makeRow(int slot) {
   s.masterIcon =
       addImageScale("Image/Alliance/master_icon.png", Vec2(16, middle), 0.9f, 0.9f, row.get());
   s.masterIcon->setAnchorPoint(Vec2(0, 0.5f));
-  const std::string font = fontForLanguage(global->language);
-  for (int k = 0; k < kColumns; ++k) {
-    const ColumnSpec& c = kColumnSpecs[static_cast<std::size_t>(k)];
-    const bool named = k == kCompany || k == kNickname;
-    s.labels[static_cast<std::size_t>(k)] =
-        addLabel("", named ? font : std::string(kLabelFont), kRowTextSize,
-                 Vec2(c.x + c.width * c.anchorX, middle), Vec2(c.anchorX, 0.5f), row.get());
-  }
+  s.labels = addMemberLabels(row.get(), kColumnSpecs, middle, fontForLanguage(global->language));
   s.viewButton = addImageScale("Image/Rank/rank_route_btn.png", Vec2(kViewX, middle), kButtonScale,
                                kButtonScale, row.get());
   s.mailButton = addImageScale("Image/Rank/rank_mail_btn.png", Vec2(kMailX, middle), kButtonScale,
@@ -201,21 +182,11 @@ std::shared_ptr<Node> AllianceManageVC::makeRow(int slot) {
 }
 
 void AllianceManageVC::initScrollList() {
-  RecycledList::Layout layout;
-  layout.viewSize = kListSize;
-  layout.rowHeight = kRowHeight;
-  layout.pool = kRowSlots;
-  layout.priority = kMenuPriority;
-  layout.trailingRows = 1;
-  auto created = RecycledList::create(
-      layout, [this](int slot) { return makeRow(slot); },
-      [this](Node&, int row) { updateScrollListUnit(row % kRowSlots, row); });
-  created->setPosition(kListAt);
-  created->setOnTap([this](int row, Vec2 point) { tapRow(row, point); });
-  scrollList = created.get();
-  scrollList->scrollView()->setTag(TAG_SCROLL_LIST);
-  scrollList->setVisible(false);
-  addChild(created);
+  scrollList = addAllianceList(
+      this, {kListAt, kListSize, kRowHeight, kRowSlots, kMenuPriority},
+      [this](int slot) { return makeRow(slot); },
+      [this](Node&, int row) { updateScrollListUnit(row % kRowSlots, row); },
+      [this](int row, Vec2 point) { tapRow(row, point); });
 }
 
 const AllianceManageVC::RowSlot& AllianceManageVC::slotOfRow(int row) const {
@@ -253,29 +224,18 @@ void AllianceManageVC::updateScrollList() {
 void AllianceManageVC::updateScrollListUnit(int slot, int row) {
   RowSlot& s = slots[static_cast<std::size_t>(slot)];
   const Global& g = *global;
+  showMember(s.labels, kColumnSpecs, row);
   if (row >= g.allianceMemberCount) {
-    for (Label* label : s.labels) label->setString("");
     for (Sprite* sprite : {s.masterIcon, s.viewButton, s.mailButton}) sprite->setVisible(false);
     s.buttonsEnabled = false;
     return;
   }
-  const auto r = static_cast<std::size_t>(row);
-  const AllianceMember& m = g.allianceMembers[r];
+  const AllianceMember& m = g.allianceMembers[static_cast<std::size_t>(row)];
   const AllianceRecord* a = ownAlliance();
   const bool applicant = m.status < 0;
   const bool own = m.companyId == g.companyIds[0];
   s.masterIcon->setVisible(row == 0 && !applicant && a && m.companyId == a->masterCompanyId);
-  s.labels[kCompany]->setString(g.allianceMemberNames[r]);
   s.labels[kCompany]->setColor(applicant ? kGreen : own ? kYellow : kWhite);
-  s.labels[kNickname]->setString(g.allianceMemberNicknames[r]);
-  s.labels[kRank]->setString(valueRankText(m.valueRank));
-  s.labels[kValue]->setString(CurrencyL(m.memberValue));
-  s.labels[kPassengers]->setString(Currency(m.passengers));
-  s.labels[kCargo]->setString(Currency(m.cargo));
-  for (int k : {kCompany, kNickname, kValue, kPassengers, kCargo}) {
-    fitLabelWidth(s.labels[static_cast<std::size_t>(k)],
-                  kColumnSpecs[static_cast<std::size_t>(k)].width - 6);
-  }
   s.buttonsEnabled = !own;
   for (Sprite* button : {s.viewButton, s.mailButton}) {
     button->setVisible(true);

@@ -6,6 +6,7 @@
 
 #include "account/MailSender.h"
 #include "account/OutgoingMail.h"
+#include "company/AllianceWidgets.h"
 #include "core/ui/CVTLayer.h"
 #include "core/ui/MessageCloseTarget.h"
 #include "core/ui/RecordHolder.h"
@@ -43,7 +44,7 @@ class AllianceManageVC : public CVTLayer,
   enum Column { kCompany, kNickname, kRank, kValue, kPassengers, kCargo, kColumns };
   struct RowSlot {
     Sprite* masterIcon = nullptr;
-    std::array<Label*, kColumns> labels{};
+    MemberLabels labels{};
     Sprite* viewButton = nullptr;
     Sprite* mailButton = nullptr;
     bool buttonsEnabled = false;

@@ -37,19 +37,12 @@ constexpr Size kListSize{846, 352};
 constexpr float kHeadingY = 464;
 constexpr Vec2 kJoinAt{960, 513};
 constexpr Vec2 kBackAt{92, 80};
-constexpr float kRowTextSize = 24;
 constexpr std::uint8_t kStripeOpacity = 76;
 constexpr Color3B kGreen{0, 255, 0};
 constexpr Color3B kWhite{255, 255, 255};
 constexpr int kJoinZ = 1;
 
-struct ColumnSpec {
-  const char* heading;
-  float x;
-  float width;
-  float anchorX;  // 0 left, 0.5 centred, 1 right aligned in its width
-};
-constexpr std::array<ColumnSpec, AllianceMemberVC::kColumns> kColumnSpecs{{
+constexpr MemberColumns kColumnSpecs{{
     {trNoop("Company"), 50, 160, 0},
     {trNoop("Nickname"), 210, 160, 0},
     {trNoop("Rank"), 370, 40, 0.5f},
@@ -80,12 +73,7 @@ void AllianceMemberVC::createLayout() {
   addGlowLabel(tr("Alliance Member"), font, 36 - 2 * adjust, kTitleAt, Vec2(0, 0.5f), this);
   logo = addAllianceLogo(this, kLogoAt, 0, true, 0.8f);
   nameLabel = addLabel("", font, 36, kNameAt, Vec2(0, 0.5f), this);
-  for (const ColumnSpec& c : kColumnSpecs) {
-    Label* heading = addLabel(tr(c.heading), font, 26 - adjust,
-                              Vec2(kListAt.x + c.x + c.width * c.anchorX, kHeadingY),
-                              Vec2(c.anchorX, 0.5f), this);
-    fitLabelWidth(heading, std::max(c.width, 70.0f));
-  }
+  addMemberHeadings(this, kColumnSpecs, kListAt.x, kHeadingY, font, 26 - adjust);
   Menu* menu = addMenu(this, kMenuPriority);
   joinButton = addMenuItemImageLabel(
       "Image/Alliance/join_btn.png", "Image/Alliance/join_btn.png", "",
@@ -123,32 +111,15 @@ std::shared_ptr<Node> AllianceMemberVC::makeRow(int slot) {
   s.masterIcon =
       addImageScale("Image/Alliance/master_icon.png", Vec2(4, middle), 0.9f, 0.9f, row.get());
   s.masterIcon->setAnchorPoint(Vec2(0, 0.5f));
-  const std::string font = fontForLanguage(global->language);
-  for (int k = 0; k < kColumns; ++k) {
-    const ColumnSpec& c = kColumnSpecs[static_cast<std::size_t>(k)];
-    const bool named = k == kCompany || k == kNickname;
-    s.labels[static_cast<std::size_t>(k)] =
-        addLabel("", named ? font : std::string(kLabelFont), kRowTextSize,
-                 Vec2(c.x + c.width * c.anchorX, middle), Vec2(c.anchorX, 0.5f), row.get());
-  }
+  s.labels = addMemberLabels(row.get(), kColumnSpecs, middle, fontForLanguage(global->language));
   return row;
 }
 
 void AllianceMemberVC::initScrollList() {
-  RecycledList::Layout layout;
-  layout.viewSize = kListSize;
-  layout.rowHeight = kRowHeight;
-  layout.pool = kRowSlots;
-  layout.priority = kMenuPriority;
-  layout.trailingRows = 1;
-  auto created = RecycledList::create(
-      layout, [this](int slot) { return makeRow(slot); },
+  scrollList = addAllianceList(
+      this, {kListAt, kListSize, kRowHeight, kRowSlots, kMenuPriority},
+      [this](int slot) { return makeRow(slot); },
       [this](Node&, int row) { updateScrollListUnit(row % kRowSlots, row); });
-  created->setPosition(kListAt);
-  scrollList = created.get();
-  scrollList->scrollView()->setTag(TAG_SCROLL_LIST);
-  scrollList->setVisible(false);
-  addChild(created);
 }
 
 void AllianceMemberVC::requestCompanyData() {
@@ -184,29 +155,24 @@ void AllianceMemberVC::updateScrollList() {
 void AllianceMemberVC::updateScrollListUnit(int slot, int row) {
   RowSlot& s = slots[static_cast<std::size_t>(slot)];
   const Global& g = *global;
+  showMember(s.labels, kColumnSpecs, row);
   if (row >= g.allianceMemberCount) {
-    for (Label* label : s.labels) label->setString("");
     s.stripe->setVisible(false);
     s.masterIcon->setVisible(false);
     return;
   }
-  const auto r = static_cast<std::size_t>(row);
-  const AllianceMember& m = g.allianceMembers[r];
+  const AllianceMember& m = g.allianceMembers[static_cast<std::size_t>(row)];
   const bool applicant = m.status < 0;
   s.stripe->setVisible(row % 2 == 0);
   s.masterIcon->setVisible(row == 0 && !applicant && allianceRow >= 0 &&
                            m.companyId ==
                                g.alliances[static_cast<std::size_t>(allianceRow)].masterCompanyId);
-  s.labels[kCompany]->setString(g.allianceMemberNames[r]);
   s.labels[kCompany]->setColor(applicant ? kGreen : kWhite);
-  s.labels[kNickname]->setString(g.allianceMemberNicknames[r]);
-  s.labels[kRank]->setString(valueRankText(m.valueRank));
-  s.labels[kValue]->setString(CurrencyL(m.memberValue));
-  s.labels[kPassengers]->setString(applicant ? tr("Requested") : Currency(m.passengers));
-  s.labels[kCargo]->setString(applicant ? "" : Currency(m.cargo));
-  for (int k : {kCompany, kNickname, kValue, kPassengers}) {
-    fitLabelWidth(s.labels[static_cast<std::size_t>(k)],
-                  kColumnSpecs[static_cast<std::size_t>(k)].width - 6);
+  // An applicant has flown nothing for the alliance yet.
+  if (applicant) {
+    s.labels[kPassengers]->setString(tr("Requested"));
+    fitLabelWidth(s.labels[kPassengers], kColumnSpecs[kPassengers].width - 6);
+    s.labels[kCargo]->setString("");
   }
 }
 

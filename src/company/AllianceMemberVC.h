@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "company/AllianceWidgets.h"
 #include "core/ui/CVTLayer.h"
 #include "core/ui/RecordHolder.h"
 
@@ -30,7 +31,7 @@ class AllianceMemberVC : public CVTLayer, public RecordHolder {
   struct RowSlot {
     Sprite* stripe = nullptr;
     Sprite* masterIcon = nullptr;
-    std::array<Label*, kColumns> labels{};
+    MemberLabels labels{};
   };
 
   static std::shared_ptr<AllianceMemberVC> create() { return createScreen<AllianceMemberVC>(); }

@@ -185,27 +185,12 @@ void AllianceStartVC::Start() {
     showMessageBox(BOX_ALERT, MSG_ALLIANCE_NAME_TOO_SHORT);
     return;
   }
-  global->messageYesHandler = [this] { CloseMessageYes(); };
-  if (global->credits < kAllianceFoundingCredits) {
-    showDelayMessageBox(BOX_CONFIRM, MSG_NOT_ENOUGH_CREDITS);
-  } else {
-    showDelayMessageBox(BOX_CONFIRM, MSG_CONFIRM_START_ALLIANCE);
-  }
+  askForPaidStep(kAllianceFoundingCredits, MSG_CONFIRM_START_ALLIANCE,
+                 [this] { CloseMessageYes(); });
 }
 
 void AllianceStartVC::CloseMessageYes() {
-  const int shown = global->messageId;
-  showMessageVC(false, false);
-  if (shown == MSG_NOT_ENOUGH_CREDITS) {
-    Hub* hub = runningHub();
-    if (!hub) return;
-    global->viewId = VIEW_CLOSE_ALLIANCE_LIST;
-    hub->changeView();
-    global->viewId = VIEW_CREDIT_SCREEN;
-    hub->changeView();
-  } else if (shown == MSG_CONFIRM_START_ALLIANCE) {
-    StartAlliance();
-  }
+  answerPaidStep(MSG_CONFIRM_START_ALLIANCE, [this] { StartAlliance(); });
 }
 
 void AllianceStartVC::StartAlliance() {

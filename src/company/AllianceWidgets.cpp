@@ -2,10 +2,18 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
+
 #include "company/CompanyWidgets.h"
 #include "core/rules/AllianceRules.h"
+#include "core/rules/Money.h"
+#include "core/state/Global.h"
+#include "core/state/MessageIds.h"
 #include "core/text/Translate.h"
 #include "core/ui/Builders.h"
+#include "core/ui/CustomScrollView.h"
+#include "core/ui/Hub.h"
+#include "core/ui/MessageBox.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -15,6 +23,7 @@ namespace {
 
 constexpr Color3B kBenefitColour{32, 238, 234};
 constexpr int kUnranked = 30000;
+constexpr float kMemberTextSize = 24;
 
 }  // namespace
 
@@ -45,6 +54,85 @@ std::string allianceLevelText(std::int32_t memberCount) {
 
 std::string valueRankText(std::int32_t rank) {
   return rank < kUnranked ? fmt::sprintf("%d", rank) : "-";
+}
+
+RecycledList* addAllianceList(Node* parent, const AllianceListShape& shape,
+                              RecycledList::MakeRow makeRow, RecycledList::FillRow fillRow,
+                              RecycledList::TapRow onTap) {
+  RecycledList::Layout layout;
+  layout.viewSize = shape.size;
+  layout.rowHeight = shape.rowHeight;
+  layout.pool = shape.pool;
+  layout.priority = shape.priority;
+  layout.trailingRows = 1;
+  auto created = RecycledList::create(layout, std::move(makeRow), std::move(fillRow));
+  created->setPosition(shape.at);
+  if (onTap) created->setOnTap(std::move(onTap));
+  RecycledList* list = created.get();
+  list->scrollView()->setTag(TAG_SCROLL_LIST);
+  list->setVisible(false);
+  parent->addChild(created);
+  return list;
+}
+
+void addMemberHeadings(Node* parent, const MemberColumns& columns, float listX, float y,
+                       const std::string& font, float size) {
+  for (const MemberColumn& c : columns) {
+    Label* heading = addLabel(tr(c.heading), font, size, Vec2(listX + c.x + c.width * c.anchorX, y),
+                              Vec2(c.anchorX, 0.5f), parent);
+    fitLabelWidth(heading, std::max(c.width, 70.0f));
+  }
+}
+
+MemberLabels addMemberLabels(Node* row, const MemberColumns& columns, float middle,
+                             const std::string& font) {
+  MemberLabels labels{};
+  for (std::size_t k = 0; k < kMemberColumns; ++k) {
+    const MemberColumn& c = columns[k];
+    // Names may be in any script; figures stand in the condensed face.
+    labels[k] = addLabel("", k < 2 ? font : std::string(kLabelFont), kMemberTextSize,
+                         Vec2(c.x + c.width * c.anchorX, middle), Vec2(c.anchorX, 0.5f), row);
+  }
+  return labels;
+}
+
+void showMember(const MemberLabels& labels, const MemberColumns& columns, int row) {
+  const Global& g = Global::sharedGlobal();
+  if (row < 0 || row >= g.allianceMemberCount) {
+    for (Label* label : labels) label->setString("");
+    return;
+  }
+  const auto r = static_cast<std::size_t>(row);
+  const AllianceMember& m = g.allianceMembers[r];
+  const std::string texts[kMemberColumns] = {
+      g.allianceMemberNames[r], g.allianceMemberNicknames[r], valueRankText(m.valueRank),
+      CurrencyL(m.memberValue), Currency(m.passengers),       Currency(m.cargo)};
+  for (std::size_t k = 0; k < kMemberColumns; ++k) {
+    labels[k]->setString(texts[k]);
+    fitLabelWidth(labels[k], columns[k].width - 6);
+  }
+}
+
+void askForPaidStep(std::int32_t price, int question, std::function<void()> yes) {
+  Global& g = Global::sharedGlobal();
+  g.messageYesHandler = std::move(yes);
+  showDelayMessageBox(BOX_CONFIRM, g.credits < price ? MSG_NOT_ENOUGH_CREDITS : question);
+}
+
+void answerPaidStep(int question, const std::function<void()>& step) {
+  Global& g = Global::sharedGlobal();
+  const int shown = g.messageId;
+  showMessageVC(false, false);
+  if (shown == MSG_NOT_ENOUGH_CREDITS) {
+    Hub* hub = runningHub();
+    if (!hub) return;
+    g.viewId = VIEW_CLOSE_ALLIANCE_LIST;
+    hub->changeView();
+    g.viewId = VIEW_CREDIT_SCREEN;
+    hub->changeView();
+  } else if (shown == question) {
+    step();
+  }
 }
 
 void addAllianceBenefits(Node* parent, const BenefitsStyle& style, const std::string& font) {

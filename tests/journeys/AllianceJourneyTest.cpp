@@ -30,14 +30,6 @@ class AllianceJourney : public JourneyFixture {
     ASSERT_EQ(tokensOf(control("set_turn", "channel=1&turn=60")).back(), "set_turn_ok");
   }
 
-  bool enter(const TestPlayer& p) {
-    if (!logIn(p)) return false;
-    if (TurnOver* card = root->turnOver()) {
-      player.play(1);
-      if (!player.tap(card->titleLabel)) return false;
-    }
-    return player.waitFor([&] { return root->turnOver() == nullptr; });
-  }
   bool openFanItem(const char* item) {
     if (!player.tapPicture(kAllianceFan)) return false;
     player.play(0.5f);
