@@ -122,6 +122,8 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void OKFromSetCaptain() override;
   void CloseSetCaptain() override;
   void CloseOrderPlane() override;
+  void CloseAllianceList() override;
+  void CloseAllianceManage() override;
   void HelpAction() override;
   void CloseHelp() override;
   void CloseOption() override;

@@ -9,6 +9,8 @@
 #include "airports/AirportVC.h"
 #include "airports/BuildAirportVC.h"
 #include "airports/UserAirportListVC.h"
+#include "company/AllianceListVC.h"
+#include "company/AllianceManageVC.h"
 #include "company/Human.h"
 #include "company/Investment.h"
 #include "company/Rank.h"
@@ -91,6 +93,10 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<ChannelInfo>},
     {SubScreen::ChangeUserInfo, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<ChangeUserInfo>},
+    {SubScreen::AllianceListVC, kOverTopBarZ, false, Opening::kSet, Closing::kNow, 0, kHidesTopBar,
+     make<AllianceListVC>},
+    {SubScreen::AllianceManageVC, kOverTopBarZ, false, Opening::kSet, Closing::kNow, 0,
+     kHidesTopBar, make<AllianceManageVC>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {
@@ -238,6 +244,13 @@ void GameMain::changeView() {
     case VIEW_AIRPORT_FROM_LIST:
     case VIEW_AIRPORT_FROM_OWNED_LIST:
       airportFromList(global_->viewId == VIEW_AIRPORT_FROM_LIST);
+      break;
+    case VIEW_CLOSE_ALLIANCE_LIST:
+      CloseAllianceList();
+      break;
+    case VIEW_ALLIANCE_MANAGE:
+      show(SubScreen::AllianceListVC, 0);
+      open(SubScreen::AllianceManageVC);
       break;
     default:
       airportViewChanged();

@@ -15,6 +15,7 @@
 #include "core/ui/MessageBox.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
+#include "main/TurnOver.h"
 #include "support/AppFixture.h"
 #include "support/Player.h"
 #include "support/StandinClient.h"
@@ -98,6 +99,16 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
     if (!player.tapCaption("LOGIN")) return false;
     return player.waitFor([this] { return root->dateTimerRunning() && !root->downloadRunning(); },
                           60);
+  }
+
+  // Logs in and touches away the month's card that the download brings.
+  bool enter(const TestPlayer& p) {
+    if (!logIn(p)) return false;
+    if (TurnOver* card = root->turnOver()) {
+      player.play(1);
+      if (!player.tap(card->titleLabel)) return false;
+    }
+    return player.waitFor([&] { return root->turnOver() == nullptr; });
   }
 
   // Game time passes until the game's clock reaches the turn time it was told and the turn

@@ -46,6 +46,8 @@ class RecordingHub : public Node, public Hub {
   void OKFromSetCaptain() override { calls.push_back("OKFromSetCaptain"); }
   void CloseSetCaptain() override { calls.push_back("CloseSetCaptain"); }
   void CloseOrderPlane() override { calls.push_back("CloseOrderPlane"); }
+  void CloseAllianceList() override { calls.push_back("CloseAllianceList"); }
+  void CloseAllianceManage() override { calls.push_back("CloseAllianceManage"); }
 
   void CloseReport() override { calls.push_back("CloseReport"); }
   void CloseHuman() override { calls.push_back("CloseHuman"); }

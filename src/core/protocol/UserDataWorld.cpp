@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -211,18 +213,23 @@ void writeWorldNews(Global& g, const WorldNews& w) {
     if (std::int64_t{w.alarms[j].turn} == std::int64_t{g.currentTurn} - 1) g.hasNewAlarm = true;
   }
 
+  // The passenger and cargo totals and the master's name come with the alliance list, not with
+  // this reply; they are kept by alliance, since the list orders its rows otherwise.
+  const std::array<AllianceRecord, kMaxAlliances> before = g.alliances;
+  const std::array<std::string, kMaxAlliances> masterNames = g.allianceMasterNames;
+  const int counted = std::clamp(g.allianceCount, 0, static_cast<int>(kMaxAlliances));
   g.allianceCount = static_cast<std::int32_t>(w.alliances.size());
   for (std::size_t j = 0; j < w.alliances.size(); ++j) {
-    // The passenger and cargo totals come with the alliance list, not with this reply.
     AllianceRecord& a = g.alliances[j];
     const AllianceRecord& s = w.alliances[j].record;
-    a.id = s.id;
-    a.logoIndex = s.logoIndex;
-    a.masterCompanyId = s.masterCompanyId;
-    a.memberCount = s.memberCount;
-    a.option0 = s.option0;
-    a.option1 = s.option1;
-    a.option2 = s.option2;
+    std::optional<std::size_t> was;
+    for (int k = 0; k < counted && !was; ++k) {
+      if (before[static_cast<std::size_t>(k)].id == s.id) was = static_cast<std::size_t>(k);
+    }
+    a = s;
+    a.passengers = was ? before[*was].passengers : 0;
+    a.cargo = was ? before[*was].cargo : 0;
+    g.allianceMasterNames[j] = was ? masterNames[*was] : std::string();
     g.allianceNames[j] = w.alliances[j].name;
   }
 }

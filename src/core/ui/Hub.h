@@ -76,6 +76,11 @@ class Hub {
 
   // The order hub's Back.
   virtual void CloseOrderPlane() = 0;
+
+  // --- the alliance list's and the own alliance's back buttons (the latter also after the
+  // player has left or closed the alliance)
+  virtual void CloseAllianceList() = 0;
+  virtual void CloseAllianceManage() = 0;
 };
 
 // The main game screen under the running scene, or null while it is not shown.
