@@ -32,8 +32,12 @@ constexpr float kCompanyLabelWidth = 236;
 void GameMain::CloseRankWithOtherCompanyView() {
   Global& g = *global_;
   g.mapInputEnabled = true;
-  // The alliance management, the other screen that asks from over the map, is not built yet.
-  if (subScreen(SubScreen::Rank)) show(SubScreen::Rank, 0);
+  // The two screens that ask from over the map give way to it; the others close themselves.
+  if (subScreen(SubScreen::Rank)) {
+    show(SubScreen::Rank, 0);
+  } else if (subScreen(SubScreen::AllianceManageVC)) {
+    show(SubScreen::AllianceManageVC, 0);
+  }
   requestedCompany_ = g.companyNames[kOtherSlot];
   g.companyNames[kOtherSlot] = loadedCompany_;
   requestToServer(otherCompanyRequest(g, requestedCompany_));

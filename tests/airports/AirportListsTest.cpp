@@ -53,12 +53,12 @@ class AirportListsTest : public AirportFixture {
   Label* cell(const SortedAirportList& list, int row, int column) {
     return list.slotOfRow(row).labels[static_cast<std::size_t>(column)];
   }
-  // A real finger on the middle of a display row.
+  // A real finger on the middle of a display row. A row that opens its airport closes the list a
+  // moment later, so what the list shows is read before any more frames run.
   void tapRow(const SortedAirportList& list, int row) {
     RecycledList* rows = list.list();
     const Vec2 local = rows->rowOrigin(row) + Vec2(300, rows->rowHeight() / 2);
     tap(rows->scrollView()->container()->convertToWorldSpace(local));
-    frames(6);
   }
 };
 
@@ -187,6 +187,7 @@ TEST_F(AirportListsTest, OwnedAirportsShowTheirWorkAndSlotsAndOnlyFinishedOwnOne
   list.updateScrollList();
   EXPECT_EQ(cell(list, 0, UserAirportListVC::kLevelColumn)->string(), "Build");
   tapRow(list, 0);
+  frames(6);
   EXPECT_EQ(shownBox(), MSG_AIRPORT_UNDER_CONSTRUCTION);
   EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr);
 }
