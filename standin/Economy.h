@@ -24,6 +24,8 @@ inline constexpr std::int32_t kStartCredits = 100;
 inline constexpr std::int32_t kStartExchangeableCredits = 20;
 inline constexpr std::int32_t kExchangePerTurn = 10;
 inline constexpr std::int32_t kCreditRate = 1000;
+// What the tutorial's end gives, once.
+inline constexpr std::int32_t kTutorialCredits = 10;
 // What the tutorial promises at the main airport.
 inline constexpr std::int32_t kHubSlots = 20;
 inline constexpr std::int32_t kHubCounters = 1;

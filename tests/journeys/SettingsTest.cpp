@@ -143,7 +143,8 @@ TEST_F(SettingsJourney, TheAccountsLiveryLogoNamesAndPasswordPersistAndOthersSee
   EXPECT_EQ(head[kName], "Polar Air");
   EXPECT_EQ(head[kLogo], "20");
   EXPECT_EQ(head[kStyle], std::to_string(style));
-  EXPECT_EQ(head[kCredits], "95");
+  // The start's 100 and the tutorial's 10, less 5 for the new names.
+  EXPECT_EQ(head[kCredits], "105");
   // The other player's rankings show the company under its new names, with its new logo.
   const Tokens seen = downloadTokens(other, 106);
   const std::size_t at = find(seen, "Polar Air", "Captain");

@@ -46,6 +46,7 @@ void fillAirline(Global& g) {
   g.viewedCompany = 0;
   g.currentTurn = 30;
   g.endTurn = 480;
+  g.tutorialDone = 1;
   g.tutorialMode = false;
   g.tutorialStep = -1;
   g.mapInputEnabled = true;
