@@ -150,7 +150,7 @@ void GameMain::tutorialStepActions(int step) {
                                 at.y + planes.button->contentSize().height));
       showTutorialPointer(true);
       tutorialCover_->setVisible(false);
-      worldMap_->setTouchEnabled(true);
+      worldMap_->setMultiTouchEnabled(true);
       planes.items[0]->setEnabled(true);
       if (!pointerAnimating_) {
         pointerAnimating_ = true;
@@ -310,7 +310,7 @@ void GameMain::setTutorialHoldsControls(bool held) {
     button->setEnabled(enabled);
   }
   for (int item : kHeldSettingItems) settingItems_[item]->setEnabled(enabled);
-  worldMap_->setTouchEnabled(enabled);
+  worldMap_->setMultiTouchEnabled(enabled);
 }
 
 void GameMain::tutorialArrowAnimation() {
