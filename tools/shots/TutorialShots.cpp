@@ -35,7 +35,7 @@ std::shared_ptr<Scene> tutorialAt(int step,
 const ShotRegistrar kShots[] = {
     ShotRegistrar{Shot{"TutorialVC", [] { return tutorialAt(0); }}},
     ShotRegistrar{Shot{"TutorialVC-Order", [] { return tutorialAt(6); }, 1.0f}},
-    ShotRegistrar{Shot{"TutorialVC-HubCity", [] { return tutorialAt(17); }}},
+    ShotRegistrar{Shot{"TutorialVC-HubCity", [] { return tutorialAt(33); }}},
     ShotRegistrar{Shot{"TutorialVC-Destination", [] { return tutorialAt(22); }}},
     ShotRegistrar{Shot{"TutorialVC-TopRight", [] { return tutorialAt(24); }}},
     ShotRegistrar{Shot{"TutorialVC-Route", [] { return tutorialAt(35); }}},
