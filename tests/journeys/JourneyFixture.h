@@ -175,6 +175,15 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
       return !still || sceneMessageBox() != still.get();
     });
   }
+  // A picture touched `count` times, as a stepper is.
+  bool taps(const std::string& picture, int count) {
+    for (int k = 0; k < count; ++k) {
+      if (!player.tapPicture(picture)) return false;
+      player.play(0.1f);
+    }
+    return true;
+  }
+
   // A screen has come in once its caption shows and its cover has cleared.
   bool onScreen(const char* caption) {
     if (!player.waitFor([&] { return player.caption(caption) != nullptr; })) return false;

@@ -143,13 +143,6 @@ class TutorialJourney : public JourneyFixture, public ::testing::WithParamInterf
   }
 
   AirportVC* airport() { return hub().subScreen<AirportVC>(SubScreen::AirportVC); }
-  bool taps(const std::string& picture, int count) {
-    for (int k = 0; k < count; ++k) {
-      if (!player.tapPicture(picture)) return false;
-      player.play(0.1f);
-    }
-    return true;
-  }
 
   void playTheTutorial() {
     ASSERT_TRUE(g().tutorialMode);
