@@ -33,6 +33,7 @@
 #include "main/GameMainV.h"
 #include "main/News.h"
 #include "main/PushAlarm.h"
+#include "main/TutorialVC.h"
 
 namespace vantorra {
 namespace {
@@ -97,6 +98,9 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<AllianceListVC>},
     {SubScreen::AllianceManageVC, kOverTopBarZ, false, Opening::kSet, Closing::kNow, 0,
      kHidesTopBar, make<AllianceManageVC>},
+    // The tutorial's panel places itself by the step.
+    {SubScreen::TutorialVC, kOverTopBarZ, false, Opening::kAsMade, Closing::kNow, 0, kCentred,
+     make<TutorialVC>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {

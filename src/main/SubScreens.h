@@ -36,6 +36,7 @@ enum class SubScreen : std::uint8_t {
   ChangeUserInfo,
   AllianceListVC,
   AllianceManageVC,
+  TutorialVC,
   kCount,
 };
 
