@@ -20,6 +20,8 @@ void addOwnedPlaneArea(Router& router);
 void addInAppArea(Router& router);  // the credit balance and the exchange for cash
 // The channel's alliances and their members; founding, applying, withdrawing, closing, the option.
 void addAllianceArea(Router& router);
+// The airlines on a city pair, opening a route, starting duty-free on one.
+void addRouteArea(Router& router);
 // Moving the clock and the turn, filling an airline, spoiling a reply; served with --control.
 void addControlArea(Router& router);
 

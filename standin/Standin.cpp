@@ -42,6 +42,7 @@ Standin::Standin(Options options)
   addInvestArea(router_);
   addInAppArea(router_);
   addAllianceArea(router_);
+  addRouteArea(router_);
   addControlArea(router_);
 }
 

@@ -34,6 +34,11 @@
 #include "main/News.h"
 #include "main/PushAlarm.h"
 #include "main/TutorialVC.h"
+#include "routes/EndMakeRoute.h"
+#include "routes/MakeRoute.h"
+#include "routes/OpenRoute.h"
+#include "routes/SelectPlanes.h"
+#include "routes/SelectService.h"
 
 namespace vantorra {
 namespace {
@@ -101,6 +106,17 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
     // The tutorial's panel places itself by the step.
     {SubScreen::TutorialVC, kOverTopBarZ, false, Opening::kAsMade, Closing::kNow, 0, kCentred,
      make<TutorialVC>},
+    // The route-opening steps come and go at once, over their cover.
+    {SubScreen::MakeRoute, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<MakeRoute>},
+    {SubScreen::SelectPlanes, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<SelectPlanes>},
+    {SubScreen::OpenRoute, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<OpenRoute>},
+    {SubScreen::SelectService, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<SelectService>},
+    {SubScreen::EndMakeRoute, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<EndMakeRoute>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {
@@ -244,6 +260,12 @@ void GameMain::changeView() {
       break;
     case VIEW_CREDIT_SCREEN:
       open(SubScreen::InAppVC);
+      break;
+    case VIEW_PASSENGER_ROUTE_OPENED:
+    case VIEW_CARGO_ROUTE_OPENED:
+    case VIEW_SELECT_SERVICE:
+    case VIEW_CLOSE_MAKE_ROUTE:
+      routeOpeningViewChanged();
       break;
     case VIEW_AIRPORT_FROM_LIST:
     case VIEW_AIRPORT_FROM_OWNED_LIST:

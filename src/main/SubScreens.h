@@ -37,6 +37,11 @@ enum class SubScreen : std::uint8_t {
   AllianceListVC,
   AllianceManageVC,
   TutorialVC,
+  MakeRoute,
+  SelectPlanes,
+  OpenRoute,
+  SelectService,
+  EndMakeRoute,
   kCount,
 };
 
