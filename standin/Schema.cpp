@@ -8,7 +8,7 @@ namespace vantorra::standin {
 
 namespace {
 
-constexpr int kSchemaVersion = 6;
+constexpr int kSchemaVersion = 7;
 
 // Money is in K$. Moments are seconds of the game clock since 1970 (UTC), 0 for none; the wire
 // shows them as YYYYMMDDhhmmss. Turns are months from January 1960. Everything a monthly
@@ -353,6 +353,15 @@ ALTER TABLE companies ADD COLUMN exchange_turn INTEGER NOT NULL DEFAULT -1;
 ALTER TABLE companies ADD COLUMN exchanged_credits INTEGER NOT NULL DEFAULT 0;
 )sql";
 
+// Layout 7: alliance mail, kept beside the player's mail and removed by the same request. A
+// message to every member is one copy for each, marked to_all; the server's requests and answers
+// (kind 2 to 5) name the recipient's own route where they concern one.
+constexpr char kAllianceMails[] = R"sql(
+ALTER TABLE mails ADD COLUMN alliance_mail INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE mails ADD COLUMN kind INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE mails ADD COLUMN route_id INTEGER NOT NULL DEFAULT 0;
+)sql";
+
 }  // namespace
 
 void createSchema(Database& database) {
@@ -370,6 +379,7 @@ void createSchema(Database& database) {
     database.execute(kResetRequests);
     database.execute(kMails);
     database.execute(kCreditExchanges);
+    database.execute(kAllianceMails);
   } else {
     // Each older layout is brought up a step at a time.
     if (version < 2) database.execute(kDueIndexes);
@@ -377,6 +387,7 @@ void createSchema(Database& database) {
     if (version < 4) database.execute(kResetRequests);
     if (version < 5) database.execute(kMails);
     if (version < 6) database.execute(kCreditExchanges);
+    if (version < 7) database.execute(kAllianceMails);
   }
   database.execute(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
   transaction.commit();
