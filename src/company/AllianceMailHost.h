@@ -7,8 +7,8 @@ namespace vantorra {
 class AllianceMailHost {
  public:
   virtual ~AllianceMailHost() = default;
-  // Removes the mailbox; the host refreshes what the mailbox changed (its list, the new-mail
-  // marks).
+  // With the back sound, removes the mailbox; the host refreshes what the mailbox changed (its
+  // member list, the new-mail marks).
   virtual void CloseAllianceMail() = 0;
 };
 

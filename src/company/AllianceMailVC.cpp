@@ -80,7 +80,6 @@ void AllianceMailVC::createToolbar() {
   addMenuItemImage(
       "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png",
       [this](Node*) {
-        PlaySound_back_button();
         if (auto* host = dynamic_cast<AllianceMailHost*>(parent())) host->CloseAllianceMail();
       },
       kBackAt, menu_);
@@ -181,8 +180,13 @@ void AllianceMailVC::DeleteAllMail() {
   confirm(MSG_CONFIRM_DELETE_ALL_MAIL);
 }
 
+// The Yes reaches the mailbox only while it is there.
 void AllianceMailVC::confirm(int messageId) {
-  global->messageYesHandler = [this] { CloseMessageYes(); };
+  global->messageYesHandler = [screen = std::weak_ptr<Node>(weak_from_this())] {
+    if (auto shown = std::static_pointer_cast<AllianceMailVC>(screen.lock())) {
+      shown->CloseMessageYes();
+    }
+  };
   showMessageBox(BOX_CONFIRM, messageId);
 }
 
