@@ -1,9 +1,8 @@
 // The alliance mailbox: the alliance mail of a member, its removal (one mail goes through the
 // message area's removal), messages to one member or to every member, and the master's answer to
-// an application; the member list that the answer is made from. The control founds an alliance
+// an application. The control founds an alliance
 // and applies to one, for games whose alliance screens are not there yet.
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "standin/Areas.h"
 #include "standin/Database.h"
 #include "standin/Players.h"
-#include "standin/Rankings.h"
 #include "standin/ReplyWriter.h"
 #include "standin/RequestError.h"
 #include "standin/Validation.h"
@@ -35,9 +33,6 @@ constexpr std::int64_t kMostMembers = 12;
 constexpr std::int64_t kFoundingCredits = 30;
 constexpr std::int64_t kApplicationCredits = 10;
 constexpr std::int32_t kAllianceLogos = 32;
-constexpr std::int32_t kUnranked = 30000;
-constexpr std::int32_t kMemberStatus = 1;
-constexpr std::int32_t kApplicantStatus = -1;
 constexpr std::int32_t kMessageKind = 1;
 constexpr std::int32_t kApplicationKind = 5;
 constexpr int kToEveryMember = -1;
@@ -149,51 +144,6 @@ Answer mailToMembers(Call& call) {
     deliver(call.db, company, member, content, true, kMessageKind, now);
   }
   return {"message_send_ok"};
-}
-
-// The member table: the companies of the alliance and its applicants, each with its id, name,
-// owner's nickname, place by company value (kUnranked without one), value, status (1 a member,
-// -1 an applicant), passengers and cargo; then the alliance's route option. An applicant asks
-// with the negative id, as its game holds it.
-Answer members(Call& call) {
-  const Player player = requirePlayer(call, Needs::kCompany);
-  const std::int64_t alliance =
-      std::abs(call.form.integer("id", -static_cast<std::int64_t>(INT32_MAX), INT32_MAX));
-  const std::int32_t channel = player.channel->number;
-  const std::optional<std::int64_t> option = call.db.single(
-      "SELECT option0 FROM alliances WHERE id = ? AND channel = ?", alliance, channel);
-  if (!option) throw RequestError("no_alliance");
-  const RankingLists ranks = rankings(call.db, channel);
-  auto placeOf = [&ranks](std::int64_t company) {
-    for (const Ranked& r : ranks[0]) {
-      if (r.company == company) return r.rank;
-    }
-    return kUnranked;
-  };
-  Statement rows = call.db.query(
-      "SELECT companies.id, companies.name, users.nickname, companies.value, "
-      "companies.alliance_id, companies.passengers, companies.cargo FROM companies JOIN users ON "
-      "users.id = companies.user_id WHERE companies.alliance_id IN (?1, -?1) ORDER BY "
-      "companies.alliance_id < 0, companies.id",
-      alliance);
-  ReplyWriter records;
-  int count = 0;
-  while (rows.step()) {
-    records.add(rows.integer(0))
-        .addText(rows.text(1))
-        .addText(rows.text(2))
-        .add(placeOf(rows.integer(0)))
-        .add(rows.integer(3))
-        .add(rows.integer(4) > 0 ? kMemberStatus : kApplicantStatus)
-        .add(rows.integer(5))
-        .add(rows.integer(6));
-    ++count;
-  }
-  return {ReplyWriter()
-              .add(count)
-              .append(std::move(records))
-              .add(*option)
-              .finish("load_alliance_member_ok")};
 }
 
 // The master's answer: an approved applicant becomes a member while the alliance has room; a
@@ -323,7 +273,6 @@ void addAllianceMailArea(Router& router) {
   router.add(path("get_message_alliance.php"), Access::kPassword, getMessages);
   router.add(path("remove_message_alliance_all.php"), Access::kPassword, removeAllMessages);
   router.add(path("send_message_alliance.php"), Access::kPassword, mailToMembers);
-  router.add(path("get_alliance_member.php"), Access::kPassword, members);
   router.add(path("approve_alliance_new_member.php"), Access::kPassword, answerApplication);
   router.add(controlPath("alliance_found"), Access::kOpen, foundAlliance);
   router.add(controlPath("alliance_apply"), Access::kOpen, applyToAlliance);

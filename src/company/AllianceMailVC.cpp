@@ -8,6 +8,7 @@
 #include "company/AllianceMailHost.h"
 #include "company/AllianceMailRow.h"
 #include "company/AllianceMemberTable.h"
+#include "core/protocol/AllianceReplies.h"
 #include "core/protocol/Reply.h"
 #include "core/rules/TableLookups.h"
 #include "core/state/Global.h"
@@ -256,12 +257,12 @@ void AllianceMailVC::membersLoaded(const std::string& reply) {
   // Only the master is sent applications.
   const std::int32_t master =
       allianceRow >= 0 ? global->alliances[allianceRow].masterCompanyId : global->companyIds[0];
-  const std::optional<AllianceMemberTable> table = AllianceMemberTable::read(reply, master);
+  const std::optional<AllianceMemberList> table = readAllianceMembers(reply);
   if (!table) {
     replyFailed(reply, true);
     return;
   }
-  table->store(*global);
+  applyAllianceMembers(*global, *table, master);
   if (allianceRow >= 0) global->alliances[allianceRow].option0 = table->option0;
   if (!selectedMail(AllianceMail::kApplication)) return;
   const std::string& company = received_[selectedRow_].senderCompany;

@@ -12,6 +12,7 @@
 #include "company/AllianceMailHost.h"
 #include "company/AllianceMailList.h"
 #include "company/AllianceMailRow.h"
+#include "company/AllianceManageVC.h"
 #include "company/AllianceMemberTable.h"
 #include "core/state/MessageIds.h"
 #include "core/ui/CustomScrollView.h"
@@ -71,21 +72,6 @@ TEST(AllianceMailListTest, RecordsAreReadWholeUpToSixtyWithTheOperatorsNoteFirst
   EXPECT_EQ(readAllianceMailList(many + "` load_message_ok", false)->size(), 60u);
   EXPECT_FALSE(readAllianceMailList("0` load_alliance_list_ok", false));
   EXPECT_FALSE(readAllianceMailList("Sorry. Now the turn is changing", false));
-}
-
-TEST(AllianceMemberTableTest, TheMasterLeadsThenMembersInOrderThenApplicantsFromTheBottom) {
-  const auto table = AllianceMemberTable::read(
-      "5` 11` B` b` 2` 4` 1` 5` 6` 12` X` x` 3` 3` -1` 7` 8` 10` M` m` 1` 5` 1` 1` 2"
-      "` 13` C` c` 4` 2` 1` 0` 0` 14` Y` y` 5` 1` -1` 0` 0` 1` load_alliance_member_ok",
-      10);
-  ASSERT_TRUE(table);
-  std::vector<std::string> order;
-  for (const auto& row : table->rows) order.push_back(row.company);
-  EXPECT_EQ(order, (std::vector<std::string>{"M", "B", "C", "Y", "X"}));
-  EXPECT_EQ(table->option0, 1);
-  EXPECT_EQ(table->rows[4].member.passengers, 7);
-  EXPECT_FALSE(
-      AllianceMemberTable::read("2` 11` B` b` 2` 4` 1` 5` 6` 1` load_alliance_member_ok", 10));
 }
 
 // The alliance management as far as the mailbox needs it.
@@ -356,6 +342,24 @@ TEST_F(AllianceMailScreenTest, RemovingAllKeepsTheApplicationAndEmptiesTheSentTa
   EXPECT_TRUE(mail.emptyLabel()->isVisible());
   EXPECT_FALSE(mail.deleteAllButton()->isEnabled());
   EXPECT_EQ(bodiesTo(kRemoveAll).size(), 1u);
+}
+
+TEST_F(AllianceMailScreenTest, TheManagementOpensTheMailboxOverItselfAndItsBackClosesIt) {
+  server.answer(kMembers, kMembersWithLee);
+  AllianceManageVC& manage = underHub(AllianceManageVC::create(), 10001, TAG_SCREEN_1);
+  ASSERT_TRUE(waitFor([&] { return manage.pendingRequests() == 0; }));
+  manage.AllianceMail();
+  AllianceMailVC* mail = manage.mailbox();
+  ASSERT_NE(mail, nullptr);
+  EXPECT_EQ(mail->tag(), TAG_SCREEN_2);
+  ASSERT_TRUE(waitFor([&] { return mail->list()->scrollView()->isVisible(); }));
+  EXPECT_EQ(mail->rowCount(), 3);
+  EXPECT_FALSE(global().hasNewAllianceMail);
+  tap(Vec2(1078, 584));  // Back
+  frames(2);
+  EXPECT_EQ(manage.mailbox(), nullptr);
+  EXPECT_EQ(manage.childByTag(TAG_SCREEN_2), nullptr);
+  EXPECT_EQ(global().viewId, VIEW_REFRESH_NEWS_MARK);
 }
 
 }  // namespace

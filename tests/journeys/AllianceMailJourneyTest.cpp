@@ -14,7 +14,6 @@
 #include "core/ui/RecycledList.h"
 #include "core/ui/VTLayer.h"
 #include "engine/Scene.h"
-#include "main/TurnOver.h"
 
 namespace vantorra::test {
 namespace {
@@ -63,15 +62,6 @@ class AllianceMailJourney : public JourneyFixture {
   AllianceMailVC* mailbox() {
     Node* manage = hub() ? hub()->childByTag(TAG_SCREEN_1) : nullptr;
     return manage ? dynamic_cast<AllianceMailVC*>(manage->childByTag(TAG_SCREEN_2)) : nullptr;
-  }
-  // Logged in, past the month's card that stands over the hub.
-  bool enter(const TestPlayer& p) {
-    if (!logIn(p)) return false;
-    if (TurnOver* card = root->turnOver()) {
-      player.play(1);
-      if (!player.tap(card->titleLabel)) return false;
-    }
-    return player.waitFor([&] { return root->turnOver() == nullptr; });
   }
   // The management screen is not there yet: its mailbox button's work is done here.
   bool openMailbox() {
