@@ -386,6 +386,8 @@ void OrderPlane::askToCancel(int screen) {
 }
 
 void OrderPlane::closeWizard() {
+  // The player is back on the hub whatever the answer, and so is its help page.
+  global->helpTopic = kHelpTopic;
   if (global->orderIsPurchase) {
     if (UpgradePlane* upgrades = wizard_.upgradePlane()) upgrades->CancelFromConfirmBuyPlane();
     wizard_.closeUpgradePlane();

@@ -303,6 +303,7 @@ TEST_F(OrderPlaneTest, AnUnexpectedAnswerChangesNothingAndTheTutorialMayOrderAga
   closeBox();
   EXPECT_EQ(g.planeCount[0], 0);
   EXPECT_EQ(g.cash, 1'000'000);
+  EXPECT_EQ(g.helpTopic, OrderPlane::kHelpTopic) << "back on the hub, with its help";
   EXPECT_TRUE(order.buyButton->isEnabled()) << "the player can try again";
   EXPECT_FALSE(g.tutorialPanelHidden);
 
