@@ -345,11 +345,12 @@ void OrderPlane::CloseSelectSeat() {
 }
 
 void OrderPlane::NextUpgradePlaneFromSelectSeat(SelectSeat& seats) {
+  // Forward either way: to the upgrades, or for a lease to the confirmation.
+  PlaySound_next_button();
   if (!global->orderIsPurchase) {
     seats.NextFromSelectSeat();
     return;
   }
-  PlaySound_next_button();
   wizard_.closeSelectSeat();
   wizard_.openUpgradePlane();
 }
