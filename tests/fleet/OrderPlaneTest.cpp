@@ -278,6 +278,7 @@ TEST_F(OrderPlaneTest, ALeaseTakesTheDownPaymentsAndLeavesTheAircraftWorthNothin
   order.NormalRequestFromConfirmBuyPlane();
   answered();
   EXPECT_EQ(order.cabinWizard().selectSeat(), nullptr) << "the wizard closed";
+  ASSERT_EQ(orders().size(), 1u);
   EXPECT_NE(orders()[0].body.find(
                 fmt::format("&plane_num=3&order_type=1&price={}&", global().cabinPrice)),
             std::string::npos);
