@@ -61,8 +61,11 @@ class RenovationHost : public CabinHost {
   CabinWizard& cabinWizard() { return wizard_; }
 
  protected:
+  // The aircraft's detail and the fleet list fade the partition in and out; the route's aircraft
+  // choice shows it at once.
   static constexpr float kSetClassFade = 0.2f;
-  explicit RenovationHost(VTLayer& screen) : wizard_(screen, kSetClassFade) {}
+  explicit RenovationHost(VTLayer& screen, float setClassFade = 0)
+      : wizard_(screen, setClassFade) {}
   // Shows the confirm box with the screen's Yes handler.
   virtual void askToConfirm(int messageId) = 0;
   // Yes on 52.
