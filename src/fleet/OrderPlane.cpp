@@ -527,6 +527,14 @@ void OrderPlane::allowRetry() {
   if (!g.tutorialMode) return;
   enable(buyButton, g.planeDeliverySecondsLeft <= 0);
   g.tutorialPanelHidden = false;
+  // The catalogue lets the tutorial buy only at its own step: the tutorial goes back to pointing
+  // at BUY, as when this screen opened, and the player goes through the catalogue again.
+  if (g.tutorialStep > kTutorialOpenStep + 1 && g.tutorialStep <= kTutorialOrderStep) {
+    g.tutorialStep = kTutorialOpenStep;
+    g.tutorialPointerPos =
+        Vec2(buyButton->position().x, buyButton->position().y - g.tutorialPointerOffsetX);
+    if (Hub* hub = runningHub()) hub->tutorialRun();
+  }
 }
 
 void OrderPlane::applyOrder() {

@@ -307,6 +307,8 @@ TEST_F(OrderPlaneTest, AnUnexpectedAnswerChangesNothingAndTheTutorialMayOrderAga
   EXPECT_EQ(g.helpTopic, OrderPlane::kHelpTopic) << "back on the hub, with its help";
   EXPECT_TRUE(order.buyButton->isEnabled()) << "the player can try again";
   EXPECT_FALSE(g.tutorialPanelHidden);
+  EXPECT_EQ(g.tutorialStep, OrderPlane::kTutorialOpenStep + 1)
+      << "pointing at BUY again, so that the catalogue's step lets it buy once more";
 
   server->answer(kOrder, "now_ordering");
   confirmation(order, kJet, true);
