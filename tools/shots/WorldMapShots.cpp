@@ -234,7 +234,6 @@ std::shared_ptr<Scene> rivalViewed(bool switched) {
   return scene;
 }
 
-
 void openCity(GameMainV& map, Global& g, const std::string& name) {
   const int city = cityNamed(g, name);
   g.mapSelectedCity = city;
