@@ -119,6 +119,9 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void OKFromSetCaptain() override;
   void CloseSetCaptain() override;
   void CloseOrderPlane() override;
+  void CloseRouteList() override;
+  void CloseRouteDetail() override;
+  void GoAirportFromRoute(int placeIndex) override;
   void HelpAction() override;
   void CloseHelp() override;
   void CloseOption() override;
@@ -286,6 +289,10 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   // Views 4 and 5: the list goes, the airport of its row comes, and the list comes back after.
   void airportFromList(bool fullList);
   void airportViewChanged();
+  // Views 6, 10, 11 and 46: the route list and the route detail come and go.
+  void routeViewChanged();
+  // The airport screen goes for the list of its routes.
+  void openAirportRoutes();
 
   // What a button runs: the member handler on this hub.
   ButtonHandler handler(void (GameMain::*member)());

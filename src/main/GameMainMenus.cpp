@@ -219,8 +219,10 @@ void GameMain::AllianceManage() {
 void GameMain::RouteListAction() {
   PlaySound_main_menu();
   if (!askUnlockFor(kUnlockRoutes)) return;
-  global_->listSorts[0] = ListSortState{};
+  global_->mapInputEnabled = false;
+  global_->listSorts[LIST_ROUTES] = ListSortState{};
   if (global_->viewedCompany == 0) closeFans();
+  open(SubScreen::RouteList);
 }
 
 void GameMain::ReportAction() {

@@ -56,12 +56,16 @@ void GameMain::SetCityToRoute() {
   }
 }
 
-// Opening the route's detail or the route-opening screens comes with the route screens; until
-// then the choice only records the class and the route it names.
+// An own route of the class between the two cities opens its detail; the route-opening screens
+// come with the wizard.
 void GameMain::SelectRouteType(int iconTag) {
-  global_->classifyMode = iconTag;
-  if (std::optional<int> route = markedRoute(*global_, iconTag)) {
-    global_->currentRoute = *route;
+  Global& g = *global_;
+  g.classifyMode = iconTag;
+  if (std::optional<int> route = markedRoute(g, iconTag)) {
+    g.currentRoute = *route;
+    g.mapInputEnabled = false;
+    g.routeDetailFromMap = true;
+    open(SubScreen::RouteDetail);
   }
 }
 
@@ -113,8 +117,6 @@ void GameMain::CloseBuildAirport() {
   show(SubScreen::BuildAirportVC, 0);
 }
 
-// The route detail that opened the airport comes with the route screens; its return flag is
-// cleared here all the same, so that it is not left to act on a later close.
 void GameMain::CloseAirport() {
   Global& g = *global_;
   PlaySound_back_button();
@@ -132,8 +134,11 @@ void GameMain::CloseAirport() {
   show(SubScreen::AirportVC, 0);
   worldMap_->showCityLabels();
   worldMap_->showCityInfo();
-  g.airportFromRouteDetail = false;
-  if (g.airportFromAirportList) {
+  if (g.airportFromRouteDetail) {
+    g.airportFromRouteDetail = false;
+    g.mapInputEnabled = false;
+    open(SubScreen::RouteDetail);
+  } else if (g.airportFromAirportList) {
     g.airportFromAirportList = false;
     open(SubScreen::AirportList);
   } else if (g.airportFromMyAirportList) {

@@ -31,6 +31,8 @@
 #include "main/GameMainV.h"
 #include "main/News.h"
 #include "main/PushAlarm.h"
+#include "routes/RouteDetail.h"
+#include "routes/RouteList.h"
 
 namespace vantorra {
 namespace {
@@ -91,6 +93,10 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<ChannelInfo>},
     {SubScreen::ChangeUserInfo, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<ChangeUserInfo>},
+    {SubScreen::RouteList, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.3f, kNoExtra,
+     make<RouteList>},
+    {SubScreen::RouteDetail, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<RouteDetail>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {
@@ -223,8 +229,10 @@ void GameMain::changeView() {
       checkNewAirport();
       break;
     case VIEW_AIRPORT_ROUTES:
-      // The route list filtered to the airport comes with the route screens.
-      CloseAirport();
+    case VIEW_ROUTE_DETAIL:
+    case VIEW_ROUTE_CLOSED:
+    case VIEW_ROUTE_DETAIL_FROM_ALLIANCE:
+      routeViewChanged();
       break;
     case VIEW_CREDIT_FROM_ACCOUNT:
       closeAccountPanelForCredits();

@@ -76,6 +76,12 @@ class Hub {
 
   // The order hub's Back.
   virtual void CloseOrderPlane() = 0;
+
+  // --- the route list's and the route detail's exits: the list's Back, the detail's Back (back
+  // to where it was opened from) and its airport buttons (the place index city * 3 + place)
+  virtual void CloseRouteList() = 0;
+  virtual void CloseRouteDetail() = 0;
+  virtual void GoAirportFromRoute(int placeIndex) = 0;
 };
 
 // The main game screen under the running scene, or null while it is not shown.
