@@ -20,6 +20,8 @@ void addOwnedPlaneArea(Router& router);
 void addInAppArea(Router& router);  // the credit balance and the exchange for cash
 // The airlines on a city pair, opening a route, starting duty-free on one.
 void addRouteArea(Router& router);
+// Turning a route round, closing it or its code share, the change to all routes.
+void addRouteListArea(Router& router);
 // Moving the clock and the turn, filling an airline, spoiling a reply; served with --control.
 void addControlArea(Router& router);
 

@@ -42,6 +42,7 @@ Standin::Standin(Options options)
   addInvestArea(router_);
   addInAppArea(router_);
   addRouteArea(router_);
+  addRouteListArea(router_);
   addControlArea(router_);
 }
 
