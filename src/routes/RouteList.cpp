@@ -62,12 +62,12 @@ constexpr std::array<CellPlace, RouteList::kLabelCount> kCells{{
     {356, 36, true},    // schedule
     {400, 130, false},  // fares
     {534, 50, true},    // satisfaction
-    {590, 14, false},   // traffic mark
-    {604, 68, true},    // traffic
-    {678, 14, false},   // occupancy mark
-    {692, 42, true},    // occupancy
-    {740, 14, false},   // profit mark
-    {754, 132, true},   // profit
+    {668, 14, false},   // traffic mark, right of its figure
+    {590, 76, true},    // traffic
+    {734, 14, false},   // occupancy mark
+    {688, 44, true},    // occupancy
+    {872, 14, false},   // profit mark
+    {752, 118, true},   // profit
     {40, 190, false},   // distance, second line
     {232, 300, false},  // status
 }};

@@ -20,14 +20,14 @@ namespace {
 
 constexpr Vec2 kBackgroundAt{568, 300};
 constexpr Vec2 kTitleAt{568, 532};
-constexpr Vec2 kBackAt{132, 532};
+constexpr Vec2 kBackAt{130, 522};
 constexpr Size kGraphSize{292, 200};
 constexpr std::array<float, 3> kColumnX{106, 406, 706};
 constexpr float kGraphY = 140;
 constexpr float kGraphCaptionY = 372;
 constexpr float kFigureY = 470;
-constexpr float kValueShift = 128;
-constexpr float kMarkShift = 136;
+constexpr float kValueShift = 100;
+constexpr float kMarkShift = 92;
 constexpr float kClassY = 432;
 constexpr float kClassStep = 96;
 constexpr Color3B kBlack{0, 0, 0};

@@ -28,23 +28,23 @@ namespace {
 
 constexpr Vec2 kBackgroundAt{568, 310};
 constexpr Vec2 kTitleAt{568, 548};
-constexpr Vec2 kBackAt{172, 548};
-constexpr Vec2 kConfirmAt{900, 96};
+constexpr Vec2 kBackAt{196, 544};
+constexpr Vec2 kConfirmAt{884, 94};
 constexpr float kCaptionX = 170;
 constexpr float kToggleX = 500;
 constexpr float kScheduleY = 478;
 constexpr float kFareCaptionY = 412;
 constexpr std::array<float, 3> kFareY{352, 292, 232};
-constexpr float kOccupancyCaptionY = 170;
-constexpr float kBoundsY = 104;
+constexpr float kOccupancyCaptionY = 156;
+constexpr float kBoundsY = 94;
 constexpr float kSeatX = 210;
 // A stepper's minus, value and plus from its left.
 constexpr float kStepGap = 90;
 constexpr float kScheduleStepX = 660;
 constexpr float kFareStepX = 300;
 constexpr std::array<float, 3> kLevelX{610, 730, 850};
-constexpr float kMinBoundX = 300;
-constexpr float kMaxBoundX = 620;
+constexpr float kMinBoundX = 250;
+constexpr float kMaxBoundX = 520;
 constexpr std::array<float, 4> kTabX{440, 540, 640, 740};
 constexpr float kValueSize = 26;
 
