@@ -1,0 +1,162 @@
+// A player with a dozen routes runs them from the route list by touch: filters and sorts it,
+// changes all routes at once, then opens one, turns it round, looks at its trend and closes it.
+// The game's copy equals the server's after the changes and again after the next month's
+// download.
+#include <gtest/gtest.h>
+
+#include "JourneyFixture.h"
+#include "core/state/MessageIds.h"
+#include "core/ui/Message.h"
+#include "engine/Label.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/Sprite.h"
+#include "main/GameMain.h"
+#include "main/TurnOver.h"
+#include "routes/RouteDetail.h"
+#include "routes/RouteList.h"
+#include "routes/RouteTrend.h"
+#include "routes/SetAllRoute.h"
+#include "support/Pictures.h"
+
+namespace vantorra::test {
+namespace {
+
+constexpr char kRouteListButton[] = "Image/GameMain/icon_bottom_3route.png";
+
+class RouteListJourney : public JourneyFixture {
+ protected:
+  // The cabin services' and meals' pictures come with the route-opening screens; stand-ins
+  // serve the detail until then.
+  void SetUp() override {
+    JourneyFixture::SetUp();
+    for (int i = 0; i < RouteDetail::kServices; ++i) {
+      picture("Image/Route/cabin_icon_" + std::to_string(i) + ".png", 62, 48, kLit);
+      picture("Image/Route/cabin_icon_" + std::to_string(i) + "_off.png", 62, 48, kUnlit);
+    }
+    for (int i = 0; i < 20; ++i)
+      picture("Image/Route/meal_" + std::to_string(i) + ".png", 134, 94, kLit);
+  }
+  static constexpr Color4B kLit{76, 217, 138, 255};
+  static constexpr Color4B kUnlit{52, 66, 79, 255};
+
+  GameMain& hub() { return *root->gameMain(); }
+  template <class Screen>
+  Screen* shown(SubScreen screen) {
+    Screen* s = hub().subScreen<Screen>(screen);
+    return s && s->opacity() == 150 ? s : nullptr;
+  }
+  bool answer(int id) {
+    if (!player.waitFor([&] { return sceneMessageBox() && sceneMessageBox()->id() == id; }))
+      return false;
+    player.play(0.5f);
+    Message& box = *sceneMessageBox();
+    std::weak_ptr<Node> held = box.self();
+    return player.tap(box.okButton() ? static_cast<Node*>(box.okButton()) : box.textLabel()) &&
+           gone(held);
+  }
+  void dismissTheCard() {
+    ASSERT_TRUE(player.waitFor([&] { return root->turnOver() != nullptr; }));
+    for (int attempt = 0; attempt < 5 && root->turnOver(); ++attempt) {
+      player.play(1);
+      if (TurnOver* card = root->turnOver(); card && !card->closing()) {
+        ASSERT_TRUE(player.tap(card->titleLabel));
+      }
+      player.waitFor([&] { return root->turnOver() == nullptr; }, 3);
+    }
+    ASSERT_EQ(root->turnOver(), nullptr);
+  }
+  void playATurn(int turn) {
+    ASSERT_EQ(tokensOf(control("turn", "channel=1")).size(), 3u);
+    playUntilTheTurnIsAsked();
+    ASSERT_TRUE(
+        player.waitFor([&] { return global().currentTurn == turn && !root->downloadRunning(); }));
+    dismissTheCard();
+  }
+  bool settled() {
+    return player.waitFor([&] {
+      RouteList* list = hub().subScreen<RouteList>(SubScreen::RouteList);
+      RouteDetail* detail = hub().subScreen<RouteDetail>(SubScreen::RouteDetail);
+      return (!list || !list->setAllRoute() || list->setAllRoute()->pendingRequests() == 0) &&
+             (!detail || detail->pendingRequests() == 0);
+    });
+  }
+};
+
+TEST_F(RouteListJourney, FilterSortChangeAllSwapTrendAndCloseAgreeWithTheServer) {
+  TestPlayer p;
+  p.hub = 397;  // London
+  join(p);
+  ASSERT_EQ(control("fill", "userid=pilot01&planes=24&routes=12"), "24` 12` fill_ok");
+  ASSERT_TRUE(logIn(p));
+  dismissTheCard();
+  Global& g = global();
+  ASSERT_EQ(g.routeCount[0], 12);
+
+  // The list: twelve passenger routes, none with rivals.
+  ASSERT_TRUE(player.tapPicture(kRouteListButton));
+  ASSERT_TRUE(player.waitFor([&] { return shown<RouteList>(SubScreen::RouteList) != nullptr; }));
+  RouteList& list = *shown<RouteList>(SubScreen::RouteList);
+  EXPECT_EQ(list.countLabel->string(), "12 routes");
+  ASSERT_TRUE(player.tapCaption("All Route"));
+  EXPECT_EQ(list.itemCount, 0) << "no route has a rival";
+  ASSERT_TRUE(player.tapCaption("Competition"));
+  EXPECT_EQ(list.itemCount, 12);
+  ASSERT_TRUE(player.tapCaption("Monopoly"));
+  ASSERT_TRUE(player.tapCaption("City"));
+  const int first = list.routeAtRow(0);
+  ASSERT_TRUE(player.tapCaption("City"));
+  EXPECT_EQ(list.routeAtRow(11), first) << "the second touch turns the list round";
+
+  // All routes: one flight a week less and economy at its highest fare.
+  ASSERT_TRUE(player.tap(list.allButton));
+  ASSERT_TRUE(
+      player.waitFor([&] { return list.setAllRoute() && list.setAllRoute()->opacity() == 150; }));
+  SetAllRoute& all = *list.setAllRoute();
+  ASSERT_TRUE(player.tapCaption("  Schedule"));
+  ASSERT_TRUE(player.tap(all.steppers[SetAllRoute::kScheduleMinus - 1]));
+  EXPECT_EQ(all.scheduleChange, -1);
+  ASSERT_TRUE(player.tap(all.levelButtons[2]));
+  ASSERT_TRUE(player.tap(all.confirmButton));
+  ASSERT_TRUE(answer(MSG_SPARE_SLOTS_RETURNED));
+  ASSERT_TRUE(answer(MSG_CONFIRM_CHANGE_ALL_ROUTES));
+  ASSERT_TRUE(answer(MSG_REQUEST_PROCESSED));
+  ASSERT_TRUE(settled());
+  expectClientHoldsWhatServerHolds(p);
+  ASSERT_TRUE(player.tapPicture("Image/Button/back0_btn.png"));
+  ASSERT_TRUE(player.waitFor([&] { return list.setAllRoute() == nullptr; }));
+  ASSERT_TRUE(player.tapPicture("Image/Button/back_btn.png"));
+
+  // A month later, with figures: a route turned round, its trend, closed.
+  playATurn(1);
+  expectClientHoldsWhatServerHolds(p);
+  ASSERT_TRUE(player.tapPicture(kRouteListButton));
+  ASSERT_TRUE(player.waitFor([&] { return shown<RouteList>(SubScreen::RouteList) != nullptr; }));
+  RouteList& again = *shown<RouteList>(SubScreen::RouteList);
+  ASSERT_TRUE(player.tap(again.slotOfRow(0).labels[RouteList::kCities]));
+  ASSERT_TRUE(
+      player.waitFor([&] { return shown<RouteDetail>(SubScreen::RouteDetail) != nullptr; }));
+  RouteDetail& detail = *shown<RouteDetail>(SubScreen::RouteDetail);
+  const std::string from = detail.city0Label->string();
+  ASSERT_TRUE(player.tap(detail.swapButton));
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(detail.city1Label->string(), from);
+  ASSERT_TRUE(player.tap(detail.trendButton));
+  ASSERT_TRUE(player.waitFor([&] { return detail.routeTrend() != nullptr; }));
+  ASSERT_TRUE(player.waitFor([&] { return detail.routeTrend()->opacity() == 150; }));
+  ASSERT_TRUE(player.tapPicture("Image/Button/back0_btn.png"));
+  ASSERT_TRUE(player.waitFor([&] { return detail.routeTrend() == nullptr; }));
+  ASSERT_TRUE(player.tapCaption("Close Route"));
+  ASSERT_TRUE(answer(MSG_CONFIRM_CLOSE_ROUTE));
+  ASSERT_TRUE(answer(MSG_ROUTE_CLOSED));
+  ASSERT_TRUE(player.waitFor([&] { return shown<RouteList>(SubScreen::RouteList) != nullptr; }));
+  EXPECT_EQ(g.routeCount[0], 11);
+  expectClientHoldsWhatServerHolds(p);
+
+  // The next month's download holds the same.
+  ASSERT_TRUE(player.tapPicture("Image/Button/back_btn.png"));
+  playATurn(2);
+  expectClientHoldsWhatServerHolds(p);
+}
+
+}  // namespace
+}  // namespace vantorra::test
