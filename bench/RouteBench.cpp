@@ -4,10 +4,9 @@
 
 #include <string>
 
+#include "OpenScreen.h"
 #include "core/rules/RouteListRules.h"
 #include "core/state/Global.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "routes/RouteList.h"
 
 namespace vantorra::bench {
@@ -56,22 +55,7 @@ void fillRoutes(Global& g, int routes) {
 void openList(benchmark::State& state, int routes) {
   Global& g = Global::sharedGlobal();
   fillRoutes(g, routes);
-  Director& director = Director::instance();
-  auto scene = Scene::create();
-  director.replaceScene(scene);
-  director.stepFrame(0);
-  for (auto _ : state) {
-    auto list = RouteList::create();
-    if (!list) {
-      state.SkipWithError("the list did not open");
-      return;
-    }
-    scene->addChild(list);
-    director.stepFrame(0);
-    list->removeFromParent();
-  }
-  director.replaceScene(Scene::create());
-  director.stepFrame(0);
+  openScreen<RouteList>(state);
 }
 
 [[maybe_unused]] const auto* kOpenFull =

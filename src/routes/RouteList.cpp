@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include "airports/Pictures.h"
+#include "airports/SortedAirportList.h"
 #include "core/rules/ListOrder.h"
 #include "core/rules/Money.h"
 #include "core/rules/RouteListRules.h"
@@ -46,8 +47,6 @@ constexpr float kMainLineY = 30;
 constexpr float kSecondLineY = 10;
 constexpr float kCellMargin = 4;
 
-constexpr Color3B kHighlight{25, 153, 204};
-constexpr std::uint8_t kEvenRowOpacity = 76;
 constexpr Color3B kBlack{0, 0, 0};
 
 // The cells of a row: x in the list, width, and whether the text stands at the right edge.
@@ -270,17 +269,7 @@ void RouteList::updateScrollListUnit(int slot, int row) {
   const Global& g = *global;
   const RouteRecord& r =
       g.routes[static_cast<std::size_t>(g.viewedCompany)][static_cast<std::size_t>(route)];
-  if (row == selectedRow) {
-    s.band->setVisible(true);
-    s.band->setColor(kHighlight);
-    s.band->setOpacity(255);
-  } else if (row % 2 == 0) {
-    s.band->setVisible(true);
-    s.band->setColor(kBlack);
-    s.band->setOpacity(kEvenRowOpacity);
-  } else {
-    s.band->setVisible(false);
-  }
+  setRowBand(s.band, row, row == selectedRow);
   for (Label* label : s.labels) {
     label->setColor(kRouteWhite);
     label->setVisible(true);
@@ -382,8 +371,7 @@ void RouteList::SaveScrollOffset() {
 void RouteList::SortItem(Node* sender) {
   PlaySound_main_menu();
   ListSortState& sort = global->listSorts[LIST_ROUTES];
-  if (sender->tag() == sort.key) sort.descending = !sort.descending;
-  sort.key = sender->tag();
+  sort.choose(sender->tag());
   getOrder(sort.key);
   updateScrollList();
 }

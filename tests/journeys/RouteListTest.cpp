@@ -39,39 +39,6 @@ class RouteListJourney : public JourneyFixture {
   static constexpr Color4B kLit{76, 217, 138, 255};
   static constexpr Color4B kUnlit{52, 66, 79, 255};
 
-  GameMain& hub() { return *root->gameMain(); }
-  template <class Screen>
-  Screen* shown(SubScreen screen) {
-    Screen* s = hub().subScreen<Screen>(screen);
-    return s && s->opacity() == 150 ? s : nullptr;
-  }
-  bool answer(int id) {
-    if (!player.waitFor([&] { return sceneMessageBox() && sceneMessageBox()->id() == id; }))
-      return false;
-    player.play(0.5f);
-    Message& box = *sceneMessageBox();
-    std::weak_ptr<Node> held = box.self();
-    return player.tap(box.okButton() ? static_cast<Node*>(box.okButton()) : box.textLabel()) &&
-           gone(held);
-  }
-  void dismissTheCard() {
-    ASSERT_TRUE(player.waitFor([&] { return root->turnOver() != nullptr; }));
-    for (int attempt = 0; attempt < 5 && root->turnOver(); ++attempt) {
-      player.play(1);
-      if (TurnOver* card = root->turnOver(); card && !card->closing()) {
-        ASSERT_TRUE(player.tap(card->titleLabel));
-      }
-      player.waitFor([&] { return root->turnOver() == nullptr; }, 3);
-    }
-    ASSERT_EQ(root->turnOver(), nullptr);
-  }
-  void playATurn(int turn) {
-    ASSERT_EQ(tokensOf(control("turn", "channel=1")).size(), 3u);
-    playUntilTheTurnIsAsked();
-    ASSERT_TRUE(
-        player.waitFor([&] { return global().currentTurn == turn && !root->downloadRunning(); }));
-    dismissTheCard();
-  }
   bool settled() {
     return player.waitFor([&] {
       RouteList* list = hub().subScreen<RouteList>(SubScreen::RouteList);
