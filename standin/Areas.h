@@ -18,6 +18,8 @@ void addInvestArea(Router& router);  // the staff and investment levels
 // used market, its captain.
 void addOwnedPlaneArea(Router& router);
 void addInAppArea(Router& router);  // the credit balance and the exchange for cash
+// The airlines on a city pair, opening a route, starting duty-free on one.
+void addRouteArea(Router& router);
 // Moving the clock and the turn, filling an airline, spoiling a reply; served with --control.
 void addControlArea(Router& router);
 

@@ -41,6 +41,7 @@ Standin::Standin(Options options)
   addChangeUserInfoArea(router_);
   addInvestArea(router_);
   addInAppArea(router_);
+  addRouteArea(router_);
   addControlArea(router_);
 }
 
