@@ -119,6 +119,18 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void OKFromSetCaptain() override;
   void CloseSetCaptain() override;
   void CloseOrderPlane() override;
+  void CloseMakeRoute() override;
+  void OpenRouteFromMakeRoute() override;
+  void AirportFromMakeRoute() override;
+  void NextFromSelectPlanes() override;
+  void CancelFromSelectPlanes() override;
+  void BackFromSelectPlanes() override;
+  void NextFromOpenRoute() override;
+  void BackFromOpenRoute() override;
+  void CancelFromOpenRoute() override;
+  void BackFromSelectService() override;
+  void CancelFromSelectService() override;
+  void OkFromEndMakeRoute() override;
   void HelpAction() override;
   void CloseHelp() override;
   void CloseOption() override;
@@ -286,6 +298,8 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   // Views 4 and 5: the list goes, the airport of its row comes, and the list comes back after.
   void airportFromList(bool fullList);
   void airportViewChanged();
+  // The route-opening steps moving on: the service step, the route opened, the end by a code share.
+  void routeOpeningViewChanged();
 
   // What a button runs: the member handler on this hub.
   ButtonHandler handler(void (GameMain::*member)());

@@ -56,13 +56,19 @@ void GameMain::SetCityToRoute() {
   }
 }
 
-// Opening the route's detail or the route-opening screens comes with the route screens; until
-// then the choice only records the class and the route it names.
+// A route of the class between the two cities opens its detail (which comes with the route
+// detail screen: until then the choice only names the route); otherwise the wizard starts.
 void GameMain::SelectRouteType(int iconTag) {
-  global_->classifyMode = iconTag;
-  if (std::optional<int> route = markedRoute(*global_, iconTag)) {
-    global_->currentRoute = *route;
+  Global& g = *global_;
+  g.classifyMode = iconTag;
+  if (std::optional<int> route = markedRoute(g, iconTag)) {
+    g.currentRoute = *route;
+    return;
   }
+  worldMap_->showSelectRouteType(0);
+  g.mapInputEnabled = false;
+  g.makingNewRoute = true;
+  open(SubScreen::MakeRoute);
 }
 
 void GameMain::ViewAirport() {

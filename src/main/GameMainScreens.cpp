@@ -31,6 +31,11 @@
 #include "main/GameMainV.h"
 #include "main/News.h"
 #include "main/PushAlarm.h"
+#include "routes/EndMakeRoute.h"
+#include "routes/MakeRoute.h"
+#include "routes/OpenRoute.h"
+#include "routes/SelectPlanes.h"
+#include "routes/SelectService.h"
 
 namespace vantorra {
 namespace {
@@ -91,6 +96,17 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<ChannelInfo>},
     {SubScreen::ChangeUserInfo, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<ChangeUserInfo>},
+    // The route-opening steps come and go at once, over their cover.
+    {SubScreen::MakeRoute, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<MakeRoute>},
+    {SubScreen::SelectPlanes, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<SelectPlanes>},
+    {SubScreen::OpenRoute, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<OpenRoute>},
+    {SubScreen::SelectService, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<SelectService>},
+    {SubScreen::EndMakeRoute, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<EndMakeRoute>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {
@@ -231,6 +247,12 @@ void GameMain::changeView() {
       break;
     case VIEW_CREDIT_SCREEN:
       open(SubScreen::InAppVC);
+      break;
+    case VIEW_PASSENGER_ROUTE_OPENED:
+    case VIEW_CARGO_ROUTE_OPENED:
+    case VIEW_SELECT_SERVICE:
+    case VIEW_CLOSE_MAKE_ROUTE:
+      routeOpeningViewChanged();
       break;
     case VIEW_AIRPORT_FROM_LIST:
     case VIEW_AIRPORT_FROM_OWNED_LIST:

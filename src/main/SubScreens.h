@@ -34,6 +34,11 @@ enum class SubScreen : std::uint8_t {
   Option,
   ChannelInfo,
   ChangeUserInfo,
+  MakeRoute,
+  SelectPlanes,
+  OpenRoute,
+  SelectService,
+  EndMakeRoute,
   kCount,
 };
 
