@@ -10,7 +10,10 @@
 #include "core/text/Translate.h"
 #include "core/ui/Builders.h"
 #include "core/ui/Hub.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
@@ -46,7 +49,7 @@ constexpr Vec2 kBackAt{144, 64};
 constexpr Vec2 kHelpAt{872, 552};
 constexpr Vec2 kOpenAt{564, 60};
 constexpr Vec2 kCodeShareAt{448, 60};
-constexpr Rect kIconRect{0, 0, 90, 72};
+constexpr float kIconSize = 72;
 constexpr Rect kCodeRouteRect{0, 0, 62, 56};
 
 constexpr Color3B kFine{255, 255, 0};
@@ -306,7 +309,9 @@ void MakeRoute::showEnd(int end) {
 void MakeRoute::showHolding(int icon, const std::string& picture, const std::string& value,
                             bool fine, bool iconEnabled) {
   MenuItemSprite* item = icons[at(icon)];
-  changeButtonImage(item, picture, kIconRect);
+  auto texture = Director::instance().textureCache().addImage(picture);
+  const Size size = texture ? texture->contentSize() : Size(kIconSize, kIconSize);
+  changeButtonImage(item, picture, Rect(0, 0, size.width, size.height));
   if (!tutorialHolds_) item->setEnabled(iconEnabled);
   valueLabels[at(icon)]->setString(value);
   valueLabels[at(icon)]->setColor(fine ? kFine : kMissing);

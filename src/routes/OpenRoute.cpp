@@ -171,8 +171,8 @@ void OpenRoute::createLayout() {
   const bool cargo = g.classifyMode == kClassifyCargo;
   const std::array<const char*, 3> seats{"Image/Misc/seat_eco.png", "Image/Misc/seat_biz.png",
                                          "Image/Misc/seat_first.png"};
-  const std::array<std::string, 3> captions{cargo ? std::string("Ton") : tr("Economy :"),
-                                            tr("Business :"), tr("First :")};
+  const std::array<std::string, 3> captions{cargo ? std::string("Ton") : trc("fare", "Economy :"),
+                                            trc("fare", "Business :"), trc("fare", "First :")};
   for (std::size_t c = 0; c < 3; ++c) {
     const float y = kFareY[c];
     Sprite* seat = addImage(cargo && c == 0 ? "Image/Route/cargofare_icon.png" : seats[c],
