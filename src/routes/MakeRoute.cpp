@@ -12,11 +12,11 @@
 #include "core/ui/Hub.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "routes/RouteOpening.h"
 #include "routes/RouteStep.h"
 

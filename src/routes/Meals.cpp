@@ -4,7 +4,11 @@
 
 #include <fmt/printf.h>
 
+#include <sstream>
+
 #include "core/rules/RouteRules.h"
+#include "core/ui/Builders.h"
+#include "engine/Label.h"
 #include "core/text/Translate.h"
 
 namespace vantorra {
@@ -42,6 +46,24 @@ std::string mealName(int code) {
 
 std::string mealPicture(int code) {
   return fmt::sprintf("Image/Route/meal_%d.png", code);
+}
+
+void showMealName(Label* label, const std::string& name, float size, float smallest) {
+  const Size box = label->dimensions();
+  float fitted = size;
+  label->setDimensions(Size(0, 0));
+  std::istringstream words(name);
+  std::string word;
+  while (words >> word) {
+    label->setString(word);
+    label->setFontSize(fitted);
+    while (label->fontSize() > smallest && label->contentSize().width > box.width) {
+      label->setFontSize(label->fontSize() - 1);
+    }
+    fitted = label->fontSize();
+  }
+  label->setDimensions(box);
+  setTextFittingBox(label, name, fitted, smallest);
 }
 
 }  // namespace vantorra

@@ -179,7 +179,7 @@ void OpenRoute::createLayout() {
                             Vec2(kSeatX, y), this);
     Label* caption = addLabel(captions[c], font, kValueSize - adjust - 6, Vec2(kClassCaptionX, y),
                               Vec2(0, 0.5f), this);
-    fitLabelWidth(caption, 120);
+    fitLabelWidth(caption, 86);
     auto slider = CustomControlSlider::create("Image/Button/sliderTrack2.png",
                                               "Image/Button/sliderProgress2.png",
                                               "Image/Button/sliderThumb.png", mode_.menuPriority);

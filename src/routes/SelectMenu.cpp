@@ -84,8 +84,9 @@ void SelectMenu::createLayout() {
         kItemScaleX, kItemScaleY, menu_);
     item->setTag(code);
     const Vec2 nameAt = code == 0 ? kNoneNameAt : at + Vec2(kNameOffsetX, kNameOffsetY);
-    addSizeLabel(mealName(code), font, kNameSize - adjust, nameAt + Vec2(kNameBox.width / 2, 0),
-                 kNameBox, TextAlignment::kLeft, VerticalAlignment::kCenter, this);
+    Label* name = addSizeLabel("", font, kNameSize - adjust, nameAt + Vec2(kNameBox.width / 2, 0),
+                               kNameBox, TextAlignment::kLeft, VerticalAlignment::kCenter, this);
+    showMealName(name, mealName(code), kNameSize - adjust, 13);
     if (code == 0) continue;
     addColorLabel(fmt::sprintf("$ %d", kMealPrices[static_cast<std::size_t>(code)]), kLabelFont,
                   kPriceSize, at + Vec2(kNameOffsetX, kPriceOffsetY), Vec2(0, 0.5f), kYellow, this);

@@ -517,13 +517,18 @@ void SelectPlanes::updatePlaneInfo(int candidate) {
       classSeatLabels[c]->setString(fmt::sprintf(classes[c], p.seats[c]));
     }
   }
+  // The engine's word, its picture after it, then the coating.
   engineLabel->setString(engineWord(p.engine));
   setPicture(enginePicture, enginePictureFile(p.engine));
   enginePicture->setVisible(p.engine != 0);
-  engineLabel->setPosition(Vec2(kValueX + (p.engine != 0 ? 50 : 0), kUpgradeY));
+  float x = kValueX + engineLabel->contentSize().width + 8;
+  if (p.engine != 0) {
+    const float width = enginePicture->contentSize().width * kEnginePictureScale;
+    enginePicture->setPosition(Vec2(x + width / 2, kUpgradeY));
+    x += width + 8;
+  }
   coatingLabel->setString(p.coating == 1 ? tr("Coating") : "");
-  coatingLabel->setPosition(
-      Vec2(engineLabel->position().x + engineLabel->contentSize().width + 12, kUpgradeY));
+  coatingLabel->setPosition(Vec2(x, kUpgradeY));
   const bool owned = p.value != 0 && p.lifespan != 0;
   renovationButton->setVisible(!cargo && owned);
   upgradeButton->setVisible(owned);

@@ -148,6 +148,7 @@ void SelectService::createLayout() {
   const Global& g = *global;
   const char* font = fontForLanguage(g.language);
   const auto adjust = static_cast<float>(g.fontSizeAdjust);
+  adjust_ = adjust;
   addImageScale("Image/Route/step4_bg.png", kBackgroundAt, 1, kBackgroundScaleY, this);
   addImageScale(routeClassIcon(g.classifyMode), kClassIconAt, kClassIconScale, kClassIconScale,
                 this);
@@ -236,7 +237,7 @@ void SelectService::buildServiceStrip() {
   auto view = CustomScrollView::create(mode_.menuPriority);
   view->setViewSize(kStripSize);
   view->setDirection(ScrollDirection::kHorizontal);
-  view->setPosition(Vec2(kStripAt.x, kStripAt.y - kStripSize.height / 2));
+  view->setPosition(kStripAt);
   auto container = std::make_shared<Node>();
   container->setContentSize(Size(kStripContentWidth, kStripSize.height));
   auto strip = ScrollMenu::create(mode_.menuPriority);
@@ -296,7 +297,7 @@ void SelectService::updateMeal() {
     MenuItemSprite* button = mealButtons[slot];
     changeButtonImage(button, mealPicture(mealCodes[slot]), Rect(0, 0, 80, 80));
     if (Node* pressed = button->selectedImage()) pressed->setColor(kPressedTint);
-    mealNames[slot]->setString(mealName(mealCodes[slot]));
+    showMealName(mealNames[slot], mealName(mealCodes[slot]), kMealNameSize - adjust_, 14);
   }
   mealCostLabel->setString(fmt::sprintf("$ %d", mealCost));
 }

@@ -84,6 +84,7 @@ class SelectService : public CVTLayer {
 
   RouteStepMode mode_;
   bool editing_ = false;
+  float adjust_ = 0;
   std::array<MenuItemSprite*, kCabinServiceCount> serviceItems_{};
   std::array<std::array<Node*, 6>, 3> mealTimeNodes_{};
   std::shared_ptr<SelectMenu> chooser_;
