@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "core/rules/RouteRules.h"
+#include "core/text/Translate.h"
 #include "core/ui/Builders.h"
 #include "engine/Label.h"
-#include "core/text/Translate.h"
 
 namespace vantorra {
 namespace {
