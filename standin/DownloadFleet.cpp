@@ -62,7 +62,9 @@ std::map<std::int64_t, Recent> recentMonths(Database& db, std::int64_t company) 
 std::map<std::int64_t, std::vector<std::int64_t>> routePlanes(Database& db, std::int64_t company) {
   std::map<std::int64_t, std::vector<std::int64_t>> planes;
   Statement rows = db.query(
-      "SELECT route_id, id FROM planes WHERE company_id = ? AND route_id > 0 ORDER BY id", company);
+      "SELECT route_id, id FROM planes WHERE company_id = ? AND route_id > 0 "
+      "ORDER BY route_place, id",
+      company);
   while (rows.step()) planes[rows.integer(0)].push_back(rows.integer(1));
   return planes;
 }

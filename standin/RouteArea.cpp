@@ -68,8 +68,9 @@ Answer competitors(Call& call) {
       player.channel->number, *player.company, pair.classify, pair.cityA, pair.cityB, pair.cityB,
       pair.cityA, static_cast<std::int64_t>(kMostCompetitors));
   Statement models = call.db.query(
-      "SELECT model FROM planes WHERE company_id = ? AND route_id = ? ORDER BY id LIMIT ?", 0, 0,
-      static_cast<std::int64_t>(kPlanesPerRoute));
+      "SELECT model FROM planes WHERE company_id = ? AND route_id = ? ORDER BY route_place, id "
+      "LIMIT ?",
+      0, 0, static_cast<std::int64_t>(kPlanesPerRoute));
   ReplyWriter rows;
   std::int32_t count = 0;
   while (routes.step()) {
@@ -255,9 +256,12 @@ Answer addRoute(Call& call) {
       "?, ?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?)",
       company, id, pair.classify, pair.cityA, places[0], pair.cityB, places[1], fares[0], fares[1],
       fares[2], schedule, services, meal, serviceCost, serviceLevel, player.channel->currentTurn);
-  Statement assign =
-      call.db.query("UPDATE planes SET route_id = ? WHERE company_id = ? AND id = ?", 0, 0, 0);
-  for (const Aircraft& a : aircraft) assign.runWith(id, company, a.id);
+  // The aircraft keep the order they were given in, as the game lists them.
+  Statement assign = call.db.query(
+      "UPDATE planes SET route_id = ?, route_place = ? WHERE company_id = ? AND id = ?", 0, 0, 0,
+      0);
+  std::int32_t place = 0;
+  for (const Aircraft& a : aircraft) assign.runWith(id, place++, company, a.id);
   return {"add_route_ok"};
 }
 

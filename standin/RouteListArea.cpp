@@ -131,7 +131,7 @@ Answer changeAll(Call& call) {
       company);
   while (months.step()) lastOccupancy.try_emplace(months.integer(0), months.int32(1));
 
-  // The aircraft of each route in the order of their ids, read once.
+  // The aircraft of each route in the order the route lists them, read once.
   struct Flying {
     std::int32_t model;
     float speed;
@@ -139,7 +139,7 @@ Answer changeAll(Call& call) {
   std::unordered_map<std::int64_t, std::vector<Flying>> aircraft;
   Statement planes = call.db.query(
       "SELECT route_id, model, engine, coating FROM planes WHERE company_id = ? AND route_id > 0 "
-      "ORDER BY id",
+      "ORDER BY route_place, id",
       company);
   while (planes.step()) {
     const Model& model = call.services.world.model(planes.int32(1));

@@ -8,7 +8,7 @@ namespace vantorra::standin {
 
 namespace {
 
-constexpr int kSchemaVersion = 6;
+constexpr int kSchemaVersion = 7;
 
 // Money is in K$. Moments are seconds of the game clock since 1970 (UTC), 0 for none; the wire
 // shows them as YYYYMMDDhhmmss. Turns are months from January 1960. Everything a monthly
@@ -353,6 +353,11 @@ ALTER TABLE companies ADD COLUMN exchange_turn INTEGER NOT NULL DEFAULT -1;
 ALTER TABLE companies ADD COLUMN exchanged_credits INTEGER NOT NULL DEFAULT 0;
 )sql";
 
+// Layout 7: an aircraft's place among its route's aircraft, in the order the route was given them.
+constexpr char kRoutePlaces[] = R"sql(
+ALTER TABLE planes ADD COLUMN route_place INTEGER NOT NULL DEFAULT 0;
+)sql";
+
 }  // namespace
 
 void createSchema(Database& database) {
@@ -370,6 +375,7 @@ void createSchema(Database& database) {
     database.execute(kResetRequests);
     database.execute(kMails);
     database.execute(kCreditExchanges);
+    database.execute(kRoutePlaces);
   } else {
     // Each older layout is brought up a step at a time.
     if (version < 2) database.execute(kDueIndexes);
@@ -377,6 +383,7 @@ void createSchema(Database& database) {
     if (version < 4) database.execute(kResetRequests);
     if (version < 5) database.execute(kMails);
     if (version < 6) database.execute(kCreditExchanges);
+    if (version < 7) database.execute(kRoutePlaces);
   }
   database.execute(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
   transaction.commit();

@@ -122,6 +122,18 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void CloseRouteList() override;
   void CloseRouteDetail() override;
   void GoAirportFromRoute(int placeIndex) override;
+  void CloseMakeRoute() override;
+  void OpenRouteFromMakeRoute() override;
+  void AirportFromMakeRoute() override;
+  void NextFromSelectPlanes() override;
+  void CancelFromSelectPlanes() override;
+  void BackFromSelectPlanes() override;
+  void NextFromOpenRoute() override;
+  void BackFromOpenRoute() override;
+  void CancelFromOpenRoute() override;
+  void BackFromSelectService() override;
+  void CancelFromSelectService() override;
+  void OkFromEndMakeRoute() override;
   void HelpAction() override;
   void CloseHelp() override;
   void CloseOption() override;
@@ -293,6 +305,8 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void routeViewChanged();
   // The airport screen goes for the list of its routes.
   void openAirportRoutes();
+  // The route-opening steps moving on: the service step, the route opened, the end by a code share.
+  void routeOpeningViewChanged();
 
   // What a button runs: the member handler on this hub.
   ButtonHandler handler(void (GameMain::*member)());

@@ -56,8 +56,8 @@ void GameMain::SetCityToRoute() {
   }
 }
 
-// An own route of the class between the two cities opens its detail; the route-opening screens
-// come with the wizard.
+// An own route of the class between the two cities opens its detail; otherwise the wizard
+// starts.
 void GameMain::SelectRouteType(int iconTag) {
   Global& g = *global_;
   g.classifyMode = iconTag;
@@ -66,7 +66,12 @@ void GameMain::SelectRouteType(int iconTag) {
     g.mapInputEnabled = false;
     g.routeDetailFromMap = true;
     open(SubScreen::RouteDetail);
+    return;
   }
+  worldMap_->showSelectRouteType(0);
+  g.mapInputEnabled = false;
+  g.makingNewRoute = true;
+  open(SubScreen::MakeRoute);
 }
 
 void GameMain::ViewAirport() {

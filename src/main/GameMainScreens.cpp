@@ -31,8 +31,13 @@
 #include "main/GameMainV.h"
 #include "main/News.h"
 #include "main/PushAlarm.h"
+#include "routes/EndMakeRoute.h"
+#include "routes/MakeRoute.h"
+#include "routes/OpenRoute.h"
 #include "routes/RouteDetail.h"
 #include "routes/RouteList.h"
+#include "routes/SelectPlanes.h"
+#include "routes/SelectService.h"
 
 namespace vantorra {
 namespace {
@@ -97,6 +102,17 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<RouteList>},
     {SubScreen::RouteDetail, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<RouteDetail>},
+    // The route-opening steps come and go at once, over their cover.
+    {SubScreen::MakeRoute, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<MakeRoute>},
+    {SubScreen::SelectPlanes, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<SelectPlanes>},
+    {SubScreen::OpenRoute, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<OpenRoute>},
+    {SubScreen::SelectService, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<SelectService>},
+    {SubScreen::EndMakeRoute, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
+     make<EndMakeRoute>},
 }};
 
 constexpr std::size_t slot(SubScreen screen) {
@@ -239,6 +255,12 @@ void GameMain::changeView() {
       break;
     case VIEW_CREDIT_SCREEN:
       open(SubScreen::InAppVC);
+      break;
+    case VIEW_PASSENGER_ROUTE_OPENED:
+    case VIEW_CARGO_ROUTE_OPENED:
+    case VIEW_SELECT_SERVICE:
+    case VIEW_CLOSE_MAKE_ROUTE:
+      routeOpeningViewChanged();
       break;
     case VIEW_AIRPORT_FROM_LIST:
     case VIEW_AIRPORT_FROM_OWNED_LIST:

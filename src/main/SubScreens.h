@@ -36,6 +36,11 @@ enum class SubScreen : std::uint8_t {
   ChangeUserInfo,
   RouteList,
   RouteDetail,
+  MakeRoute,
+  SelectPlanes,
+  OpenRoute,
+  SelectService,
+  EndMakeRoute,
   kCount,
 };
 

@@ -15,6 +15,7 @@
 #include "core/ui/MessageBox.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
+#include "engine/MenuItemSprite.h"
 #include "main/GameMain.h"
 #include "main/TurnOver.h"
 #include "support/AppFixture.h"

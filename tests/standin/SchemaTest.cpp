@@ -26,11 +26,12 @@ TEST(SchemaTest, TheFirstLayoutComesUpToDate) {
     db.execute("DROP TABLE mails");
     db.execute("ALTER TABLE companies DROP COLUMN exchange_turn");
     db.execute("ALTER TABLE companies DROP COLUMN exchanged_credits");
+    db.execute("ALTER TABLE planes DROP COLUMN route_place");
     db.execute("PRAGMA user_version = 1");
   }
   { Store upgraded(files.path()); }
   Database db(file);
-  EXPECT_EQ(db.count("PRAGMA user_version"), 6);
+  EXPECT_EQ(db.count("PRAGMA user_version"), 7);
   EXPECT_EQ(db.count("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN "
                      "('planes_due', 'presence_due', 'airports_due')"),
             3);
@@ -40,8 +41,11 @@ TEST(SchemaTest, TheFirstLayoutComesUpToDate) {
   EXPECT_EQ(db.count("SELECT count(*) FROM pragma_table_info('companies') WHERE name IN "
                      "('exchange_turn', 'exchanged_credits')"),
             2);
+  EXPECT_EQ(db.count("SELECT count(*) FROM pragma_table_info('planes') WHERE name = "
+                     "'route_place'"),
+            1);
   // A layout it does not know is not touched.
-  db.execute("PRAGMA user_version = 7");
+  db.execute("PRAGMA user_version = 8");
   EXPECT_THROW(Store(files.path()), DatabaseError);
 }
 

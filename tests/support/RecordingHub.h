@@ -51,6 +51,18 @@ class RecordingHub : public Node, public Hub {
   void GoAirportFromRoute(int placeIndex) override {
     calls.push_back("GoAirportFromRoute " + std::to_string(placeIndex));
   }
+  void CloseMakeRoute() override { calls.push_back("CloseMakeRoute"); }
+  void OpenRouteFromMakeRoute() override { calls.push_back("OpenRouteFromMakeRoute"); }
+  void AirportFromMakeRoute() override { calls.push_back("AirportFromMakeRoute"); }
+  void NextFromSelectPlanes() override { calls.push_back("NextFromSelectPlanes"); }
+  void CancelFromSelectPlanes() override { calls.push_back("CancelFromSelectPlanes"); }
+  void BackFromSelectPlanes() override { calls.push_back("BackFromSelectPlanes"); }
+  void NextFromOpenRoute() override { calls.push_back("NextFromOpenRoute"); }
+  void BackFromOpenRoute() override { calls.push_back("BackFromOpenRoute"); }
+  void CancelFromOpenRoute() override { calls.push_back("CancelFromOpenRoute"); }
+  void BackFromSelectService() override { calls.push_back("BackFromSelectService"); }
+  void CancelFromSelectService() override { calls.push_back("CancelFromSelectService"); }
+  void OkFromEndMakeRoute() override { calls.push_back("OkFromEndMakeRoute"); }
 
   void CloseReport() override { calls.push_back("CloseReport"); }
   void CloseHuman() override { calls.push_back("CloseHuman"); }

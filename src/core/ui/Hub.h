@@ -82,6 +82,20 @@ class Hub {
   virtual void CloseRouteList() = 0;
   virtual void CloseRouteDetail() = 0;
   virtual void GoAirportFromRoute(int placeIndex) = 0;
+  // --- the route-opening wizard: its steps' Back, Next and Cancel, an airport icon of its first
+  // step, and OK of the route opened
+  virtual void CloseMakeRoute() = 0;
+  virtual void OpenRouteFromMakeRoute() = 0;
+  virtual void AirportFromMakeRoute() = 0;
+  virtual void NextFromSelectPlanes() = 0;
+  virtual void CancelFromSelectPlanes() = 0;
+  virtual void BackFromSelectPlanes() = 0;
+  virtual void NextFromOpenRoute() = 0;
+  virtual void BackFromOpenRoute() = 0;
+  virtual void CancelFromOpenRoute() = 0;
+  virtual void BackFromSelectService() = 0;
+  virtual void CancelFromSelectService() = 0;
+  virtual void OkFromEndMakeRoute() = 0;
 };
 
 // The main game screen under the running scene, or null while it is not shown.

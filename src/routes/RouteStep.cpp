@@ -1,0 +1,45 @@
+#include "routes/RouteStep.h"
+
+#include <fmt/printf.h>
+
+#include "core/rules/Formulas.h"
+#include "core/rules/TableLookups.h"
+#include "core/state/Global.h"
+#include "core/state/Ids.h"
+#include "core/ui/Hub.h"
+#include "engine/Node.h"
+#include "routes/RouteEditHost.h"
+
+namespace vantorra {
+namespace {
+
+constexpr int kWizardMenuPriority = -150;
+constexpr int kWizardTouchPriority = -149;
+constexpr int kPopUpMenuPriority = -152;
+constexpr int kPopUpTouchPriority = -151;
+
+}  // namespace
+
+RouteStepMode routeStepMode() {
+  Node* hub = runningHubNode();
+  Node* first = hub ? hub->childByTag(TAG_SCREEN_1) : nullptr;
+  if (dynamic_cast<RouteEditHost*>(first) != nullptr) {
+    return {true, TAG_SCREEN_2, kPopUpMenuPriority, kPopUpTouchPriority};
+  }
+  return {false, TAG_SCREEN_1, kWizardMenuPriority, kWizardTouchPriority};
+}
+
+RouteEditHost* routeEditHostOf(const Node& step) {
+  return dynamic_cast<RouteEditHost*>(step.parent());
+}
+
+const char* routeClassIcon(int classify) {
+  return classify == kClassifyCargo ? "Image/Route/icon_cargo2.png"
+                                    : "Image/Route/icon_passenger.png";
+}
+
+std::string routeLine(const Global& global, int cityA, int cityB) {
+  return fmt::sprintf("%s - %s", cityNameOf(global, cityA), cityNameOf(global, cityB));
+}
+
+}  // namespace vantorra

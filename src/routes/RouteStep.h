@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace vantorra {
+
+class Global;
+class Node;
+class RouteEditHost;
+
+// How a route step stands: as a step of the route-opening wizard under the hub, or as a pop-up
+// of the first-level screen that changes a route (a RouteEditHost), one level down with touch
+// priorities below that screen's.
+struct RouteStepMode {
+  bool popUp = false;
+  int tag = 0;
+  int menuPriority = 0;
+  int touchPriority = 0;
+};
+// Decided once, when a step is made, from the hub's first-level screen.
+RouteStepMode routeStepMode();
+
+// The first-level screen that changes a route, when it is the step's parent.
+RouteEditHost* routeEditHostOf(const Node& step);
+
+// The class icon of a route step: cargo or passengers.
+const char* routeClassIcon(int classify);
+// "A - B" with the two cities' names.
+std::string routeLine(const Global& global, int cityA, int cityB);
+
+// Seconds of a pop-up step's fades over the route detail.
+inline constexpr float kRouteStepFade = 0.2f;
+inline constexpr unsigned char kRouteStepCover = 150;
+
+}  // namespace vantorra
