@@ -82,7 +82,7 @@ constexpr Vec2 kMealCaptionAt{604, 146};
 constexpr float kMealY = 106;
 constexpr float kMealX = 640;
 constexpr float kMealStep = 66;
-constexpr float kMealScale = 0.45f;
+constexpr float kMealScale = 0.6f;
 
 constexpr float kTextSize = 22;
 constexpr float kSmallSize = 18;

@@ -16,7 +16,6 @@
 #include "routes/RouteList.h"
 #include "routes/RouteTrend.h"
 #include "routes/SetAllRoute.h"
-#include "support/Pictures.h"
 
 namespace vantorra::test {
 namespace {
@@ -25,20 +24,6 @@ constexpr char kRouteListButton[] = "Image/GameMain/icon_bottom_3route.png";
 
 class RouteListJourney : public JourneyFixture {
  protected:
-  // The cabin services' and meals' pictures come with the route-opening screens; stand-ins
-  // serve the detail until then.
-  void SetUp() override {
-    JourneyFixture::SetUp();
-    for (int i = 0; i < RouteDetail::kServices; ++i) {
-      picture("Image/Route/cabin_icon_" + std::to_string(i) + ".png", 62, 48, kLit);
-      picture("Image/Route/cabin_icon_" + std::to_string(i) + "_off.png", 62, 48, kUnlit);
-    }
-    for (int i = 0; i < 20; ++i)
-      picture("Image/Route/meal_" + std::to_string(i) + ".png", 134, 94, kLit);
-  }
-  static constexpr Color4B kLit{76, 217, 138, 255};
-  static constexpr Color4B kUnlit{52, 66, 79, 255};
-
   bool settled() {
     return player.waitFor([&] {
       RouteList* list = hub().subScreen<RouteList>(SubScreen::RouteList);

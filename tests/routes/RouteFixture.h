@@ -13,7 +13,6 @@
 #include "main/GameMain.h"
 #include "routes/RouteDetail.h"
 #include "routes/RouteList.h"
-#include "support/Pictures.h"
 #include "support/RootFixture.h"
 
 namespace vantorra {
@@ -50,23 +49,12 @@ class RouteFixture : public test::RootFixture {
     g.cityNames[kMadrid] = "Madrid";
     g.routeCount = {0, 0};
     g.planeCount = {0, 0};
-    // The wizard draws the cabin services and meals; stand-ins serve here.
-    for (int i = 0; i < RouteDetail::kServices; ++i) {
-      test::picture("Image/Route/cabin_icon_" + std::to_string(i) + ".png", 62, 48, kOn);
-      test::picture("Image/Route/cabin_icon_" + std::to_string(i) + "_off.png", 62, 48, kOff);
-    }
-    for (int i = 0; i < 20; ++i) {
-      test::picture("Image/Route/meal_" + std::to_string(i) + ".png", 134, 94, kOn);
-    }
     root->loadGameMainVC();
     root->showGameMainVC(1);
     runFor(1);
     main = root->gameMain();
     ASSERT_NE(main, nullptr);
   }
-
-  static constexpr Color4B kOn{76, 217, 138, 255};
-  static constexpr Color4B kOff{52, 66, 79, 255};
 
   PlaneRecord& addPlane(int id, int model = 3) {
     Global& g = global();

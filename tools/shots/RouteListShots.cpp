@@ -98,6 +98,7 @@ Global& network() {
     r.fares = row.classify == 1 ? std::array<std::int32_t, 3>{basic / 4, 0, 0}
                                 : std::array<std::int32_t, 3>{basic, basic * 5 / 2, 0};
     r.cabinService = 0b1011'0110'0101;
+    r.meal = row.classify == 1 ? 0 : (3 << 25) | (7 << 20) | (10 << 15) | (2 << 10) | (12 << 5);
     r.satisfaction = row.sat;
     r.classOccupancy = {row.occupancy, std::max(0, row.occupancy - 12), 0};
     r.recentOccupancy = {row.occupancy, row.occupancy - 3, row.occupancy - 8, row.occupancy - 2,
@@ -155,6 +156,7 @@ const ShotRegistrar kShots[] = {
     ShotRegistrar{Shot{"RouteList", [] { return listShot(0, 0, kRouteByTable); }}},
     ShotRegistrar{Shot{"RouteList-ratios", [] { return listShot(0, 1, kRouteByProfit); }}},
     ShotRegistrar{Shot{"RouteList-cargo", [] { return listShot(1, 0, kRouteByCity); }}},
+    ShotRegistrar{Shot{"RouteDetail", [] { return under(detailOf(0)); }}},
     ShotRegistrar{Shot{"RouteDetail-cargo", [] { return under(detailOf(14)); }}},
     ShotRegistrar{Shot{"RouteTrend",
                        [] {
