@@ -22,6 +22,8 @@ void addInAppArea(Router& router);  // the credit balance and the exchange for c
 void addRouteArea(Router& router);
 // Turning a route round, closing it or its code share, the change to all routes.
 void addRouteListArea(Router& router);
+// The channel's alliances and their members; founding, applying, withdrawing, closing, the option.
+void addAllianceArea(Router& router);
 // Moving the clock and the turn, filling an airline, spoiling a reply; served with --control.
 void addControlArea(Router& router);
 

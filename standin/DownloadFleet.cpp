@@ -16,23 +16,28 @@
 
 namespace vantorra::standin {
 
-std::string planesReply(const Call& call, const Player& player) {
+void addPlanes(ReplyWriter& reply, const Call& call, std::int64_t company, FleetLayout layout) {
   const World& world = call.services.world;
-  ReplyWriter reply;
   addCounted(reply,
              call.db.query("SELECT id, model, status, value, lifespan, satisfaction, engine, "
                            "coating, seats0, seats1, seats2, pitch0, pitch1, pitch2, seat_code0, "
                            "seat_code1, seat_code2, route_id, captain_face, captain_name, "
                            "delivery_due FROM planes WHERE company_id = ? ORDER BY id",
-                           *player.company),
+                           company),
              [&](ReplyWriter& out, Statement& row) {
                const economy::Performance flies = economy::performance(
                    world.model(row.int32(1)).values, row.int32(6), row.int32(7));
                for (int column = 0; column <= 7; ++column) out.add(row.integer(column));
                out.addReal(flies.speed).add(flies.range).addReal(flies.fuelEfficiency);
                for (int column = 8; column <= 18; ++column) out.add(row.integer(column));
+               if (layout == FleetLayout::kViewed) return;
                out.addText(row.text(19)).add(GameClock::toDateTimeOrNone(row.integer(20)));
              });
+}
+
+std::string planesReply(const Call& call, const Player& player) {
+  ReplyWriter reply;
+  addPlanes(reply, call, *player.company, FleetLayout::kOwn);
   return reply.finish("load_ok");
 }
 
@@ -71,11 +76,9 @@ std::map<std::int64_t, std::vector<std::int64_t>> routePlanes(Database& db, std:
 
 }  // namespace
 
-std::string routesReply(const Call& call, const Player& player) {
-  const std::int64_t company = *player.company;
+void addRoutes(ReplyWriter& reply, const Call& call, std::int64_t company, FleetLayout layout) {
   const auto recent = recentMonths(call.db, company);
   const auto planesOf = routePlanes(call.db, company);
-  ReplyWriter reply;
   addCounted(
       reply,
       call.db.query(
@@ -89,8 +92,9 @@ std::string routesReply(const Call& call, const Player& player) {
         const std::int64_t id = row.integer(0);
         const std::int64_t status = row.integer(2);
         out.add(id).add(row.integer(1)).add(status);
-        // A code share carries two more values and a text in its head.
-        if (status >= 1) out.add(row.integer(3)).add(row.integer(4)).addText(row.text(5));
+        // A code share carries two more values and a text in its head, for the own routes.
+        if (layout == FleetLayout::kOwn && status >= 1)
+          out.add(row.integer(3)).add(row.integer(4)).addText(row.text(5));
         for (int column = 6; column <= 9; ++column) out.add(row.integer(column));
         const auto planes = planesOf.find(id);
         for (std::size_t k = 0; k < kPlanesPerRoute; ++k) {
@@ -104,8 +108,13 @@ std::string routesReply(const Call& call, const Player& player) {
             out.add(months == recent.end() ? 0 : months->second[k][m]);
           }
         }
-        out.add(row.integer(28));
+        if (layout == FleetLayout::kOwn) out.add(row.integer(28));
       });
+}
+
+std::string routesReply(const Call& call, const Player& player) {
+  ReplyWriter reply;
+  addRoutes(reply, call, *player.company, FleetLayout::kOwn);
   return reply.finish("load_ok");
 }
 

@@ -58,17 +58,19 @@ std::string cityNewsReply(const Call& call, const Player& player) {
              [](ReplyWriter& out, Statement& row) {
                for (int column = 0; column < 6; ++column) out.add(row.integer(column));
              });
-  addCounted(reply,
-             db.query("SELECT a.id, a.logo_index, a.master_company_id, a.name, "
-                      "(SELECT count(*) FROM companies c WHERE c.alliance_id = a.id), a.option0, "
-                      "a.option1, a.option2 FROM alliances a WHERE a.channel = ? ORDER BY a.id "
-                      "LIMIT ?",
-                      channel, kMaxAlliances),
-             [](ReplyWriter& out, Statement& row) {
-               out.add(row.integer(0)).add(row.integer(1)).add(row.integer(2));
-               out.addText(row.text(3));
-               for (int column = 4; column < 8; ++column) out.add(row.integer(column));
-             });
+  addCounted(
+      reply,
+      db.query(
+          "SELECT a.id, a.logo_index, a.master_company_id, a.name, "
+          "(SELECT count(*) FROM companies c WHERE c.alliance_id IN (a.id, -a.id)), a.option0, "
+          "a.option1, a.option2 FROM alliances a WHERE a.channel = ? ORDER BY a.id "
+          "LIMIT ?",
+          channel, kMaxAlliances),
+      [](ReplyWriter& out, Statement& row) {
+        out.add(row.integer(0)).add(row.integer(1)).add(row.integer(2));
+        out.addText(row.text(3));
+        for (int column = 4; column < 8; ++column) out.add(row.integer(column));
+      });
   return reply.finish("load_ok");
 }
 

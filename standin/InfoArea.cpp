@@ -1,12 +1,14 @@
-// The info area: the turn, another company's logo, the unlock of another airline's lists, and the
+// The info area: the turn, another airline's data and logo, the unlock of its lists, and the
 // removal of an alarm.
 #include <string>
 
 #include "standin/Areas.h"
 #include "standin/Database.h"
+#include "standin/Download.h"
 #include "standin/Economy.h"
 #include "standin/Logos.h"
 #include "standin/Players.h"
+#include "standin/ReplyWriter.h"
 #include "standin/RequestError.h"
 #include "standin/Router.h"
 
@@ -21,6 +23,25 @@ std::string path(const char* script) {
 Answer turn(Call& call) {
   const Channel channel = *requirePlayer(call, Needs::kChannel).channel;
   return {turnReply(channel, call.services.options.turnSeconds, "get_turn_ok")};
+}
+
+// Any airline of the player's channel that has its main hub, by its name: its head, routes and
+// aircraft.
+Answer otherCompanyData(Call& call) {
+  const Channel channel = *requirePlayer(call, Needs::kChannel).channel;
+  Statement c = call.db.query(
+      "SELECT id, value, code, logo_index, hub_city, name_value, service_index FROM companies "
+      "WHERE channel = ? AND name = ? AND hub_city IS NOT NULL",
+      channel.number, call.form.text("company_name"));
+  if (!c.step()) return {"no_company"};
+  const std::int64_t company = c.integer(0);
+  ReplyWriter reply;
+  reply.add(company).add(c.integer(1)).addText(c.text(2));
+  reply.add(0);  // a token the game does not read
+  reply.add(c.integer(3)).add(c.integer(4)).addReal(c.real(5)).addReal(c.real(6));
+  addRoutes(reply, call, company, FleetLayout::kViewed);
+  addPlanes(reply, call, company, FleetLayout::kViewed);
+  return {reply.finish("load_ok")};
 }
 
 // Any company of the player's channel, by its name.
@@ -59,6 +80,7 @@ Answer removeAlarm(Call& call) {
 
 void addInfoArea(Router& router) {
   router.add(path("get_turn.php"), Access::kPassword, turn);
+  router.add(path("get_other_company_data_4.php"), Access::kPassword, otherCompanyData);
   router.add(path("get_other_company_logo.php"), Access::kPassword, otherCompanyLogo);
   router.add(path("allow_competitor_detail.php"), Access::kPassword, allowCompetitorDetail);
   router.add(path("remove_alarm.php"), Access::kPassword, removeAlarm);

@@ -43,6 +43,7 @@ Standin::Standin(Options options)
   addInAppArea(router_);
   addRouteArea(router_);
   addRouteListArea(router_);
+  addAllianceArea(router_);
   addControlArea(router_);
 }
 

@@ -29,9 +29,11 @@ constexpr Color3B kCityYellow{255, 255, 0};
 constexpr Color3B kWhite{255, 255, 255};
 constexpr Color3B kBusy{255, 0, 0};
 
+using Align = SortedAirportList::Align;
 const std::vector<SortedAirportList::Column> kColumns{
-    {0, 160, true},   {160, 220, true},  {370, 60, false}, {450, 60, false},
-    {530, 60, false}, {592, 100, false}, {692, 100, false}};
+    {0, 160, Align::kLeft},   {160, 220, Align::kLeft}, {370, 60, Align::kRight},
+    {450, 60, Align::kRight}, {530, 60, Align::kRight}, {592, 100, Align::kRight},
+    {692, 100, Align::kRight}};
 
 struct SortButton {
   int key;

@@ -123,8 +123,9 @@ void AirportNameForm::codeEdited(EditBox& box) {
   code = box.text();
 }
 
+// Counted as the name will be sent, without backticks.
 bool AirportNameForm::acceptable() const {
-  return airportNameAndCodeAcceptable(nameBox->text(), codeBox->text());
+  return airportNameAndCodeAcceptable(bannerForServer(nameBox->text()), codeBox->text());
 }
 
 FormBody AirportNameForm::body() const {

@@ -40,8 +40,10 @@ Label* AirportPanel::addTitle(const std::string& text, Vec2 at) {
   return addGlowLabel(text, font, kTitleSize - adjust, at, Vec2(0.5f, 0.5f), this);
 }
 
-Label* AirportPanel::addRow(const std::string& caption, float right, float y) {
-  addLabel(caption, font, kCaptionSize - adjust, Vec2(right, y), Vec2(1, 0.5f), this);
+Label* AirportPanel::addRow(const std::string& caption, float right, float y, float widest) {
+  Label* label =
+      addLabel(caption, font, kCaptionSize - adjust, Vec2(right, y), Vec2(1, 0.5f), this);
+  if (widest > 0) fitLabelWidth(label, widest);
   return addLabel("", font, kCaptionSize - adjust, Vec2(right + kRowGap, y), Vec2(0, 0.5f), this);
 }
 

@@ -26,8 +26,9 @@ class AirportPanel : public VTLayer {
   AirportVC* hub() const;
   void addBackground(const char* picture);
   Label* addTitle(const std::string& text, Vec2 at);
-  // A caption ending at `right` and its value starting just after it, white on the panel.
-  Label* addRow(const std::string& caption, float right, float y);
+  // A caption ending at `right` and its value starting just after it, white on the panel; a
+  // caption wider than `widest` (when given) is narrowed to it.
+  Label* addRow(const std::string& caption, float right, float y, float widest = 0);
   MenuItemSprite* addCloseButton(Vec2 at, void (AirportVC::*close)());
   // A labelled button that calls the hub.
   MenuItemSprite* addHubButton(const char* picture, const std::string& caption, Vec2 at,

@@ -29,6 +29,7 @@ constexpr Vec2 kBackAt{1040, 590};
 constexpr Vec2 kListAt{128, 44};
 constexpr Size kListSize{880, 438};
 constexpr float kHeaderY = 508;
+constexpr float kListTitleSize = 36;
 constexpr float kTextSize = 24;
 constexpr Color3B kYellow{255, 255, 0};
 constexpr Color3B kWhite{255, 255, 255};
@@ -64,7 +65,7 @@ bool AirportUserListVC::init() {
 
 void AirportUserListVC::createLayout() {
   addBackground("Image/Background/company_list_bg.png");
-  addGlowLabel(tr("Company List"), font, 36 - adjust, kTitleAt, Vec2(0.5f, 0.5f), this);
+  addGlowLabel(tr("Company List"), font, kListTitleSize, kTitleAt, Vec2(0.5f, 0.5f), this);
   struct Header {
     const char* text;
     float x;
@@ -72,9 +73,9 @@ void AirportUserListVC::createLayout() {
   for (const Header& h : {Header{trNoop("Company"), 142}, Header{trNoop("Nickname"), 322},
                           Header{trNoop("Owned Slot"), 670}, Header{trNoop("Used Slot"), 792},
                           Header{trNoop("View"), 892}, Header{trNoop("Mail"), 956}}) {
-    Label* label = addLabel(tr(h.text), font, kTextSize - adjust, Vec2(h.x, kHeaderY),
+    Label* label = addLabel(tr(h.text), font, kTextSize, Vec2(h.x, kHeaderY),
                             h.x < 400 ? Vec2(0, 0.5f) : Vec2(0.5f, 0.5f), this);
-    fitLabelWidth(label, h.x < 400 ? 170 : h.x > 850 ? 60 : 118);
+    fitLabelWidth(label, h.x < 400 ? 170 : h.x > 850 ? 54 : 110);
   }
   addMenuItemImage(
       "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png", "",

@@ -112,9 +112,11 @@ void ManageAirportVC::createLayout() {
         if (AirportVC* parentHub = hub()) parentHub->CloseAirportManagement();
       },
       kBackAt, menu);
+  // Faded while the airport's work runs, when it cannot be sold.
   sellButton = addMenuItemImageLabel(
-      "Image/Button/sellairportl_btn.png", "Image/Button/sellairportl_btn_dn.png", "",
-      [this](Node*) { SellAirport(); }, kSellAt, menu, 1, 1, tr("Sell Airport"), font, 22 - adjust);
+      "Image/Button/sellairportl_btn.png", "Image/Button/sellairportl_btn_dn.png",
+      "Image/Button/sellairportl_btn.png", [this](Node*) { SellAirport(); }, kSellAt, menu, 1, 1,
+      tr("Sell Airport"), font, 22 - adjust);
   fitButtonLabel(sellButton, 12);
 
   addLabel(tr("Slots : "), font, kCaptionSize - adjust, kSlotsAt, Vec2(1, 0.5f), this);

@@ -60,7 +60,7 @@ bool SortedAirportList::initList(const std::string& title, Vec2 listAt, std::vec
   columns_ = std::move(columns);
   iconCount_ = iconCount;
   addImage("Image/Background/inventory_bg.png", kBackgroundAt, this);
-  addGlowLabel(title, font, kTitleSize - 2 * adjust, kTitleAt, Vec2(0.5f, 0.5f), this);
+  titleLabel = addGlowLabel(title, font, kTitleSize - 2 * adjust, kTitleAt, Vec2(0.5f, 0.5f), this);
   menu = addMenu(this, kListPriority, 1);
 
   RecycledList::Layout layout;
@@ -73,7 +73,7 @@ bool SortedAirportList::initList(const std::string& title, Vec2 listAt, std::vec
   auto created = RecycledList::create(
       layout, [this](int slot) { return makeRow(slot); }, [this](Node&, int row) { fill(row); });
   created->setPosition(listAt);
-  created->setOnTap([this](int row, Vec2) { tapped(row); });
+  created->setOnTap([this](int row, Vec2 point) { tapped(row, point); });
   scrollList_ = created.get();
   scrollList_->scrollView()->setTag(TAG_SCROLL_LIST);
   addChild(created);
@@ -90,13 +90,12 @@ std::shared_ptr<Node> SortedAirportList::makeRow(int slot) {
   for (const Column& column : columns_) {
     // Each label stands in its column, in the middle of the row's height; the fill keeps it to
     // the column's width.
-    Label* label =
-        column.leftAligned
-            ? addLabel("", font, kRowTextSize, Vec2(column.x, kRowHeight / 2), Vec2(0, 0.5f),
-                       row.get())
-            : addLabel("", font, kRowTextSize, Vec2(column.x + column.width, kRowHeight / 2),
-                       Vec2(1, 0.5f), row.get());
-    s.labels.push_back(label);
+    const float share = column.align == Align::kLeft     ? 0
+                        : column.align == Align::kCentre ? 0.5f
+                                                         : 1;
+    s.labels.push_back(addLabel("", font, kRowTextSize,
+                                Vec2(column.x + share * column.width, kRowHeight / 2),
+                                Vec2(share, 0.5f), row.get()));
   }
   const float iconsX = columns_.back().x + columns_.back().width + 8;
   for (int k = 0; k < iconCount_; ++k) {
@@ -199,7 +198,10 @@ void SortedAirportList::SaveScrollOffset() {
   global->listScrolls[kind_] = scrollList_->scrollState();
 }
 
-void SortedAirportList::tapped(int row) {
+// A tap counts only where it ends inside the list, though it may have begun at its very edge.
+void SortedAirportList::tapped(int row, Vec2 point) {
+  const CustomScrollView* view = scrollList_->scrollView();
+  if (!view->isWorldPointInView(view->container()->convertToWorldSpace(point))) return;
   highlightedRow_ = row;
   updateScrollList();
   if (row < 0 || row >= count()) return;

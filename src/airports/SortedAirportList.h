@@ -37,10 +37,11 @@ class SortedAirportList : public VTLayer {
     std::vector<Label*> labels;
     std::vector<Sprite*> icons;
   };
+  enum class Align : std::uint8_t { kLeft, kCentre, kRight };
   struct Column {
     float x;
     float width;
-    bool leftAligned;
+    Align align;
   };
 
   explicit SortedAirportList(ListKind kind) : kind_(kind) {}
@@ -80,6 +81,7 @@ class SortedAirportList : public VTLayer {
   virtual bool keepsScroll() const { return true; }
 
   const std::vector<int>& listed() const { return listed_; }
+  Label* titleLabel = nullptr;
   Menu* menu = nullptr;
   std::string font;
   float adjust = 0;
@@ -87,7 +89,7 @@ class SortedAirportList : public VTLayer {
  private:
   std::shared_ptr<Node> makeRow(int slot);
   void fill(int row);
-  void tapped(int row);
+  void tapped(int row, Vec2 point);
 
   ListKind kind_;
   std::vector<Column> columns_;

@@ -28,6 +28,7 @@ constexpr Vec2 kPreviewAt{380, 330};
 constexpr Vec2 kLeftAt{196, 330};
 constexpr Vec2 kRightAt{564, 330};
 constexpr Vec2 kLevelIconAt{612, 440};
+constexpr float kLevelIconClearance = 32;
 constexpr float kCaptionRight = 820;
 constexpr float kRowTop = 440;
 constexpr float kRowStep = 56;
@@ -70,10 +71,12 @@ void UpgradeAirportVC::createLayout() {
       "Image/Button/arrow_r_btn.png", "Image/Button/arrow_r_btn_dn.png", "",
       [this](Node*) { Right(); }, kRightAt, menu);
   levelIcon = addImage("Image/Airport/ariport_lv1_icon.png", kLevelIconAt, this);
-  levelLabel = addRow(tr("Next Level : "), kCaptionRight, kRowTop);
-  slotsLabel = addRow(tr("Total Slot : "), kCaptionRight, kRowTop - kRowStep);
-  addRow(tr("Upgrade Time :"), kCaptionRight, kRowTop - 2 * kRowStep)->setString(tr("2h"));
-  costLabel = addRow(tr("Upgrade Cost :"), kCaptionRight, kRowTop - 3 * kRowStep);
+  // The captions keep clear of the level icon at the left of the first row.
+  const float widest = kCaptionRight - kLevelIconAt.x - kLevelIconClearance;
+  levelLabel = addRow(tr("Next Level : "), kCaptionRight, kRowTop, widest);
+  slotsLabel = addRow(tr("Total Slot : "), kCaptionRight, kRowTop - kRowStep, widest);
+  addRow(tr("Upgrade Time :"), kCaptionRight, kRowTop - 2 * kRowStep, widest)->setString(tr("2h"));
+  costLabel = addRow(tr("Upgrade Cost :"), kCaptionRight, kRowTop - 3 * kRowStep, widest);
   upgradeButton = addStrokeMenuItemImage(
       "Image/Button/green_btn.png", "Image/Button/green_btn_dn.png", "Image/Button/green_btn.png",
       [this](Node*) { UpgradeAirport(); }, kUpgradeAt, menu, 1, 1, trc("airport work", "Upgrade"),

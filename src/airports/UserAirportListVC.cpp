@@ -22,6 +22,7 @@ namespace {
 
 constexpr Vec2 kListAt{126, 32};
 constexpr float kButtonsY = 487;
+constexpr float kTitleX = 150;
 constexpr float kTapDelay = 0.1f;
 constexpr Color3B kCityYellow{255, 255, 0};
 constexpr Color3B kWhite{255, 255, 255};
@@ -29,9 +30,10 @@ constexpr Color3B kWorkGreen{0, 255, 0};
 constexpr Color3B kFull{255, 0, 0};
 constexpr Color3B kFilling{255, 255, 0};
 
-const std::vector<SortedAirportList::Column> kColumns{{0, 160, true},    {160, 280, true},
-                                                      {440, 100, false}, {540, 100, false},
-                                                      {640, 100, false}, {740, 120, false}};
+using Align = SortedAirportList::Align;
+const std::vector<SortedAirportList::Column> kColumns{
+    {0, 160, Align::kLeft},     {160, 280, Align::kLeft},   {440, 100, Align::kCentre},
+    {540, 100, Align::kCentre}, {640, 100, Align::kCentre}, {740, 120, Align::kCentre}};
 
 struct SortButton {
   int key;
@@ -55,11 +57,14 @@ bool UserAirportListVC::init() {
     const char* text;
     float x;
   };
-  // The slot columns' captions stand above the sort tray, where the sort buttons leave room.
+  // The slot columns' captions stand in the header band above their columns, where the sort
+  // buttons leave no room; the title makes way for them at the left.
+  titleLabel->setAnchorPoint(Vec2(0, 0.5f));
+  titleLabel->setPosition(Vec2(kTitleX, titleLabel->position().y));
   addLabel(tr("Airport"), font, captionSize, Vec2(376, kButtonsY), this);
   for (const Caption& c : {Caption{trNoop("Total Slot"), 716}, Caption{trNoop("Used Slot"), 816}}) {
-    Label* label = addLabel(tr(c.text), font, captionSize - 6, Vec2(c.x, kButtonsY + 48), this);
-    fitLabelWidth(label, 96);
+    Label* label = addLabel(tr(c.text), font, captionSize, Vec2(c.x, kButtonsY + 48), this);
+    fitLabelWidth(label, 94);
   }
   for (const SortButton& b : kSortButtons) {
     addSortButton(b.key, "Image/Route/routeindex0.png", tr(b.caption), 188, Vec2(b.x, kButtonsY),

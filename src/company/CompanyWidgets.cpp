@@ -5,6 +5,8 @@
 #include "core/ui/Builders.h"
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace vantorra {
 namespace {
@@ -33,6 +35,18 @@ MenuItemSprite* addBackButton(Menu* menu, void (Hub::*operation)()) {
 MenuItemSprite* addHelpButton(Menu* menu) {
   return addHubButton("Image/Button/help0_btn.png", "Image/Button/help0_btn_dn.png", kHelpAt, menu,
                       &Hub::HelpAction);
+}
+
+void showFrame(Sprite* sprite, const std::string& frameName, float scale) {
+  auto frame = SpriteFrameCache::instance().frame(frameName);
+  sprite->setVisible(frame != nullptr);
+  if (!frame) return;
+  sprite->setSpriteFrame(frame);
+  sprite->setScale(scale);
+}
+
+bool buttonHit(const Sprite* button, Vec2 local) {
+  return button->isVisible() && button->boundingBox().contains(local);
 }
 
 void showMark(Label* label, const ChangeMark& mark) {

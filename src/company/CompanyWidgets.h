@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/ui/Hub.h"
 #include "engine/Geometry.h"
@@ -11,6 +12,7 @@ class Global;
 class Label;
 class Menu;
 class MenuItemSprite;
+class Sprite;
 struct ChangeMark;
 
 // What the company's screens share of their controls.
@@ -22,6 +24,13 @@ MenuItemSprite* addHubButton(const char* normal, const char* pressed, Vec2 posit
 MenuItemSprite* addBackButton(Menu* menu, void (Hub::*operation)());
 // The help button at the top right.
 MenuItemSprite* addHelpButton(Menu* menu);
+
+// A frame of a loaded sprite sheet on the sprite, at the scale; a frame that is not there hides
+// the sprite.
+void showFrame(Sprite* sprite, const std::string& frameName, float scale);
+
+// Whether a point of a list row's space falls on a row's button picture that is shown.
+bool buttonHit(const Sprite* button, Vec2 local);
 
 // A change mark's text and colour on its label.
 void showMark(Label* label, const ChangeMark& mark);

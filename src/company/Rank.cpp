@@ -92,18 +92,6 @@ bool ranked(std::int32_t rank) {
   return rank < Rank::kUnranked;
 }
 
-void setFrame(Sprite* sprite, const std::string& frameName, float scale) {
-  auto frame = SpriteFrameCache::instance().frame(frameName);
-  sprite->setVisible(frame != nullptr);
-  if (!frame) return;
-  sprite->setSpriteFrame(frame);
-  sprite->setScale(scale);
-}
-
-bool inside(const Sprite* button, Vec2 local) {
-  return button->isVisible() && button->boundingBox().contains(local);
-}
-
 }  // namespace
 
 RankChangeText rankChangeText(std::int32_t c) {
@@ -274,7 +262,7 @@ const Rank::RowSlot& Rank::slotOfRow(int row) const {
 
 void Rank::showLogo(Sprite* logo, const RankEntry& entry, const std::string& company) {
   if (entry.logoIndex >= 0) {
-    setFrame(logo, fmt::sprintf("logo_%d_s.png", entry.logoIndex), kLogoSize / 50);
+    showFrame(logo, fmt::sprintf("logo_%d_s.png", entry.logoIndex), kLogoSize / 50);
     return;
   }
   // A custom logo from the cache, under the name the cache gives the company; a file that is
@@ -322,9 +310,9 @@ void Rank::updateScrollListUnit(int slot, int row) {
   const int alliance = entry->allianceId >= 1 ? getAllianceArrayIndex(g, entry->allianceId) : -1;
   // An alliance the player's data does not hold shows no seal.
   if (alliance >= 0) {
-    setFrame(s.allianceLogo,
-             fmt::sprintf("logo_alliance_%d_s.png", g.alliances[alliance].logoIndex),
-             kAllianceSize / 50);
+    showFrame(s.allianceLogo,
+              fmt::sprintf("logo_alliance_%d_s.png", g.alliances[alliance].logoIndex),
+              kAllianceSize / 50);
   } else {
     s.allianceLogo->setVisible(false);
   }
@@ -428,8 +416,8 @@ void Rank::tapped(int row, Vec2 point) {
   const RowSlot& s = slotOfRow(row);
   if (s.entry < 0 || !s.buttonsEnabled) return;
   const Vec2 local = point - scrollList->rowOrigin(row);
-  if (inside(s.viewButton, local)) viewRoute(row);
-  if (inside(s.mailButton, local)) sendMail(row);
+  if (buttonHit(s.viewButton, local)) viewRoute(row);
+  if (buttonHit(s.mailButton, local)) sendMail(row);
 }
 
 void Rank::viewRoute(int row) {

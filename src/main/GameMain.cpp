@@ -48,7 +48,6 @@ constexpr Vec2 kCompanyToggleAt{972, 120};
 constexpr Vec2 kWithdrawAt{568, 140};
 constexpr float kWithdrawFontSize = 28;
 constexpr float kCompanyLabelSize = 24;
-constexpr Color3B kCompanyLabelColor{102, 102, 102};
 
 // The badges of a pending order and of airport work.
 constexpr Vec2 kDeliveryBadgeAt{1068, 516};
@@ -177,9 +176,10 @@ void GameMain::createBottomBar() {
          {"Image/GameMain/icon_bottom_5_3.png", "Image/GameMain/icon_bottom_5_2.png"},
          {&GameMain::AllianceManage, &GameMain::AllianceList}, kAllianceFanAt);
   allianceMark_ = addImage("Image/Misc/icon_new.png", kAllianceMarkAt, this);
-  addMenuItemImage("Image/GameMain/icon_bottom_6report.png",
-                   "Image/GameMain/icon_bottom_6report_dn.png", handler(&GameMain::ReportAction),
-                   kReportAt, menu);
+  // Faded while another airline is viewed.
+  reportButton_ = addMenuItemImage(
+      "Image/GameMain/icon_bottom_6report.png", "Image/GameMain/icon_bottom_6report_dn.png",
+      "Image/GameMain/icon_bottom_6report.png", handler(&GameMain::ReportAction), kReportAt, menu);
   addMenuItemImage("Image/GameMain/icon_bottom_2news.png",
                    "Image/GameMain/icon_bottom_2news_dn.png", handler(&GameMain::NewsAction),
                    kNewsAt, menu);
@@ -188,13 +188,12 @@ void GameMain::createBottomBar() {
                                   "Image/GameMain/icon_bottom_inapp_dn.png",
                                   handler(&GameMain::InApp), kInAppAt, menu);
 
-  // Switching to another airline comes with the rankings that choose it.
+  // Shown once another airline has been loaded (showCompanyChange).
   companyToggle_ =
       addMenuItemToggle("Image/GameMain/viewroute_off.png", "Image/GameMain/viewroute_on.png",
-                        nullptr, kCompanyToggleAt, 1, 1, menu);
-  companyToggle_->setEnabled(false);
+                        handler(&GameMain::ChangeCompany), kCompanyToggleAt, 1, 1, menu);
   companyLabel_ = addColorLabel(tr("Company"), kLabelFont, kCompanyLabelSize, kCompanyToggleAt,
-                                Vec2(0.5f, 0.5f), kCompanyLabelColor, this);
+                                Vec2(0.5f, 0.5f), kCompanyLabelGrey, this);
 
   const int language = global_->language >= 0 && global_->language < 8 ? global_->language : 0;
   const WithdrawCaption& caption = kWithdrawCaptions[language];
@@ -213,7 +212,9 @@ void GameMain::addFan(FanId id, const char* normal, const char* pressed,
     fan.items[i] =
         addMenuItemImage(items[i], items[i], handler(itemHandlers[i]), position, bottomMenu_);
   }
-  fan.button = addMenuItemImage(normal, pressed, handler(fanHandler), position, bottomMenu_);
+  // Faded while it is off: the investment fan at the channel's end and for another airline.
+  fan.button =
+      addMenuItemImage(normal, pressed, normal, handler(fanHandler), position, bottomMenu_);
 }
 
 void GameMain::createBadges() {
@@ -287,6 +288,7 @@ void GameMain::startValues() {
   withdrawButton_->setVisible(g.preChannel == 0 && g.currentTurn == g.endTurn);
 
   g.competitorDetailUnlocked = false;
+  showCompanyChange(0);
   loadMoneyVC();
 
   auto map = GameMainV::create();
@@ -379,6 +381,7 @@ void GameMain::updateAllScreen() {
   fans_[kInvestFan].button->setEnabled(!ended);
   fans_[kPlaneFan].items[0]->setEnabled(!ended);
   inAppButton_->setEnabled(!ended);
+  showCompanyChange(0);
   money_->updateView();
   updateNewNewsMark();
   worldMap_->showCityLabels();

@@ -16,6 +16,7 @@ namespace vantorra {
 class FadeCover;
 class GameMainV;
 class Global;
+class Image;
 class Label;
 class Menu;
 class MenuItem;
@@ -50,6 +51,8 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   static constexpr int kFirstAllianceTurn = 60;  // January 1965
   static constexpr std::uint8_t kTutorialCoverOpacity = 150;
   static constexpr std::uint8_t kBadgeOpacity = 242;
+  // The switch's caption while the own company is viewed.
+  static constexpr Color3B kCompanyLabelGrey{102, 102, 102};
 
   // The tags of the hub's requests. Those of the main channel are switched on by
   // responseFromServer; each timed completion and the mail poll has a tag of its own, so that
@@ -122,6 +125,8 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void CloseRouteList() override;
   void CloseRouteDetail() override;
   void GoAirportFromRoute(int placeIndex) override;
+  void CloseAllianceList() override;
+  void CloseAllianceManage() override;
   void CloseMakeRoute() override;
   void OpenRouteFromMakeRoute() override;
   void AirportFromMakeRoute() override;
@@ -197,6 +202,16 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   // The Yes of the hub's confirm boxes, by the box's id.
   void CloseMessageYes();
 
+  // --- another airline viewed: view 20 loads the one named in slot 1 of companyNames; the
+  // switch of the bottom bar then moves the map and the screens between it and the own company
+  void CloseRankWithOtherCompanyView();
+  void requestCompanyLogo(const std::string& companyName);
+  // 1: the switch comes for the airline just loaded; 0: it goes, with the unlock of the turn.
+  // The view returns to the own company in both cases.
+  void showCompanyChange(int flag);
+  void ChangeCompany();
+  void updateChangeCompany();
+
   // --- the per-second duties: the root's clock calls doAtEverySecond after advancing serverNow,
   // searchOrderPlaneRequestSlot once the server's time is known, resetMailTimer when it
   // downloads the player's data again
@@ -228,6 +243,8 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void checkNewAirport();
 
   void responseFromServer(const std::string& reply) override;
+  // The custom logo of the airline being loaded.
+  void responseFromServerImage(const Image& picture) override;
   // Closes each of the four fans that is open.
   void closeFans();
 
@@ -241,6 +258,9 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   MenuItemSprite* withdrawButton() const { return withdrawButton_; }
   MenuItemSprite* routeClassButton() const { return routeClassButton_; }
   MenuItemToggle* otherRoutesToggle() const { return otherRoutesToggle_; }
+  MenuItemToggle* companyToggle() const { return companyToggle_; }
+  Label* companyLabel() const { return companyLabel_; }
+  MenuItemSprite* reportButton() const { return reportButton_; }
   Sprite* newsMark() const { return newsMark_; }
   Sprite* allianceMark() const { return allianceMark_; }
   bool mailOpen() const { return mailOpen_; }
@@ -334,6 +354,9 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void newAirportChecked(const std::string& reply);
   void withdrawn(const std::string& reply);
   void companyInfoSaved(const std::string& reply);
+  void otherCompanyLoaded(const std::string& reply);
+  // The switch set back to the own company, and the view with it.
+  void returnToOwnCompany();
   void requestFailed(const Completion& completion) override;
 
   Global* global_;
@@ -350,6 +373,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   MenuItemToggle* companyToggle_ = nullptr;
   MenuItemSprite* rankingButton_ = nullptr;
   MenuItemSprite* inAppButton_ = nullptr;
+  MenuItemSprite* reportButton_ = nullptr;
   MenuItemSprite* withdrawButton_ = nullptr;
   Label* companyLabel_ = nullptr;
   Sprite* newsMark_ = nullptr;
@@ -379,6 +403,9 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   std::int32_t expressPlaneCount_ = 0;
   std::int32_t expressCredits_ = 0;
   std::string workBadgePicture_;
+  // The airline slot 1 holds, and the one asked for by the last view 20.
+  std::string loadedCompany_;
+  std::string requestedCompany_;
 };
 
 }  // namespace vantorra

@@ -208,12 +208,28 @@ void GameMain::CloseOrderPlane() {
 
 void GameMain::AllianceList() {
   PlaySound_main_menu();
+  global_->mapInputEnabled = false;
   ReportMenu();
+  open(SubScreen::AllianceListVC);
 }
 
 void GameMain::AllianceManage() {
   PlaySound_main_menu();
+  global_->mapInputEnabled = false;
   ReportMenu();
+  open(SubScreen::AllianceManageVC);
+}
+
+void GameMain::CloseAllianceList() {
+  PlaySound_back_button();
+  global_->mapInputEnabled = true;
+  show(SubScreen::AllianceListVC, 0);
+}
+
+void GameMain::CloseAllianceManage() {
+  PlaySound_back_button();
+  global_->mapInputEnabled = true;
+  show(SubScreen::AllianceManageVC, 0);
 }
 
 void GameMain::RouteListAction() {

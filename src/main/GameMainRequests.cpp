@@ -3,6 +3,7 @@
 #include "core/protocol/FormBody.h"
 #include "core/protocol/LogoCache.h"
 #include "core/protocol/LogoUpload.h"
+#include "core/protocol/OtherCompany.h"
 #include "core/protocol/Withdrawal.h"
 #include "core/rules/Calendar.h"
 #include "core/rules/OrderRules.h"
@@ -191,6 +192,9 @@ void GameMain::responseFromServer(const std::string& reply) {
     case kRegisterCompanyLogoTag:
       companyInfoSaved(reply);
       break;
+    case kOtherCompanyTag:
+      otherCompanyLoaded(reply);
+      break;
     default:
       // The tutorial's end is not answered.
       break;
@@ -232,6 +236,11 @@ void GameMain::detailUnlocked(const std::string& reply) {
   g.credits -= kDetailUnlockCredits;
   g.competitorDetailUnlocked = true;
   updateMoneyView();
+  if (detailUnlockTarget_ == kUnlockRoutes) {
+    g.mapInputEnabled = false;
+    g.listSorts[LIST_ROUTES] = ListSortState{};
+    open(SubScreen::RouteList);
+  }
   if (detailUnlockTarget_ == kUnlockPlanes) openPlaneList();
   if (detailUnlockTarget_ == kUnlockAirports) {
     g.mapInputEnabled = false;

@@ -9,6 +9,8 @@
 #include "airports/AirportVC.h"
 #include "airports/BuildAirportVC.h"
 #include "airports/UserAirportListVC.h"
+#include "company/AllianceListVC.h"
+#include "company/AllianceManageVC.h"
 #include "company/Human.h"
 #include "company/Investment.h"
 #include "company/Rank.h"
@@ -102,6 +104,10 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<RouteList>},
     {SubScreen::RouteDetail, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<RouteDetail>},
+    {SubScreen::AllianceListVC, kOverTopBarZ, false, Opening::kSet, Closing::kNow, 0, kHidesTopBar,
+     make<AllianceListVC>},
+    {SubScreen::AllianceManageVC, kOverTopBarZ, false, Opening::kSet, Closing::kNow, 0,
+     kHidesTopBar, make<AllianceManageVC>},
     // The route-opening steps come and go at once, over their cover.
     {SubScreen::MakeRoute, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
      make<MakeRoute>},
@@ -237,6 +243,9 @@ void GameMain::changeView() {
     case VIEW_REFRESH_NEWS_MARK:
       updateNewNewsMark();
       break;
+    case VIEW_COMPETITOR:
+      CloseRankWithOtherCompanyView();
+      break;
     case VIEW_CONNECTING:
       // Until the hub's next own request has been answered.
       loadConnectingVC();
@@ -265,6 +274,13 @@ void GameMain::changeView() {
     case VIEW_AIRPORT_FROM_LIST:
     case VIEW_AIRPORT_FROM_OWNED_LIST:
       airportFromList(global_->viewId == VIEW_AIRPORT_FROM_LIST);
+      break;
+    case VIEW_CLOSE_ALLIANCE_LIST:
+      CloseAllianceList();
+      break;
+    case VIEW_ALLIANCE_MANAGE:
+      show(SubScreen::AllianceListVC, 0);
+      open(SubScreen::AllianceManageVC);
       break;
     default:
       airportViewChanged();

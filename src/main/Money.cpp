@@ -11,12 +11,14 @@
 #include "core/state/Ids.h"
 #include "core/ui/Builders.h"
 #include "core/ui/Hub.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 
 namespace vantorra {
 namespace {
@@ -26,6 +28,7 @@ constexpr Vec2 kBackgroundAt{568, 610};
 constexpr Vec2 kLogoAt{140, 614};
 constexpr float kLogoScale = 0.36f;
 constexpr float kLogoSide = 100;
+constexpr char kLogoPlaceholder[] = "Image/Logo/logo_unknown.png";
 // The name's box: 130 by 40 centred at (232, 614), the text at its left edge.
 constexpr Vec2 kNameAt{232 - 65, 614};
 constexpr float kNameWidth = 130;
@@ -136,11 +139,12 @@ void Money::showLogo(int slot) {
     if (frame) logo->setSpriteFrame(frame);
     return;
   }
-  // The company's own picture, from the cache of custom logos.
+  // The company's own picture, from the cache of custom logos; without one, a neutral mark
+  // rather than the last company's picture or an empty hole.
   Image custom = LogoCache::inWritableFolder().load(global->channel, global->companyNames[slot]);
-  logo->setVisible(!custom.empty());
-  if (custom.empty()) return;
-  logo->setTexture(Texture2D::fromImage(custom));
+  logo->setVisible(true);
+  logo->setTexture(custom.empty() ? Director::instance().textureCache().addImage(kLogoPlaceholder)
+                                  : Texture2D::fromImage(custom));
   logo->setTextureRect(Rect(0, 0, kLogoSide, kLogoSide));
 }
 

@@ -36,6 +36,8 @@ enum class SubScreen : std::uint8_t {
   ChangeUserInfo,
   RouteList,
   RouteDetail,
+  AllianceListVC,
+  AllianceManageVC,
   MakeRoute,
   SelectPlanes,
   OpenRoute,

@@ -53,12 +53,12 @@ class AirportListsTest : public AirportFixture {
   Label* cell(const SortedAirportList& list, int row, int column) {
     return list.slotOfRow(row).labels[static_cast<std::size_t>(column)];
   }
-  // A real finger on the middle of a display row.
+  // A real finger on the middle of a display row. A row that opens its airport closes the list a
+  // moment later, so what the list shows is read before any more frames run.
   void tapRow(const SortedAirportList& list, int row) {
     RecycledList* rows = list.list();
     const Vec2 local = rows->rowOrigin(row) + Vec2(300, rows->rowHeight() / 2);
     tap(rows->scrollView()->container()->convertToWorldSpace(local));
-    frames(6);
   }
 };
 
@@ -137,6 +137,19 @@ TEST_F(AirportListsTest, TheBlankRowsBelowAnEmptyListOpenNothing) {
   EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr);
 }
 
+// Short enough for a tap, but the finger left the list over its right edge.
+TEST_F(AirportListsTest, ATouchEndingPastTheListsEdgeOpensNothing) {
+  at(kLondon, 0) = {.slotsHeld = 3};
+  auto& list = openList<AirportList>(SubScreen::AirportList);
+  RecycledList* rows = list.list();
+  const Vec2 edge = rows->scrollView()->container()->convertToWorldSpace(
+      rows->rowOrigin(0) + Vec2(rows->scrollView()->viewSize().width - 2, rows->rowHeight() / 2));
+  drag(edge, edge + Vec2(8, 0));
+  frames(6);
+  EXPECT_EQ(list.highlightedRow(), -1);
+  EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr);
+}
+
 TEST_F(AirportListsTest, OwnedAirportsShowTheirWorkAndSlotsAndOnlyFinishedOwnOnesOpen) {
   Global& g = global();
   for (AirportRecord& a : g.airports) a.ownerCompanyId = 0;
@@ -174,6 +187,7 @@ TEST_F(AirportListsTest, OwnedAirportsShowTheirWorkAndSlotsAndOnlyFinishedOwnOne
   list.updateScrollList();
   EXPECT_EQ(cell(list, 0, UserAirportListVC::kLevelColumn)->string(), "Build");
   tapRow(list, 0);
+  frames(6);
   EXPECT_EQ(shownBox(), MSG_AIRPORT_UNDER_CONSTRUCTION);
   EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr);
 }

@@ -26,6 +26,7 @@ constexpr char kCheck[] = "RU_Dodove/airport/check_new_airport_2";
 constexpr char kBuild[] = "RU_Dodove/airport/build_airport_2.php";
 constexpr char kRename[] = "RU_Dodove/airport/rename_airport_2.php";
 constexpr char kUsers[] = "RU_Dodove/airport/get_airport_users.php";
+constexpr char kOtherCompany[] = "RU_Dodove/info/get_other_company_data_4.php";
 constexpr char kSendMail[] = "RU_Dodove/message/send_message_2.php";
 constexpr char kLogin[] = "userid=mina&passwd=pw&city=397&airport=1";
 
@@ -242,6 +243,7 @@ TEST_F(AirportOwnerTest, AnEmptyPlacesCheckOpensTheFormWhichChecksItsEntriesAndF
   };
   for (const Entry& e : {Entry{"Abc", "ABC", MSG_CHECK_AIRPORT_NAME_AND_CODE},
                          Entry{"Abcd", "AB", MSG_CHECK_AIRPORT_NAME_AND_CODE},
+                         Entry{"A``bc", "ABC", MSG_CHECK_AIRPORT_NAME_AND_CODE},
                          Entry{"서울공항", "ICN", MSG_CONFIRM_BUILD_AIRPORT},
                          Entry{"Abcd", "AB1", MSG_CONFIRM_BUILD_AIRPORT}}) {
     form->form.nameBox->setText(e.name);
@@ -357,8 +359,11 @@ TEST_F(AirportOwnerTest, TheAirlinesAtAnAirportAreListedAndViewingOneClosesTheLi
   dismiss();
 
   panel->viewRoute(1);
-  EXPECT_EQ(global().companyNames[1], "Nordic Jet");
   EXPECT_EQ(global().viewId, VIEW_COMPETITOR);
+  // The hub asks for the airline of the row.
+  ASSERT_TRUE(settled(*main));
+  ASSERT_EQ(sentTo(kOtherCompany).size(), 1u);
+  EXPECT_EQ(sentTo(kOtherCompany)[0].body, "userid=mina&passwd=pw&company_name=Nordic Jet");
   EXPECT_FALSE(airport.subPanelOpen);
   frames(10);
   EXPECT_EQ(airport.userListPanel(), nullptr);

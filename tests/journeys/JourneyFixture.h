@@ -103,6 +103,16 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
                           60);
   }
 
+  // Logs in and touches away the month's card that the download brings.
+  bool enter(const TestPlayer& p) {
+    if (!logIn(p)) return false;
+    if (TurnOver* card = root->turnOver()) {
+      player.play(1);
+      if (!player.tap(card->titleLabel)) return false;
+    }
+    return player.waitFor([&] { return root->turnOver() == nullptr; });
+  }
+
   // Game time passes until the game's clock reaches the turn time it was told and the turn
   // request goes out, 30 seconds later. The server's clock does not run with the journey's fast
   // one, so meanwhile the game's mail poll, which would set the game's clock back to the

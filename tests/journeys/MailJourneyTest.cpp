@@ -42,14 +42,6 @@ class MailJourney : public JourneyFixture {
     return hub ? dynamic_cast<Mail*>(hub->childByTag(TAG_INBOX)) : nullptr;
   }
   // Logged in, past the month's card that stands over the hub.
-  bool enter(const TestPlayer& p) {
-    if (!logIn(p)) return false;
-    if (TurnOver* card = root->turnOver()) {
-      player.play(1);
-      if (!player.tap(card->titleLabel)) return false;
-    }
-    return player.waitFor([&] { return root->turnOver() == nullptr; });
-  }
   bool openMail() {
     if (!player.tapPicture(kMailButton)) return false;
     return player.waitFor([&] {

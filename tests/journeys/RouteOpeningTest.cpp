@@ -145,10 +145,18 @@ TEST_F(RouteJourney, APassengerRouteWithFaresServicesAMealAndDutyFree) {
   EXPECT_EQ(route.cabinService, 0b1011);
   EXPECT_NE(route.meal, 0);
   expectClientHoldsWhatServerHolds(p);
-  ASSERT_TRUE(restartTheGame());
-  ASSERT_TRUE(logIn(p));
+
+  // The month's turn flies it: the new download shows its passengers, and it is the same route.
+  const RouteRecord opened = route;
+  ASSERT_EQ(tokensOf(control("turn", "channel=1"))[0], "1");
+  playUntilTheTurnIsAsked();
+  ASSERT_TRUE(
+      player.waitFor([&] { return global().currentTurn == 1 && !root->downloadRunning(); }));
+  const RouteRecord& flown = global().routes[0][0];
+  EXPECT_GT(flown.recentPassengers[0], 0);
+  EXPECT_EQ(flown.serviceLevel, opened.serviceLevel);
+  EXPECT_EQ(flown.planeIds, opened.planeIds);
   expectClientHoldsWhatServerHolds(p);
-  EXPECT_EQ(global().routes[0][0].serviceLevel, route.serviceLevel);
 }
 
 TEST_F(RouteJourney, ACargoRouteIsRefusedWithoutStorageAndOpensOnceLondonBuildsIt) {

@@ -5,15 +5,22 @@
 #include <fstream>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "core/protocol/LogoCache.h"
 #include "core/rules/Calendar.h"
 #include "core/ui/ConnectingVC.h"
+#include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/MenuItemToggle.h"
 #include "engine/Sprite.h"
+#include "engine/TextureCache.h"
 #include "main/GameMain.h"
+#include "main/Money.h"
 #include "support/RootFixture.h"
+#include "support/TempDir.h"
 
 namespace vantorra {
 namespace {
@@ -451,6 +458,166 @@ TEST_F(GameMainDutiesTest, AFailedCompletionIsToldAndARefusedOneChangesNothing) 
   ASSERT_TRUE(settled());
   EXPECT_EQ(shownBox(), MSG_TURNOVER_RUNNING);
   EXPECT_EQ(global().planes[0][0].status, 1);
+}
+
+// --- another airline viewed ----------------------------------------------------------------------
+
+constexpr char kOtherData[] = "RU_Dodove/info/get_other_company_data_4.php";
+constexpr char kOtherLogo[] = "RU_Dodove/info/get_other_company_logo.php";
+
+// An airline of one route, London to Paris (kLondon, 322), flown by its one aircraft.
+std::string airlineReply(int id, int logoId) {
+  std::string reply = fmt::format("{}` 900000` SUN` 0` {}` {}` 50.5` 2.5` 1", id, logoId, kLondon);
+  const std::string route = "31` 0` 0` 397` 0` 322` 0` 9001` -1` -1` -1` -1` 300` 0` 0` 6` 0` 0";
+  reply += "` " + route + "` 300` 0` 0` 6` 0` 0` 10` 1` 70` 80` 0` 0";
+  for (int i = 0; i < 15; ++i) reply += "` 5";
+  reply +=
+      "` 1` 9001` 3` 0` 40000` 200` 90` 0` 0` 0.8` 5000` 0.9` 120` 0` 0` 31` 0` 0` 0` 0` 0` "
+      "31` 4` load_ok";
+  return reply;
+}
+
+class OtherAirlineTest : public GameMainDutiesTest {
+ protected:
+  // View 20 for the airline of that name, as the screens that offer it ask.
+  void view(const std::string& name) {
+    global().companyNames[1] = name;
+    global().viewId = VIEW_COMPETITOR;
+    hub->changeView();
+    ASSERT_TRUE(settled());
+  }
+  void toggle() {
+    tapButton(hub->companyToggle());
+    frames(1);
+  }
+  bool investFanEnabled() const { return hub->fan(GameMain::kInvestFan).button->isEnabled(); }
+};
+
+TEST_F(OtherAirlineTest, AnAirlineIsLoadedSwitchedToAndGoneAgainAfterTheNextDownload) {
+  Global& g = global();
+  EXPECT_FALSE(hub->companyToggle()->isVisible());
+  server->answer(kOtherData, airlineReply(6001, 3));
+  view("Sun & Sea+");
+  EXPECT_EQ(sentTo(kOtherData)[0].body, "userid=mina&passwd=p%26ss&company_name=Sun %26 Sea%2b");
+  EXPECT_EQ(requestsTo(kOtherLogo), 0u) << "a built-in logo";
+  EXPECT_EQ(shownBox(), MSG_COMPANY_DATA_LOADED);
+  closeBox();
+  EXPECT_TRUE(hub->companyToggle()->isVisible());
+  EXPECT_EQ(hub->companyLabel()->string(), "      Sun & Sea+");
+  EXPECT_EQ(g.viewedCompany, 0) << "the view stays with the own company until the switch";
+
+  toggle();
+  EXPECT_EQ(g.viewedCompany, 1);
+  EXPECT_EQ(g.routeMarkState, -1);
+  EXPECT_EQ(hub->companyLabel()->color(), (Color3B{255, 255, 255}));
+  EXPECT_EQ(hub->money()->companyNameLabel->string(), "Sun & Sea+");
+  EXPECT_FALSE(hub->reportButton()->isEnabled());
+  EXPECT_FALSE(investFanEnabled());
+  EXPECT_TRUE(hub->fan(GameMain::kAllianceFan).button->isEnabled());
+  // The alliance fan does nothing while another airline is viewed.
+  hub->ReportMenu();
+  EXPECT_FALSE(hub->fan(GameMain::kAllianceFan).open);
+  toggle();
+  EXPECT_EQ(g.viewedCompany, 0);
+  EXPECT_EQ(hub->companyLabel()->color(), GameMain::kCompanyLabelGrey);
+  EXPECT_TRUE(hub->reportButton()->isEnabled());
+  EXPECT_TRUE(investFanEnabled());
+
+  // The next turn's download ends the view and the unlock; at the channel's end the own company
+  // comes back with the investment fan still off.
+  toggle();
+  g.competitorDetailUnlocked = true;
+  g.currentTurn = g.endTurn;
+  hub->updateAllScreen();
+  EXPECT_EQ(g.viewedCompany, 0);
+  EXPECT_FALSE(g.competitorDetailUnlocked);
+  EXPECT_FALSE(hub->companyToggle()->isVisible());
+  EXPECT_EQ(hub->money()->companyNameLabel->string(), "Sky Line");
+  EXPECT_FALSE(investFanEnabled());
+  view("Sun & Sea+");
+  closeBox();
+  toggle();
+  toggle();
+  EXPECT_FALSE(investFanEnabled()) << "the end of the channel switched it off";
+  EXPECT_TRUE(hub->reportButton()->isEnabled());
+}
+
+TEST_F(OtherAirlineTest, ARefusedLoadKeepsTheAirlineSlotOneHoldsUnderItsOwnName) {
+  Global& g = global();
+  server->answer(kOtherData, airlineReply(6001, 3));
+  view("Sun Air");
+  closeBox();
+  toggle();
+  struct Refusal {
+    const char* reply;
+    int alert;
+  };
+  for (const Refusal& refusal :
+       {Refusal{"no_company", MSG_COMMUNICATION_ERROR},
+        Refusal{"Sorry. Now the turn over process is on going.", MSG_TURNOVER_RUNNING}}) {
+    server->answer(kOtherData, refusal.reply);
+    view("Moon Air");
+    EXPECT_EQ(shownBox(), refusal.alert) << refusal.reply;
+    closeBox();
+    EXPECT_EQ(g.companyNames[1], "Sun Air");
+    EXPECT_EQ(g.companyIds[1], 6001);
+    EXPECT_EQ(g.viewedCompany, 1) << "still viewing the airline it was";
+    EXPECT_EQ(hub->companyLabel()->string(), "      Sun Air");
+  }
+  // A later load replaces it, and the view comes back to the own company first.
+  server->answer(kOtherData, airlineReply(6002, 4));
+  view("Moon Air");
+  closeBox();
+  EXPECT_EQ(g.companyNames[1], "Moon Air");
+  EXPECT_EQ(g.companyIds[1], 6002);
+  EXPECT_EQ(g.viewedCompany, 0);
+  EXPECT_EQ(hub->companyToggle()->selectedIndex(), 0u);
+  EXPECT_EQ(hub->companyLabel()->color(), GameMain::kCompanyLabelGrey);
+}
+
+TEST_F(OtherAirlineTest, ACustomLogoComesFromTheCacheOrIsFetchedAgainElseThePlaceholderStands) {
+  Global& g = global();
+  const test::TempDir files;
+  const LogoCache cache = LogoCache::inWritableFolder();
+  const std::string name = "Sun/Sea+";
+  server->answer(kOtherData, airlineReply(6001, -1));
+  {
+    // A cached file that does not decode is fetched again, and the good picture replaces it.
+    std::ofstream(cache.pathFor(g.channel, name), std::ios::binary) << "not a picture";
+    Image picture(100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 90));
+    ASSERT_TRUE(picture.savePng(files.file("logo.png")));
+    std::ifstream in(files.file("logo.png"), std::ios::binary);
+    server->answer(kOtherLogo, std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+  view(name);
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(requestsTo(kOtherLogo), 1u);
+  EXPECT_EQ(sentTo(kOtherLogo)[0].body, "userid=mina&passwd=p%26ss&company_name=Sun/Sea%2b");
+  EXPECT_FALSE(cache.load(g.channel, name).empty());
+  ASSERT_NE(g.logoImages[1], nullptr);
+  EXPECT_EQ(shownBox(), MSG_COMPANY_DATA_LOADED);
+  closeBox();
+  EXPECT_TRUE(hub->companyToggle()->isVisible());
+
+  // From the cache now, with no request.
+  view(name);
+  EXPECT_EQ(requestsTo(kOtherLogo), 1u);
+  EXPECT_EQ(shownBox(), MSG_COMPANY_DATA_LOADED);
+  closeBox();
+
+  // A logo the server cannot give: the switch still comes, the status bar with the placeholder.
+  server->answer(kOtherLogo, "no_logo");
+  view("Moon Air");
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(requestsTo(kOtherLogo), 2u);
+  EXPECT_EQ(g.logoImages[1], nullptr);
+  EXPECT_EQ(shownBox(), MSG_COMPANY_DATA_LOADED);
+  closeBox();
+  toggle();
+  Sprite* logo = hub->money()->logo;
+  EXPECT_TRUE(logo->isVisible());
+  EXPECT_EQ(logo->texture(),
+            Director::instance().textureCache().find("Image/Logo/logo_unknown.png"));
 }
 
 }  // namespace

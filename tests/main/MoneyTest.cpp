@@ -7,10 +7,12 @@
 #include "HubScreenFixture.h"
 #include "core/protocol/LogoCache.h"
 #include "core/rules/Calendar.h"
+#include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 namespace vantorra {
 namespace {
@@ -88,10 +90,12 @@ TEST_F(MoneyTest, ShowsTheOwnCompanyAndOnlyTheNameLogoAndValueOfAnotherAirline) 
   EXPECT_TRUE(money.newMailMark->isVisible());
   EXPECT_FALSE(money.newNoticeMark->isVisible());
 
-  // Without the picture the logo stays away rather than showing the last company's.
+  // Without the picture a neutral mark stands in, rather than the last company's.
   g.companyNames[1] = "Cargo King";
   money.updateView();
-  EXPECT_FALSE(money.logo->isVisible());
+  EXPECT_TRUE(money.logo->isVisible());
+  EXPECT_EQ(money.logo->texture(),
+            Director::instance().textureCache().find("Image/Logo/logo_unknown.png"));
 }
 
 TEST_F(MoneyTest, CountsDownOnceASecondAndItsButtonsCallTheHub) {

@@ -5,13 +5,17 @@
 #include <memory>
 
 #include "StandinFixture.h"
+#include "core/protocol/OtherCompany.h"
 #include "core/protocol/UserData.h"
 #include "core/state/Global.h"
 
 namespace vantorra::test {
 namespace {
 
-class ClientReadsTest : public StandinTest {};
+class ClientReadsTest : public StandinTest {
+ protected:
+  ClientReadsTest() : StandinTest({"--control"}) {}
+};
 
 TEST_F(ClientReadsTest, DownloadOfEitherChannelApplies) {
   for (int channel : {1, 1001}) {
@@ -37,6 +41,54 @@ TEST_F(ClientReadsTest, DownloadOfEitherChannelApplies) {
     EXPECT_EQ(global->allianceCount, channel == 1001 ? 1 : 0);
     EXPECT_EQ(global->airports[180 * 3].level >= 0, true);
   }
+}
+
+// Another airline as the player sees it is that airline's own download, less what is its alone:
+// the code shares, the month a route opened, the captains' names and the deliveries.
+TEST_F(ClientReadsTest, AnotherAirlineReadsAsItsOwnDownloadHasIt) {
+  TestPlayer viewer;
+  join(viewer);
+  TestPlayer rival;
+  rival.id = "rival01";
+  rival.nickname = "Rival";
+  rival.company = "Sun Air";
+  rival.code = "SUN";
+  rival.hub = 397;
+  rival.logo = 42;
+  join(rival);
+  ASSERT_EQ(control("fill", "userid=rival01&planes=4&routes=2"), "4` 2` fill_ok");
+  auto own = std::make_unique<Global>();
+  for (int tag = kFirstUserDataTag; tag <= kLastUserDataTag; ++tag)
+    ASSERT_TRUE(applyUserData(*own, tag, download(rival, tag)).applied) << tag;
+
+  auto seen = std::make_unique<Global>();
+  for (int tag = kFirstUserDataTag; tag <= kLastUserDataTag; ++tag)
+    ASSERT_TRUE(applyUserData(*seen, tag, download(viewer, tag)).applied) << tag;
+  const std::string reply = post(viewer.server(), "info/get_other_company_data_4.php",
+                                 viewer.login() + "&company_name=Sun Air");
+  ASSERT_TRUE(applyOtherCompany(*seen, "Sun Air", reply)) << reply;
+  EXPECT_EQ(seen->companyIds[1], own->companyIds[0]);
+  EXPECT_EQ(seen->companyValue[1], own->companyValue[0]);
+  EXPECT_EQ(seen->companyCodes[1], "SUN");
+  EXPECT_EQ(seen->logoIds[1], 42);
+  EXPECT_EQ(seen->hubCities[1], 397);
+  EXPECT_EQ(seen->nameValues[1], own->nameValues[0]);
+  EXPECT_EQ(seen->serviceIndexes[1], own->serviceIndexes[0]);
+  ASSERT_EQ(seen->routeCount[1], 2);
+  for (int i = 0; i < 2; ++i) {
+    RouteRecord expected = own->routes[0][i];
+    expected.codeShareInfo1 = expected.codeShareInfo2 = expected.openedTurn = 0;
+    expected.monthlySeats = {};
+    EXPECT_EQ(seen->routes[1][i], expected) << i;
+    EXPECT_EQ(seen->prevTurnRoutes[1][i], own->prevTurnRoutes[0][i]) << i;
+  }
+  ASSERT_EQ(seen->planeCount[1], 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(seen->planes[1][i], own->planes[0][i]) << i;
+  EXPECT_EQ(seen->companyNames[0], "Sky Line") << "the viewer's own slot stays";
+
+  EXPECT_EQ(post(viewer.server(), "info/get_other_company_data_4.php",
+                 viewer.login() + "&company_name=Nobody Air"),
+            "no_company");
 }
 
 }  // namespace

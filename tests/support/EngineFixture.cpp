@@ -36,7 +36,8 @@ void EngineFixture::frames(int count, float dt) {
 }
 
 bool EngineFixture::waitFor(const std::function<bool()>& done) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // Generous: a loaded machine running the sanitizers is slow, and a passing test never waits it.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     HttpClient::instance().poll(std::chrono::milliseconds(2));

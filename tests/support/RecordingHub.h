@@ -51,6 +51,8 @@ class RecordingHub : public Node, public Hub {
   void GoAirportFromRoute(int placeIndex) override {
     calls.push_back("GoAirportFromRoute " + std::to_string(placeIndex));
   }
+  void CloseAllianceList() override { calls.push_back("CloseAllianceList"); }
+  void CloseAllianceManage() override { calls.push_back("CloseAllianceManage"); }
   void CloseMakeRoute() override { calls.push_back("CloseMakeRoute"); }
   void OpenRouteFromMakeRoute() override { calls.push_back("OpenRouteFromMakeRoute"); }
   void AirportFromMakeRoute() override { calls.push_back("AirportFromMakeRoute"); }

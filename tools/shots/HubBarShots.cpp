@@ -62,9 +62,10 @@ std::shared_ptr<Money> barOver(Scene& scene) {
   return bar;
 }
 
-std::shared_ptr<Scene> money(int viewed) {
+std::shared_ptr<Scene> money(int viewed, int rivalLogo = 42) {
   Global& g = airline(0);
   g.viewedCompany = viewed;
+  g.logoIds[1] = rivalLogo;
   auto scene = Scene::create();
   barOver(*scene);
   return scene;
@@ -95,6 +96,8 @@ std::shared_ptr<Scene> ending(int routes) {
 const ShotRegistrar kShots[] = {
     ShotRegistrar{Shot{"Money", [] { return money(0); }}},
     ShotRegistrar{Shot{"Money-another", [] { return money(1); }}},
+    // A rival's custom logo that could not be had.
+    ShotRegistrar{Shot{"Money-another-nologo", [] { return money(1, -1); }}},
     ShotRegistrar{Shot{"TurnOver", [] { return turnCard(1, 1); }, 1.0f}},
     ShotRegistrar{Shot{"TurnOver-cash", [] { return turnCard(1, 0); }, 1.0f}},
     ShotRegistrar{Shot{"EndingVC-figures", [] { return ending(40); }, 13.2f}},

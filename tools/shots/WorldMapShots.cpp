@@ -1,6 +1,7 @@
 // The world map of the game hub with a believable airline: a network from three hubs among the
 // other airlines' routes, its slots and airports, a pending slot request, aircraft in flight, the
-// city popup and a route being marked; at several scales, in every map style.
+// city popup and a route being marked; at several scales, in every map style; a rival airline
+// loaded and viewed.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "core/state/Global.h"
 #include "core/state/WorldData.h"
 #include "core/text/TextTables.h"
+#include "core/ui/MessageBox.h"
+#include "engine/MenuItemToggle.h"
 #include "engine/Scene.h"
 #include "main/GameMain.h"
 #include "main/GameMainV.h"
@@ -190,6 +193,41 @@ std::shared_ptr<Scene> hubAt(float scale, const std::string& city) {
   return scene;
 }
 
+// A rival based at Chicago loaded for viewing: its switch in the bottom bar, and with `switched`
+// its network on the map in place of the player's (under a name as long as names go).
+std::shared_ptr<Scene> rivalViewed(bool switched) {
+  auto scene = hubAt(1.6f, switched ? "Chicago" : "Frankfurt");
+  auto* hub = dynamic_cast<GameMain*>(scene->childByTag(TAG_MAIN_SCREEN));
+  Global& g = Global::sharedGlobal();
+  g.companyNames[1] = switched ? "Transpacific Air" : "Nordic Jet";
+  g.companyCodes[1] = "NJT";
+  g.logoIds[1] = 42;
+  g.companyValue[1] = 7'654'321'000;
+  const int hubCity = g.hubCities[1];
+  int count = 0;
+  for (std::size_t city = 0; city < kCityCount && count < 36; city += 7) {
+    const int km = getDistance(g, hubCity, static_cast<int>(city));
+    if (g.cities[city].hasAirport != 1 || km < 400 || km > 4200) continue;
+    RouteRecord& route = g.routes[1][count];
+    route = RouteRecord{};
+    route.id = count + 1;
+    route.city0 = hubCity;
+    route.city1 = static_cast<int>(city);
+    route.classify = count % 8 == 5 ? 1 : 0;
+    route.schedule = 7;
+    ++count;
+  }
+  g.routeCount[1] = count;
+  g.cityPairOthers[1] = g.cityPairOthers[0];
+  hub->showCompanyChange(1);
+  showMessageVC(false, false);
+  if (switched) {
+    hub->companyToggle()->setSelectedIndex(1);
+    hub->updateChangeCompany();
+  }
+  return scene;
+}
+
 void openCity(GameMainV& map, Global& g, const std::string& name) {
   const int city = cityNamed(g, name);
   g.mapSelectedCity = city;
@@ -201,6 +239,8 @@ void openCity(GameMainV& map, Global& g, const std::string& name) {
 const ShotRegistrar kShots[] = {
     ShotRegistrar{Shot{"GameMain", [] { return hubAt(kMinMapScale, "Cairo"); }}},
     ShotRegistrar{Shot{"GameMain-Europe", [] { return hubAt(3, "Frankfurt"); }}},
+    ShotRegistrar{Shot{"GameMain-RivalLoaded", [] { return rivalViewed(false); }}},
+    ShotRegistrar{Shot{"GameMain-RivalViewed", [] { return rivalViewed(true); }}},
     ShotRegistrar{Shot{"GameMainV", [] { return mapAt(0, kMinMapScale, "Cairo"); }}},
     ShotRegistrar{Shot{"GameMainV-Europe",
                        [] {

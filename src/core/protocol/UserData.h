@@ -49,4 +49,8 @@ struct UserDataOutcome {
 // unexpected.
 UserDataOutcome applyUserData(Global& global, std::int32_t tag, std::string_view reply);
 
+// cityPairOthers of a company slot: cityPairAll less that slot's routes that fly (a schedule
+// above 0), in both directions, so that each slot counts every airline but its own.
+void rebuildCityPairOthers(Global& global, std::size_t slot);
+
 }  // namespace vantorra

@@ -14,14 +14,9 @@ void readInts(ReplyReader& reader, Array& values) {
   for (auto& v : values) v = reader.int32();
 }
 
-struct PlaneStage {
-  PlaneRecord plane;
-  std::string_view captainName;
-  DateTime deliveryTime = 0;
-};
+}  // namespace
 
-void readPlane(ReplyReader& r, PlaneStage& s) {
-  PlaneRecord& p = s.plane;
+void readPlaneRecord(ReplyReader& r, PlaneRecord& p) {
   p.id = r.int32();
   p.model = r.index(kModelCount);
   p.status = r.int32();
@@ -38,6 +33,42 @@ void readPlane(ReplyReader& r, PlaneStage& s) {
   readInts(r, p.seatCodes);
   p.routeId = r.int32();
   p.captainFace = r.int32();
+}
+
+void readRouteBody(ReplyReader& r, RouteRecord& route, PrevTurnRoute& previous) {
+  // Origin city, origin airport, destination city, destination airport.
+  route.city0 = r.index(kCityCount);
+  route.airport0 = r.index(kPlacesPerCity);
+  route.city1 = r.index(kCityCount);
+  route.airport1 = r.index(kPlacesPerCity);
+  readInts(r, route.planeIds);
+  readInts(r, route.fares);
+  route.schedule = r.int32();
+  route.cabinService = r.int32();
+  route.meal = r.int32();
+  readInts(r, previous.fares);
+  previous.schedule = r.int32();
+  previous.extra1 = r.int32();
+  previous.extra2 = r.int32();
+  route.serviceCost = r.int32();
+  route.serviceLevel = r.int32();
+  route.satisfaction = r.int32();
+  readInts(r, route.classOccupancy);
+  readInts(r, route.recentOccupancy);
+  readInts(r, route.recentPassengers);
+  readInts(r, route.recentProfits);
+}
+
+namespace {
+
+struct PlaneStage {
+  PlaneRecord plane;
+  std::string_view captainName;
+  DateTime deliveryTime = 0;
+};
+
+void readPlane(ReplyReader& r, PlaneStage& s) {
+  readPlaneRecord(r, s.plane);
   s.captainName = r.text();
   s.deliveryTime = r.dateTimeOrNone();
 }
@@ -65,27 +96,7 @@ void readRoute(ReplyReader& r, RouteStage& s) {
     route.codeShareInfo2 = 0;
     s.codeShareText = " ";
   }
-  // Origin city, origin airport, destination city, destination airport.
-  route.city0 = r.index(kCityCount);
-  route.airport0 = r.index(kPlacesPerCity);
-  route.city1 = r.index(kCityCount);
-  route.airport1 = r.index(kPlacesPerCity);
-  readInts(r, route.planeIds);
-  readInts(r, route.fares);
-  route.schedule = r.int32();
-  route.cabinService = r.int32();
-  route.meal = r.int32();
-  readInts(r, s.previous.fares);
-  s.previous.schedule = r.int32();
-  s.previous.extra1 = r.int32();
-  s.previous.extra2 = r.int32();
-  route.serviceCost = r.int32();
-  route.serviceLevel = r.int32();
-  route.satisfaction = r.int32();
-  readInts(r, route.classOccupancy);
-  readInts(r, route.recentOccupancy);
-  readInts(r, route.recentPassengers);
-  readInts(r, route.recentProfits);
+  readRouteBody(r, route, s.previous);
   route.openedTurn = r.int32();
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/protocol/ReplyReader.h"
 #include "core/protocol/UserData.h"
+#include "core/state/Records.h"
 
 namespace vantorra {
 
@@ -23,6 +24,13 @@ bool applyRoutes(Global& global, ReplyReader& reader);                          
 bool applyCityNewsAlliances(Global& global, ReplyReader& reader, UserDataOutcome& out);  // 105
 bool applyAirportsModelsRankings(Global& global, ReplyReader& reader);                   // 106
 bool applyCityPairs(Global& global, ReplyReader& reader);                                // 107
+
+// The token runs that another airline's data shares with the player's own.
+// An aircraft's 22 tokens, from its id to its captain's face.
+void readPlaneRecord(ReplyReader& reader, PlaneRecord& plane);
+// A route's 42 tokens after its head (id, class, status and a code share's fields): its cities
+// and airports to its recent profits, the previous turn's fares and schedule among them.
+void readRouteBody(ReplyReader& reader, RouteRecord& route, PrevTurnRoute& previous);
 
 }  // namespace userdata
 }  // namespace vantorra

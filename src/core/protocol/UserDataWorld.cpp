@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -211,18 +213,23 @@ void writeWorldNews(Global& g, const WorldNews& w) {
     if (std::int64_t{w.alarms[j].turn} == std::int64_t{g.currentTurn} - 1) g.hasNewAlarm = true;
   }
 
+  // The passenger and cargo totals and the master's name come with the alliance list, not with
+  // this reply; they are kept by alliance, since the list orders its rows otherwise.
+  const std::array<AllianceRecord, kMaxAlliances> before = g.alliances;
+  const std::array<std::string, kMaxAlliances> masterNames = g.allianceMasterNames;
+  const int counted = std::clamp(g.allianceCount, 0, static_cast<int>(kMaxAlliances));
   g.allianceCount = static_cast<std::int32_t>(w.alliances.size());
   for (std::size_t j = 0; j < w.alliances.size(); ++j) {
-    // The passenger and cargo totals come with the alliance list, not with this reply.
     AllianceRecord& a = g.alliances[j];
     const AllianceRecord& s = w.alliances[j].record;
-    a.id = s.id;
-    a.logoIndex = s.logoIndex;
-    a.masterCompanyId = s.masterCompanyId;
-    a.memberCount = s.memberCount;
-    a.option0 = s.option0;
-    a.option1 = s.option1;
-    a.option2 = s.option2;
+    std::optional<std::size_t> was;
+    for (int k = 0; k < counted && !was; ++k) {
+      if (before[static_cast<std::size_t>(k)].id == s.id) was = static_cast<std::size_t>(k);
+    }
+    a = s;
+    a.passengers = was ? before[*was].passengers : 0;
+    a.cargo = was ? before[*was].cargo : 0;
+    g.allianceMasterNames[j] = was ? masterNames[*was] : std::string();
     g.allianceNames[j] = w.alliances[j].name;
   }
 }
@@ -521,19 +528,26 @@ bool applyCityPairs(Global& global, ReplyReader& reader) {
   }
   if (!reader.finished()) return false;
 
-  // Both tables are rebuilt whole: a pair the reply leaves out has no routes any more.
+  // The table is rebuilt whole: a pair the reply leaves out has no routes any more.
   auto& all = global.cityPairAll;
-  auto& others = global.cityPairOthers[0];
   for (auto& row : all) row.fill(CityPairStat{});
-  for (auto& row : others) row.fill(CityPairStat{});
-  for (const CityPairRecord& p : pairs) {
-    all[p.a][p.b] = all[p.b][p.a] = p.stat;
-    others[p.a][p.b] = others[p.b][p.a] = p.stat;
-  }
-  // Without the player's own routes, what is left is the other companies'.
-  const auto ownRoutes = std::clamp<std::int32_t>(global.routeCount[0], 0, kMaxRoutes);
-  for (std::int32_t i = 0; i < ownRoutes; ++i) {
-    const RouteRecord& route = global.routes[0][static_cast<std::size_t>(i)];
+  for (const CityPairRecord& p : pairs) all[p.a][p.b] = all[p.b][p.a] = p.stat;
+  rebuildCityPairOthers(global, 0);
+  return true;
+}
+
+}  // namespace vantorra::userdata
+
+namespace vantorra {
+
+void rebuildCityPairOthers(Global& global, std::size_t slot) {
+  if (slot >= kCompanySlots) return;
+  auto& others = global.cityPairOthers[slot];
+  others = global.cityPairAll;
+  // Without the slot's own routes, what is left is the other companies'.
+  const auto routes = std::clamp<std::int32_t>(global.routeCount[slot], 0, kMaxRoutes);
+  for (std::int32_t i = 0; i < routes; ++i) {
+    const RouteRecord& route = global.routes[slot][static_cast<std::size_t>(i)];
     if (route.schedule <= 0) continue;
     // The route table was checked when it arrived; anything else never reaches here.
     if (route.classify < 0 || static_cast<std::size_t>(route.classify) >= kTransportKinds ||
@@ -544,11 +558,10 @@ bool applyCityPairs(Global& global, ReplyReader& reader) {
     const auto kind = static_cast<std::size_t>(route.classify);
     for (CityPairStat* stat :
          {&others[route.city0][route.city1], &others[route.city1][route.city0]}) {
-      stat->routeCounts[kind] = minus(stat->routeCounts[kind], 1);
-      stat->scheduleSums[kind] = minus(stat->scheduleSums[kind], route.schedule);
+      stat->routeCounts[kind] = userdata::minus(stat->routeCounts[kind], 1);
+      stat->scheduleSums[kind] = userdata::minus(stat->scheduleSums[kind], route.schedule);
     }
   }
-  return true;
 }
 
-}  // namespace vantorra::userdata
+}  // namespace vantorra

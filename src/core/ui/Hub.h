@@ -82,6 +82,11 @@ class Hub {
   virtual void CloseRouteList() = 0;
   virtual void CloseRouteDetail() = 0;
   virtual void GoAirportFromRoute(int placeIndex) = 0;
+  // --- the alliance list's and the own alliance's back buttons (the latter also after the
+  // player has left or closed the alliance)
+  virtual void CloseAllianceList() = 0;
+  virtual void CloseAllianceManage() = 0;
+
   // --- the route-opening wizard: its steps' Back, Next and Cancel, an airport icon of its first
   // step, and OK of the route opened
   virtual void CloseMakeRoute() = 0;

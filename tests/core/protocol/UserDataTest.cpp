@@ -257,6 +257,27 @@ TEST_F(UserDataTest, CityValuesNewsNoticesAlarmsAlliances) {
   EXPECT_EQ(g.alliances[1].memberCount, 3);
 }
 
+// The alliance list ordered the table its own way and gave each alliance its traffic and master;
+// the download's rows come by id, and each keeps what is its own.
+TEST_F(UserDataTest, AllianceTrafficAndMastersStayWithTheirAlliances) {
+  global->allianceCount = 3;
+  global->alliances[0] = {.id = 9, .passengers = 900, .cargo = 90};
+  global->alliances[1] = {.id = 12, .passengers = 1200, .cargo = 120};
+  global->alliances[2] = {.id = 4, .passengers = 400, .cargo = 40};
+  global->allianceMasterNames = {"Nine Air", "Twelve Air", "Four Air"};
+  ASSERT_TRUE(apply(105).applied);
+  const Global& g = *global;
+  ASSERT_EQ(g.allianceCount, 2);
+  EXPECT_EQ(g.alliances[1].id, 9);
+  EXPECT_EQ(g.alliances[1].passengers, 900);
+  EXPECT_EQ(g.alliances[1].cargo, 90);
+  EXPECT_EQ(g.allianceMasterNames[1], "Nine Air");
+  // An alliance the table did not hold starts with none.
+  EXPECT_EQ(g.alliances[0].id, 7);
+  EXPECT_EQ(g.alliances[0].passengers, 0);
+  EXPECT_EQ(g.allianceMasterNames[0], "");
+}
+
 // Positions in reply 105 with the fixture's three news items.
 constexpr std::size_t kNewsCountAt = 3221;
 constexpr std::size_t kNoticeTimeAt = 3239;
