@@ -3,11 +3,24 @@
 #include <algorithm>
 
 #include "core/rules/Arithmetic.h"
+#include "core/rules/Cabin.h"
 #include "core/rules/Upgrades.h"
 #include "core/state/BuiltInTables.h"
 #include "standin/World.h"
 
 namespace vantorra::standin::economy {
+
+std::int64_t startCash(const World& world, std::int32_t turn) {
+  std::int64_t cash = kStartCash;
+  for (const Model& model : world.models()) {
+    if (!model.onSaleAt(turn) || !model.carriesPassengers()) continue;
+    const CabinModel cabin{model.values.makerIndex, model.values.classCount, model.values.price,
+                           model.values.maxSeats};
+    cash = std::max<std::int64_t>(
+        cash, fullQuote(cabin, defaultCabin(cabin), CabinUse::kPurchase, kNewLifespan).price);
+  }
+  return cash;
+}
 
 std::int32_t airportLevel(const City& city) {
   return std::clamp((city.business + city.tour) / 3, 0, kTopLevel);

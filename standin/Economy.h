@@ -8,13 +8,14 @@
 namespace vantorra::standin {
 
 struct City;
+class World;
 
 // The stand-in's own figures: what a new company gets, what airports and city businesses cost,
 // how an aircraft's upgrades change what it flies. Money in K$.
 namespace economy {
 
-// Enough for a new passenger aircraft of either starting year with its cabin, and the slots,
-// counters and offices of a first route.
+// Enough for a new passenger aircraft of 1960 with its cabin, and the slots, counters and offices
+// of a first route.
 inline constexpr std::int64_t kStartCash = 100'000;
 // Nothing sells credits here; the urgent order and the urgent slot request of the tutorial cost
 // one each.
@@ -24,6 +25,8 @@ inline constexpr std::int32_t kStartCredits = 100;
 inline constexpr std::int32_t kStartExchangeableCredits = 20;
 inline constexpr std::int32_t kExchangePerTurn = 10;
 inline constexpr std::int32_t kCreditRate = 1000;
+// What the tutorial's end gives, once.
+inline constexpr std::int32_t kTutorialCredits = 10;
 // What the tutorial promises at the main airport.
 inline constexpr std::int32_t kHubSlots = 20;
 inline constexpr std::int32_t kHubCounters = 1;
@@ -44,6 +47,11 @@ inline constexpr std::int32_t kNewEntry = 30001;
 
 // The highest airport level (shown as 8).
 inline constexpr std::int32_t kTopLevel = 7;
+
+// What a company founded in the turn starts with: kStartCash, or the price of the dearest new
+// passenger aircraft then on sale with the cabin an order starts from, so that the tutorial's
+// first aircraft may be any of them.
+std::int64_t startCash(const World& world, std::int32_t turn);
 
 // A state airport's level 0..7, from its city's business and tourism.
 std::int32_t airportLevel(const City& city);

@@ -166,14 +166,16 @@ Answer registerCompany(Call& call) {
   call.db.run("DELETE FROM logo_uploads WHERE user_id = ?", call.user());
   const std::optional<Blob> pictureBlob =
       picture ? std::optional<Blob>(Blob{*picture}) : std::nullopt;
+  const std::int64_t startCash =
+      economy::startCash(call.services.world, player.channel->currentTurn);
   call.db.run(
       "INSERT INTO companies (channel, user_id, name, code, logo_index, logo, plane_style, "
       "color0, color1, color2, founded_turn, cash, value, credits, exchangeable_credits, "
       "name_value, service_index) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
       player.channel->number, call.user(), name, code, logo, pictureBlob, paint.style,
-      paint.colors[0], paint.colors[1], paint.colors[2], player.channel->currentTurn,
-      economy::kStartCash, economy::kStartCash, economy::kStartCredits,
-      economy::kStartExchangeableCredits, economy::kStartNameValue, economy::kStartServiceIndex);
+      paint.colors[0], paint.colors[1], paint.colors[2], player.channel->currentTurn, startCash,
+      startCash, economy::kStartCredits, economy::kStartExchangeableCredits,
+      economy::kStartNameValue, economy::kStartServiceIndex);
   return {"register_ok"};
 }
 

@@ -6,6 +6,7 @@
 #include "standin/Areas.h"
 #include "standin/Database.h"
 #include "standin/Download.h"
+#include "standin/Economy.h"
 #include "standin/GameClock.h"
 #include "standin/Logos.h"
 #include "standin/Players.h"
@@ -93,10 +94,14 @@ Answer ownLogo(Call& call) {
   return companyLogo(call.db, *player.company);
 }
 
-// The tutorial is over, finished or skipped; the game does not read the answer.
+// The tutorial is over, finished or skipped; the game does not read the answer. Its credits come
+// with the first report only: the game may report it again.
 Answer tutorialDone(Call& call) {
   const Player player = requirePlayer(call, Needs::kCompany);
-  call.db.run("UPDATE companies SET tutorial_done = 1 WHERE id = ?", *player.company);
+  call.db.run(
+      "UPDATE companies SET tutorial_done = 1, credits = credits + ? WHERE id = ? AND "
+      "tutorial_done = 0",
+      economy::kTutorialCredits, *player.company);
   return {"tutorial_done_ok"};
 }
 

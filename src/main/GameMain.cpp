@@ -163,9 +163,9 @@ void GameMain::createBottomBar() {
          "Image/GameMain/icon_bottom_3airport_dn.png", &GameMain::AirportMenu,
          {"Image/GameMain/icon_bottom_3_1.png", "Image/GameMain/icon_bottom_3_2.png"},
          {&GameMain::AirportListAction, &GameMain::MyAirportList}, kAirportFanAt);
-  addMenuItemImage("Image/GameMain/icon_bottom_3route.png",
-                   "Image/GameMain/icon_bottom_3route_dn.png", handler(&GameMain::RouteListAction),
-                   kRouteListAt, menu);
+  routeListButton_ = addMenuItemImage("Image/GameMain/icon_bottom_3route.png",
+                                      "Image/GameMain/icon_bottom_3route_dn.png",
+                                      handler(&GameMain::RouteListAction), kRouteListAt, menu);
   addFan(kPlaneFan, "Image/GameMain/icon_bottom_4plane.png",
          "Image/GameMain/icon_bottom_4plane_dn.png", &GameMain::PlaneMenu,
          {"Image/GameMain/icon_bottom_4_1.png", "Image/GameMain/icon_bottom_4_2.png"},
@@ -180,9 +180,9 @@ void GameMain::createBottomBar() {
   reportButton_ = addMenuItemImage(
       "Image/GameMain/icon_bottom_6report.png", "Image/GameMain/icon_bottom_6report_dn.png",
       "Image/GameMain/icon_bottom_6report.png", handler(&GameMain::ReportAction), kReportAt, menu);
-  addMenuItemImage("Image/GameMain/icon_bottom_2news.png",
-                   "Image/GameMain/icon_bottom_2news_dn.png", handler(&GameMain::NewsAction),
-                   kNewsAt, menu);
+  newsButton_ = addMenuItemImage("Image/GameMain/icon_bottom_2news.png",
+                                 "Image/GameMain/icon_bottom_2news_dn.png",
+                                 handler(&GameMain::NewsAction), kNewsAt, menu);
   newsMark_ = addImage("Image/Misc/icon_new.png", kNewsMarkAt, this);
   inAppButton_ = addMenuItemImage("Image/GameMain/icon_bottom_inapp.png",
                                   "Image/GameMain/icon_bottom_inapp_dn.png",
@@ -301,6 +301,11 @@ void GameMain::startValues() {
   g.tutorialPanelPosition = 0;
   tutorialCover_->setVisible(false);
   tutorialPointer_->setVisible(false);
+  if (g.tutorialDone == 0) {
+    g.tutorialMode = true;
+    open(SubScreen::TutorialVC);
+    tutorialRun();
+  }
 
   updateNewNewsMark();
 }
@@ -391,7 +396,5 @@ void GameMain::updateAllScreen() {
   if (auto* airport = subScreen<AirportVC>(SubScreen::AirportVC)) airport->updateView();
   if (auto* report = subScreen<Report>(SubScreen::Report)) report->updateView();
 }
-
-void GameMain::tutorialRun() {}
 
 }  // namespace vantorra

@@ -24,6 +24,7 @@ class Money;
 class MenuItemSprite;
 class MenuItemToggle;
 class Sprite;
+class TutorialVC;
 class VTLayer;
 
 // The in-game hub: the running scene's child tagged TAG_MAIN_SCREEN once the player's data is
@@ -211,6 +212,18 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void showCompanyChange(int flag);
   void ChangeCompany();
   void updateChangeCompany();
+  // --- the tutorial: the panel's Next, its minimise button (the step's actions run again) and
+  // its Skip (confirm 96); the view of the current step; the pointer's pulse
+  void tutorialRunIBAction();
+  void TutorialViewOn();
+  void TutorialSkip();
+  void tutorialUpdateView();
+  void tutorialArrowAnimation();
+  void endTutorialArrowAnimationDidStop();
+  TutorialVC* tutorialVC() const;
+  Sprite* tutorialCover() const { return tutorialCover_; }
+  float pointerAngle() const { return pointerAngle_; }
+  bool pointerAnimating() const { return pointerAnimating_; }
 
   // --- the per-second duties: the root's clock calls doAtEverySecond after advancing serverNow,
   // searchOrderPlaneRequestSlot once the server's time is known, resetMailTimer when it
@@ -331,6 +344,17 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   // What a button runs: the member handler on this hub.
   ButtonHandler handler(void (GameMain::*member)());
 
+  // The tutorial's parts: what a step does to the hub, the panel of the step, the controls the
+  // tutorial holds, its end by the last Next and by the skip.
+  void tutorialStepActions(int step);
+  void arrangeTutorialPanel();
+  void setTutorialHoldsControls(bool held);
+  void endTutorial();
+  void skipTutorial();
+  void finishTutorial();
+  void placeTutorialPointer(Vec2 at);
+  void showTutorialPointer(bool shown);
+
   // The tick's steps.
   void tickTutorialPointer();
   void pollMail();
@@ -381,6 +405,14 @@ class GameMain : public Layer, public Hub, public ServerRequester {
 
   Sprite* tutorialCover_ = nullptr;
   std::shared_ptr<Sprite> tutorialPointer_;
+  float pointerAngle_ = 0;  // radians
+  float pointerScale_ = 1;
+  bool pointerPulse_ = false;
+  bool pointerAnimating_ = false;
+  // The tutorial's end has been told to the server in this game.
+  bool tutorialReported_ = false;
+  MenuItemSprite* routeListButton_ = nullptr;
+  MenuItemSprite* newsButton_ = nullptr;
 
   Sprite* deliveryBadge_ = nullptr;
   Label* deliveryLabel_ = nullptr;

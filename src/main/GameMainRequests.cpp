@@ -73,6 +73,9 @@ void GameMain::CloseMessageYes() {
         askToConfirm(MSG_NOT_ENOUGH_CREDITS, true);
       }
       break;
+    case MSG_CONFIRM_SKIP_TUTORIAL:
+      skipTutorial();
+      break;
     case MSG_CONFIRM_COMPANY_DETAILS:
       if (g.credits >= kDetailUnlockCredits) {
         requestToServer(kAllowDetailTag, kAllowDetailPath, FormBody::login(g));

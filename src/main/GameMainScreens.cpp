@@ -33,6 +33,7 @@
 #include "main/GameMainV.h"
 #include "main/News.h"
 #include "main/PushAlarm.h"
+#include "main/TutorialVC.h"
 #include "routes/EndMakeRoute.h"
 #include "routes/MakeRoute.h"
 #include "routes/OpenRoute.h"
@@ -108,6 +109,9 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<AllianceListVC>},
     {SubScreen::AllianceManageVC, kOverTopBarZ, false, Opening::kSet, Closing::kNow, 0,
      kHidesTopBar, make<AllianceManageVC>},
+    // The tutorial's panel places itself by the step.
+    {SubScreen::TutorialVC, kOverTopBarZ, false, Opening::kAsMade, Closing::kNow, 0, kCentred,
+     make<TutorialVC>},
     // The route-opening steps come and go at once, over their cover.
     {SubScreen::MakeRoute, kFirstLevelZ, true, Opening::kSet, Closing::kNow, 0, kNoExtra,
      make<MakeRoute>},

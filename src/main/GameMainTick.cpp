@@ -17,6 +17,7 @@
 #include "main/HubReplies.h"
 #include "main/Money.h"
 #include "main/PendingWork.h"
+#include "main/TutorialVC.h"
 
 namespace vantorra {
 namespace {
@@ -31,8 +32,10 @@ constexpr char kConstructionBadge[] = "Image/Misc/notice2.png";
 constexpr char kUpgradeBadge[] = "Image/Misc/notice2_up.png";
 constexpr Rect kWorkBadgeFrame{0, 0, 116, 50};
 
-// The tutorial's steps at which its pointer and panel follow the panel's hidden flag.
-constexpr std::array kPointerFollowsPanelSteps{15, 16, 17, 41};
+// The tutorial's steps at which its panel follows the panel's hidden flag, and those at which the
+// pointer does too: at 17 the pointer waits for the hub city's popup, which places it.
+constexpr std::array kPanelFollowsFlagSteps{15, 16, 17, 41};
+constexpr std::array kPointerFollowsFlagSteps{15, 16, 41};
 
 // "%s, %s" of the airport's name and its city's name.
 std::string airportAndCity(const Global& g, int city, int place) {
@@ -59,8 +62,13 @@ void GameMain::doAtEverySecond() {
 void GameMain::tickTutorialPointer() {
   const Global& g = *global_;
   if (!g.tutorialMode) return;
-  for (int step : kPointerFollowsPanelSteps) {
-    if (g.tutorialStep == step) tutorialPointer_->setVisible(!g.tutorialPanelHidden);
+  const bool shown = !g.tutorialPanelHidden;
+  for (int step : kPointerFollowsFlagSteps) {
+    if (g.tutorialStep == step) tutorialPointer_->setVisible(shown);
+  }
+  TutorialVC* panel = tutorialVC();
+  for (int step : kPanelFollowsFlagSteps) {
+    if (g.tutorialStep == step && panel) panel->setVisible(shown);
   }
 }
 

@@ -289,6 +289,8 @@ void GameMainV::showCityInfo() {
   if (g.tutorialMode) {
     const int step = g.tutorialStep;
     if (step >= 34 && step <= 36) goAirportButton->setEnabled(false);
+    // Marking waits for its two steps, or the popup would offer it again on every refresh.
+    if (step < 34 || step > 36) markingButton->setEnabled(false);
     if (step == 17 || step == 18 || step == 22 || step == 23) placeTutorialPointer(goAirportButton);
     if (step >= 33 && step <= 36) placeTutorialPointer(markingButton);
   }

@@ -38,6 +38,7 @@ enum class SubScreen : std::uint8_t {
   RouteDetail,
   AllianceListVC,
   AllianceManageVC,
+  TutorialVC,
   MakeRoute,
   SelectPlanes,
   OpenRoute,

@@ -65,13 +65,6 @@ class AirportJourneyFixture : public JourneyFixture {
     player.play(0.5f);
     return true;
   }
-  bool taps(const std::string& picture, int count) {
-    for (int k = 0; k < count; ++k) {
-      if (!player.tapPicture(picture)) return false;
-      player.play(0.1f);
-    }
-    return true;
-  }
   bool answered() {
     return player.waitFor([&] { return airport()->pendingRequests() == 0; });
   }

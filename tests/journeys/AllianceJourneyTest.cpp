@@ -20,6 +20,8 @@ constexpr char kManageItem[] = "Image/GameMain/icon_bottom_5_3.png";
 constexpr char kBack[] = "Image/Button/back_btn.png";
 constexpr char kBack0[] = "Image/Button/back0_btn.png";
 constexpr char kName[] = "Polar Ring";
+// Each airline's credits: the 100 of the start and the tutorial's 10.
+constexpr int kCredits = 110;
 
 class AllianceJourney : public JourneyFixture {
  protected:
@@ -115,7 +117,7 @@ TEST_F(AllianceJourney, FoundApplyAnswerChangeTheOptionWithdrawAndClose) {
   ASSERT_TRUE(answer(MSG_ALLIANCE_ESTABLISHED));
   ASSERT_TRUE(player.waitFor([&] { return player.caption(kName) != nullptr; }));
   EXPECT_GT(g.myAllianceId, 0);
-  EXPECT_EQ(g.credits, 70);
+  EXPECT_EQ(g.credits, kCredits - 30);
   EXPECT_EQ(player.caption("New Alliance"), nullptr);
   ASSERT_TRUE(player.tapPicture(kBack));
 
@@ -136,14 +138,14 @@ TEST_F(AllianceJourney, FoundApplyAnswerChangeTheOptionWithdrawAndClose) {
   ASSERT_TRUE(enter(theo));
   applyToTheAlliance();
   EXPECT_EQ(g.myAllianceId, -alliance);
-  EXPECT_EQ(g.credits, 90);
+  EXPECT_EQ(g.credits, kCredits - 10);
   expectAFreshDownloadAgrees(theo);
   ASSERT_EQ(control("answer_application", "userid=theo01&channel=1&approve=0"),
             "answer_application_ok");
   root->Exit();
   ASSERT_TRUE(enter(theo));
   EXPECT_EQ(g.myAllianceId, 0);
-  EXPECT_EQ(g.credits, 90);
+  EXPECT_EQ(g.credits, kCredits - 10);
 
   // He applies again, is taken in, and leaves the alliance of two for his ten credits.
   applyToTheAlliance();
@@ -152,10 +154,10 @@ TEST_F(AllianceJourney, FoundApplyAnswerChangeTheOptionWithdrawAndClose) {
   root->Exit();
   ASSERT_TRUE(enter(theo));
   EXPECT_EQ(g.myAllianceId, alliance);
-  EXPECT_EQ(g.credits, 80);
+  EXPECT_EQ(g.credits, kCredits - 20);
   leave(MSG_CONFIRM_LEAVE_ALLIANCE, MSG_ALLIANCE_LEFT);
   EXPECT_EQ(g.myAllianceId, 0);
-  EXPECT_EQ(g.credits, 90);
+  EXPECT_EQ(g.credits, kCredits - 10);
   expectAFreshDownloadAgrees(theo);
 
   // Mina, alone, closes it for her thirty credits.
@@ -163,7 +165,7 @@ TEST_F(AllianceJourney, FoundApplyAnswerChangeTheOptionWithdrawAndClose) {
   ASSERT_TRUE(enter(mina));
   leave(MSG_CONFIRM_CLOSE_ALLIANCE, MSG_ALLIANCE_CLOSED);
   EXPECT_EQ(g.myAllianceId, 0);
-  EXPECT_EQ(g.credits, 100);
+  EXPECT_EQ(g.credits, kCredits);
   expectAFreshDownloadAgrees(mina);
 }
 

@@ -129,6 +129,16 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
     }
   }
 
+  // Most journeys play an airline past its tutorial: join() reports the tutorial done as the game
+  // does, and the stand-in gives its credits with the report.
+  void join(const TestPlayer& p, Stage stage = Stage::kHub) {
+    StandinClient::join(p, stage);
+    if (stage == Stage::kHub) finishTutorial(p);
+  }
+  void finishTutorial(const TestPlayer& p) {
+    EXPECT_EQ(post(p.server(), "login/tutorial_done.php", p.login()), "tutorial_done_ok");
+  }
+
   // The data the game downloaded and what the server holds for the player.
   void expectClientHoldsWhatServerHolds(const TestPlayer& p) {
     EXPECT_EQ(clientHoldings(global()), serverHoldings(data.path(), p.id));
@@ -167,6 +177,15 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
       return !still || sceneMessageBox() != still.get();
     });
   }
+  // A picture touched `count` times, as a stepper is.
+  bool taps(const std::string& picture, int count) {
+    for (int k = 0; k < count; ++k) {
+      if (!player.tapPicture(picture)) return false;
+      player.play(0.1f);
+    }
+    return true;
+  }
+
   // A screen has come in once its caption shows and its cover has cleared.
   bool onScreen(const char* caption) {
     if (!player.waitFor([&] { return player.caption(caption) != nullptr; })) return false;

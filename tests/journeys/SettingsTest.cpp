@@ -143,7 +143,8 @@ TEST_F(SettingsJourney, TheAccountsLiveryLogoNamesAndPasswordPersistAndOthersSee
   EXPECT_EQ(head[kName], "Polar Air");
   EXPECT_EQ(head[kLogo], "20");
   EXPECT_EQ(head[kStyle], std::to_string(style));
-  EXPECT_EQ(head[kCredits], "95");
+  // The start's 100 and the tutorial's 10, less 5 for the new names.
+  EXPECT_EQ(head[kCredits], "105");
   // The other player's rankings show the company under its new names, with its new logo.
   const Tokens seen = downloadTokens(other, 106);
   const std::size_t at = find(seen, "Polar Air", "Captain");
@@ -166,6 +167,7 @@ TEST_F(SettingsJourney, CreditsAreExchangedUpToTheTurnsLimitAndTheOptionsOutlive
   join(p);
   GameMain& hub = inGame(p);
   const std::int64_t cash = global().cash;
+  const std::int32_t held = global().credits;
   ASSERT_TRUE(player.tapPicture("Image/GameMain/icon_bottom_inapp.png"));
   ASSERT_TRUE(player.waitFor([&] { return hub.subScreen(SubScreen::InAppVC) != nullptr; }));
   auto* credits = hub.subScreen<InAppVC>(SubScreen::InAppVC);
@@ -179,7 +181,7 @@ TEST_F(SettingsJourney, CreditsAreExchangedUpToTheTurnsLimitAndTheOptionsOutlive
   ASSERT_TRUE(player.waitFor([&] { return credits->exchangedThisTurn() == 10; }));
   EXPECT_FALSE(credits->plusButton()->isEnabled()) << "nothing more this turn";
   EXPECT_EQ(global().cash, cash + 10 * 1000);
-  EXPECT_EQ(global().credits, 90);
+  EXPECT_EQ(global().credits, held - 10);
   ASSERT_TRUE(player.tapPicture("Image/Button/back_btn.png"));
   ASSERT_TRUE(player.waitFor([&] { return hub.subScreen(SubScreen::InAppVC) == nullptr; }));
 
@@ -200,7 +202,7 @@ TEST_F(SettingsJourney, CreditsAreExchangedUpToTheTurnsLimitAndTheOptionsOutlive
   EXPECT_FALSE(global().musicOn) << "read at start";
   ASSERT_TRUE(logIn(p));
   EXPECT_EQ(global().mapStyle, 2);
-  EXPECT_EQ(global().credits, 90);
+  EXPECT_EQ(global().credits, held - 10);
   expectClientHoldsWhatServerHolds(p);
 }
 

@@ -31,7 +31,8 @@ TEST_F(ClientReadsTest, DownloadOfEitherChannelApplies) {
       EXPECT_TRUE(outcome.applied) << channel << " reply " << tag << " token " << outcome.failedAt;
     }
     EXPECT_EQ(global->channel, channel);
-    EXPECT_EQ(global->cash, 100000);
+    // January 1990 offers dearer aircraft, and the start cash pays for the dearest.
+    EXPECT_EQ(global->cash, channel == 1 ? 100000 : 280896);
     EXPECT_EQ(global->credits, 100);
     EXPECT_EQ(global->hubCities[0], 180);
     EXPECT_EQ(global->myAirports[180][0].slotsHeld, 20);

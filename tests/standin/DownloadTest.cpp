@@ -48,8 +48,9 @@ TEST_F(DownloadTest, CompanyHead) {
   EXPECT_EQ(t[4], "0");  // nothing divides the ending's bonus
   EXPECT_EQ(Tokens(t.begin() + 5, t.begin() + 8), (Tokens{"0", "0", "0"}));  // mail, tutorial
   EXPECT_EQ(t[8], player.nickname);
-  // Cash for a first aircraft, its value, the 100 credits, 20 of them to exchange.
-  EXPECT_EQ(Tokens(t.begin() + 9, t.begin() + 13), (Tokens{"100000", "100000", "100", "20"}));
+  // Cash for the dearest first aircraft of January 1990, its value, the 100 credits, 20 of them
+  // to exchange.
+  EXPECT_EQ(Tokens(t.begin() + 9, t.begin() + 13), (Tokens{"280896", "280896", "100", "20"}));
   EXPECT_EQ(t[13], player.company);
   EXPECT_EQ(t[14], player.code);
   EXPECT_EQ(t[15], "3");

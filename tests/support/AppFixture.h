@@ -58,6 +58,10 @@ class AppFixture : public EngineFixture {
     g.musicOn = false;
     g.messageYesHandler = nullptr;
     g.messageExtraText.clear();
+    // The airline on hand is past its tutorial unless a test says otherwise; a download brings
+    // what the server holds.
+    g.tutorialDone = 1;
+    g.tutorialMode = false;
   }
 
   void TearDown() override {

@@ -148,7 +148,11 @@ Vec2 Player::pointOf(const Node& node, Vec2 fraction) {
 bool Player::tap(Node* node, Vec2 fraction) {
   if (!node) return false;
   if (busy_ && !waitFor([this] { return !busy_(); })) return false;
-  Vec2 at = pointOf(*node, fraction);
+  return tapAt(pointOf(*node, fraction));
+}
+
+bool Player::tapAt(Vec2 at) {
+  if (busy_ && !waitFor([this] { return !busy_(); })) return false;
   Size screen = Director::instance().winSize();
   if (at.x < 0 || at.y < 0 || at.x > screen.width || at.y > screen.height) return false;
   Director& director = Director::instance();

@@ -38,6 +38,8 @@ class Player {
   // A finger down and up at the node's centre, or at a point given as a fraction of its size
   // from its bottom left corner; false when that is not on screen.
   bool tap(Node* node, Vec2 fraction = Vec2(0.5f, 0.5f));
+  // A finger down and up at a point of the design screen, on whatever is drawn there.
+  bool tapAt(Vec2 at);
   bool tapCaption(const std::string& text);
   bool tapPicture(const std::string& file);
   // Taps the box, types the text over what it held and presses Return.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "HubShot.h"
 #include "ShotCatalogue.h"
 #include "core/rules/TableLookups.h"
 #include "core/state/Global.h"
@@ -46,6 +47,7 @@ void fillAirline(Global& g) {
   g.viewedCompany = 0;
   g.currentTurn = 30;
   g.endTurn = 480;
+  g.tutorialDone = 1;
   g.tutorialMode = false;
   g.tutorialStep = -1;
   g.mapInputEnabled = true;
@@ -162,6 +164,8 @@ std::shared_ptr<Scene> mapAt(int style, float scale, const std::string& city,
   return scene;
 }
 
+}  // namespace
+
 // The whole hub over the same airline: the status bar, the bottom bar and the map under them.
 std::shared_ptr<Scene> hubAt(float scale, const std::string& city) {
   useShotLanguage();
@@ -192,6 +196,8 @@ std::shared_ptr<Scene> hubAt(float scale, const std::string& city) {
   map.startTimerAnimation();
   return scene;
 }
+
+namespace {
 
 // A rival based at Chicago loaded for viewing: its switch in the bottom bar, and with `switched`
 // its network on the map in place of the player's (under a name as long as names go).
@@ -227,6 +233,7 @@ std::shared_ptr<Scene> rivalViewed(bool switched) {
   }
   return scene;
 }
+
 
 void openCity(GameMainV& map, Global& g, const std::string& name) {
   const int city = cityNamed(g, name);

@@ -249,11 +249,15 @@ void Message::Quit(Node*) {
 }
 
 void Message::quitRouting() {
-  // The tutorial waits on the scene's notices at two of its steps; private boxes never hold it.
+  // The tutorial waits at two of its steps for the notice that the work it started is done: the
+  // aircraft delivered, the slots approved. Any other box closing then leaves it waiting; private
+  // boxes never hold it.
   Global& g = *global;
-  if (g.tutorialMode &&
-      (g.tutorialStep == kTutorialCloseStep || g.tutorialStep == kTutorialCloseStepLater)) {
-    if (g.tutorialStep == kTutorialCloseStep) g.tutorialPanelHidden = false;
+  const bool delivered = g.tutorialStep == kTutorialCloseStep && id_ == MSG_PLANE_DELIVERED;
+  const bool approved =
+      g.tutorialStep == kTutorialCloseStepLater && id_ == MSG_SLOT_REQUEST_APPROVED;
+  if (g.tutorialMode && (delivered || approved)) {
+    if (delivered) g.tutorialPanelHidden = false;
     if (Hub* hub = runningHub()) hub->tutorialRun();
   }
   if (Node* root = parent()) MessageCloseRoutes::instance().close(id_, *root);

@@ -330,17 +330,28 @@ TEST_F(MessageTest, PrivateConfirmRunsTheOwnersHandler) {
   EXPECT_EQ(owner->messageBox(), nullptr);
 }
 
-TEST_F(MessageTest, OnlyTheScenesNoticeMovesTheTutorialOnWhenItCloses) {
+// The tutorial waits at step 15 for the delivery's notice and at step 27 for the slots' approval;
+// another box closing then, such as a failed request's alert, leaves it waiting.
+TEST_F(MessageTest, OnlyTheScenesCompletionNoticeMovesTheTutorialOnWhenItCloses) {
   struct Case {
     bool ownBox;
-    int step, runs;
+    int step;
+    int id;
+    int runs;
     bool panelHidden;
   };
   const Case cases[] = {
-      {false, 15, 1, false}, {false, 27, 1, true}, {false, 20, 0, true},
-      {true, 15, 0, true},   {true, 27, 0, true},
+      {false, 15, MSG_PLANE_DELIVERED, 1, false},
+      {false, 27, MSG_SLOT_REQUEST_APPROVED, 1, true},
+      {false, 15, MSG_COMMUNICATION_ERROR, 0, true},
+      {false, 15, MSG_SLOT_REQUEST_APPROVED, 0, true},
+      {false, 27, MSG_PLANE_DELIVERED, 0, true},
+      {false, 20, MSG_PLANE_DELIVERED, 0, true},
+      {true, 15, MSG_PLANE_DELIVERED, 0, true},
+      {true, 27, MSG_SLOT_REQUEST_APPROVED, 0, true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ownBox << "/" << c.step << "/" << c.id);
     auto hub = std::make_shared<TutorialHub>();
     scene().addChild(hub, 0, TAG_MAIN_SCREEN);
     auto owner = std::make_shared<Owner>(PrivateMessageOwner::Role::kMail);
@@ -348,17 +359,18 @@ TEST_F(MessageTest, OnlyTheScenesNoticeMovesTheTutorialOnWhenItCloses) {
     global().tutorialMode = true;
     global().tutorialStep = c.step;
     global().tutorialPanelHidden = true;
+    const BoxKind kind = c.id == MSG_COMMUNICATION_ERROR ? BOX_ALERT : BOX_NOTICE;
     if (c.ownBox) {
-      owner->showMessageBox(BOX_NOTICE, MSG_REQUEST_PROCESSED);
+      owner->showMessageBox(kind, c.id);
     } else {
-      showMessageBox(BOX_NOTICE, MSG_REQUEST_PROCESSED);
+      showMessageBox(kind, c.id);
     }
     frames(10);
     tap(kOnBox);
     EXPECT_EQ(sceneMessageBox(), nullptr);
     EXPECT_EQ(owner->messageBox(), nullptr);
-    EXPECT_EQ(hub->runs, c.runs) << c.ownBox << "/" << c.step;
-    EXPECT_EQ(global().tutorialPanelHidden, c.panelHidden) << c.ownBox << "/" << c.step;
+    EXPECT_EQ(hub->runs, c.runs);
+    EXPECT_EQ(global().tutorialPanelHidden, c.panelHidden);
     hub->removeFromParent();
     owner->removeFromParent();
     frames(1);
