@@ -9,6 +9,7 @@
 #include "core/rules/AllianceRules.h"
 #include "core/rules/EntryRules.h"
 #include "core/state/Capacities.h"
+#include "standin/AllianceMail.h"
 #include "standin/Areas.h"
 #include "standin/CountedRows.h"
 #include "standin/Database.h"
@@ -199,6 +200,8 @@ Answer joinAlliance(Call& call) {
   if (call.form.int32("join", 0, 1) == 1) {
     if (id <= 0) throw RequestError("bad_value:alliance_id");
     apply(call, player, id);
+    // The master's mailbox holds the application until it is answered.
+    mailApplication(call.db, *player.company, id, call.services.clock.now());
   } else {
     withdraw(call, player, id);
   }

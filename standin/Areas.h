@@ -11,6 +11,9 @@ void addInfoArea(Router& router);        // the turn, another company's logo, th
 void addPlaneArea(Router& router);       // the end of an order, its cancelling, express delivery
 void addAirportArea(Router& router);     // the ends of slot requests and works, airport figures
 void addMessageArea(Router& router);     // the mail poll, the password-reset request
+// The alliance mailbox, the member list and the master's answer to an application; the control's
+// founding of an alliance and application to one.
+void addAllianceMailArea(Router& router);
 // The livery and logo changed, leaving a channel, removing an ID with everything the player had.
 void addChangeUserInfoArea(Router& router);
 void addInvestArea(Router& router);  // the staff and investment levels

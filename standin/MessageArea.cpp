@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "standin/AllianceMail.h"
 #include "standin/Areas.h"
 #include "standin/Database.h"
 #include "standin/GameClock.h"
@@ -88,7 +89,7 @@ std::optional<std::int64_t> companyOfNickname(Database& db, std::string_view nic
 // player of the channel, the sender too; one to "admin" is kept for the administrators.
 Answer playerMail(Call& call) {
   const FormFields& form = call.form;
-  if (form.has("alliance")) throw RequestError("mail_not_served");
+  if (form.has("alliance")) return allianceMailToMember(call);
   const Player player = requirePlayer(call, Needs::kCompany);
   const std::int64_t company = *player.company;
   const std::int32_t channel = player.channel->number;
@@ -178,7 +179,7 @@ Answer getMessages(Call& call) {
       "SELECT mails.id, from_nickname, from_company_name, content, sent_at, mails.channel, "
       "to_all, coalesce(companies.logo_index, 0), max(coalesce(companies.alliance_id, 0), 0) "
       "FROM mails LEFT JOIN companies ON companies.id = mails.from_company_id "
-      "WHERE to_company_id = ? ORDER BY sent_at DESC, mails.id DESC LIMIT ?",
+      "WHERE to_company_id = ? AND alliance_mail = 0 ORDER BY sent_at DESC, mails.id DESC LIMIT ?",
       *player.company, kMailboxRows);
   ReplyWriter records;
   int count = 0;
@@ -214,7 +215,7 @@ Answer removeMessage(Call& call) {
 
 Answer removeAllMessages(Call& call) {
   const Player player = requirePlayer(call, Needs::kCompany);
-  call.db.run("DELETE FROM mails WHERE to_company_id = ?", *player.company);
+  call.db.run("DELETE FROM mails WHERE to_company_id = ? AND alliance_mail = 0", *player.company);
   return {"remove_message_all_ok"};
 }
 

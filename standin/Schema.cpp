@@ -8,7 +8,7 @@ namespace vantorra::standin {
 
 namespace {
 
-constexpr int kSchemaVersion = 7;
+constexpr int kSchemaVersion = 8;
 
 // Money is in K$. Moments are seconds of the game clock since 1970 (UTC), 0 for none; the wire
 // shows them as YYYYMMDDhhmmss. Turns are months from January 1960. Everything a monthly
@@ -358,6 +358,15 @@ constexpr char kRoutePlaces[] = R"sql(
 ALTER TABLE planes ADD COLUMN route_place INTEGER NOT NULL DEFAULT 0;
 )sql";
 
+// Layout 8: alliance mail, kept beside the player's mail and removed by the same request. A
+// message to every member is one copy for each, marked to_all; the server's requests and answers
+// (kind 2 to 5) name the recipient's own route where they concern one.
+constexpr char kAllianceMails[] = R"sql(
+ALTER TABLE mails ADD COLUMN alliance_mail INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE mails ADD COLUMN kind INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE mails ADD COLUMN route_id INTEGER NOT NULL DEFAULT 0;
+)sql";
+
 }  // namespace
 
 void createSchema(Database& database) {
@@ -376,6 +385,7 @@ void createSchema(Database& database) {
     database.execute(kMails);
     database.execute(kCreditExchanges);
     database.execute(kRoutePlaces);
+    database.execute(kAllianceMails);
   } else {
     // Each older layout is brought up a step at a time.
     if (version < 2) database.execute(kDueIndexes);
@@ -384,6 +394,7 @@ void createSchema(Database& database) {
     if (version < 5) database.execute(kMails);
     if (version < 6) database.execute(kCreditExchanges);
     if (version < 7) database.execute(kRoutePlaces);
+    if (version < 8) database.execute(kAllianceMails);
   }
   database.execute(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
   transaction.commit();

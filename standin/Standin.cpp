@@ -38,6 +38,7 @@ Standin::Standin(Options options)
   addUsedMarket(router_);
   addAirportArea(router_);
   addMessageArea(router_);
+  addAllianceMailArea(router_);
   addChangeUserInfoArea(router_);
   addInvestArea(router_);
   addInAppArea(router_);

@@ -3,11 +3,9 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
-#include <tuple>
 
 #include "account/MailRow.h"
 #include "account/SendMail.h"
-#include "core/protocol/LogoCache.h"
 #include "core/protocol/Reply.h"
 #include "core/state/Global.h"
 #include "core/state/Ids.h"
@@ -33,12 +31,7 @@ constexpr float kTitleSize = 40;
 constexpr float kToolbarY = 584;
 constexpr float kWriteX = 470;
 constexpr float kToolStep = 84;
-constexpr float kReceivedTabX = 846;
-constexpr float kSentTabX = 970;
 constexpr Vec2 kBackAt{1078, kToolbarY};
-constexpr Vec2 kListAt{40, 0};
-constexpr Size kListSize{MailRow::kWidth, 518};
-constexpr int kRowUnits = 6;
 constexpr Vec2 kEmptyAt{568, 270};
 constexpr float kEmptySize = 36;
 // The bug report's picture behind the compose panel: its top left area.
@@ -46,10 +39,6 @@ constexpr Rect kBugReportArea{0, 0, 932, 304};
 
 constexpr char kRemoved[] = "remove_message_ok";
 constexpr char kRemovedAll[] = "remove_message_all_ok";
-
-std::string tabPicture(const char* name, bool shown) {
-  return fmt::sprintf("Image/Mail/%s_btn%s.png", name, shown ? "" : "_dn");
-}
 
 }  // namespace
 
@@ -71,7 +60,7 @@ void Mail::createLayout() {
   addGlowLabel(tr("Message"), fontForLanguage(global->language), kTitleSize, kTitleAt,
                Vec2(0, 0.5f), this);
   createToolbar();
-  createList();
+  createList(kControlPriority, [] { return MailRow::create(); });
   emptyLabel_ =
       addLabel(tr("No messages!"), fontForLanguage(global->language), kEmptySize, kEmptyAt, this);
   emptyLabel_->setVisible(false);
@@ -97,12 +86,7 @@ void Mail::createToolbar() {
     if (tool.action == &Mail::DeleteAllMail) deleteAllButton_ = item;
     x += kToolStep;
   }
-  receivedTab_ = addMenuItemImage(
-      tabPicture("receive", true), tabPicture("receive", true),
-      [this](Node*) { MessagesReceived(); }, Vec2(kReceivedTabX, kToolbarY), menu_);
-  sentTab_ = addMenuItemImage(
-      tabPicture("send", false), tabPicture("send", false), [this](Node*) { SentMessagses(); },
-      Vec2(kSentTabX, kToolbarY), menu_);
+  addTabs(menu_, kToolbarY);
   addMenuItemImage(
       "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png",
       [this](Node*) {
@@ -111,26 +95,7 @@ void Mail::createToolbar() {
       kBackAt, menu_);
 }
 
-void Mail::createList() {
-  RecycledList::Layout layout{.viewSize = kListSize,
-                              .rowHeight = MailRow::kHeight,
-                              .pool = kRowUnits,
-                              .priority = kControlPriority,
-                              .trailingRows = 1};
-  list_ = RecycledList::create(
-      layout, [](int) -> std::shared_ptr<Node> { return MailRow::create(); },
-      [this](Node& node, int row) { fillRow(node, row); });
-  list_->setPosition(kListAt);
-  list_->setOnTap([this](int row, Vec2 point) { tapRow(row, point); });
-  list_->scrollView()->setVisible(false);
-  addChild(list_, 1);
-}
-
 // --- the rows ---------------------------------------------------------------------------------
-
-int Mail::rowCount() const {
-  return static_cast<int>(tab_ == Tab::kReceived ? received_.size() : sent_.size());
-}
 
 int Mail::badgeLogoOf(const ReceivedMail& mail) const {
   if (mail.senderAllianceId < 1) return -1;
@@ -155,77 +120,19 @@ void Mail::fillRow(Node& node, int row) {
     const ReceivedMail& mail = received_[row];
     unit.showReceived(mail, badgeLogoOf(mail), operatorNoteOf(mail));
   } else {
-    unit.showSent(sent_[row]);
+    unit.showSent(sent()[row]);
   }
 }
 
-// The row buttons answer by their own bounds, as buttons do; the list's pick of a row reaches
-// into the row above, so the rows on either side are asked too.
 void Mail::tapRow(int row, Vec2 point) {
-  for (int candidate : {row, row + 1, row - 1}) {
-    if (candidate < 0 || candidate >= rowCount()) continue;
-    auto* unit = static_cast<MailRow*>(list_->nodeOfRow(candidate));
-    if (!unit) continue;
-    switch (unit->buttonAt(point - list_->rowOrigin(candidate))) {
-      case MailRow::Button::kReply:
-        if (unit->replyEnabled()) ReplyMail(candidate);
-        return;
-      case MailRow::Button::kDelete:
-        DeleteMail(candidate);
-        return;
-      case MailRow::Button::kNone:
-        break;
-    }
-  }
-}
-
-void Mail::updateScrollList() {
-  list_->setRowCount(rowCount());
-  list_->refill();
-  emptyLabel_->setVisible(rowCount() == 0);
-  deleteAllButton_->setEnabled(rowCount() != 0);
-  const bool receivedShown = tab_ == Tab::kReceived;
-  for (auto [button, name, shown] : {std::tuple{receivedTab_, "receive", receivedShown},
-                                     std::tuple{sentTab_, "send", !receivedShown}}) {
-    const std::string picture = tabPicture(name, shown);
-    button->setNormalImage(Sprite::create(picture));
-    button->setSelectedImage(Sprite::create(picture));
-  }
-}
-
-void Mail::keepRowsAbove() {
-  const Vec2 offset = list_->scrollView()->contentOffset();
-  list_->setRowCount(rowCount());
-  const float highest = list_->scrollView()->maxContainerOffset().y;
-  list_->scrollView()->setContentOffset(
-      Vec2(offset.x, std::min(offset.y + MailRow::kHeight, highest)));
-  updateScrollList();
+  pressMailRowButton(*list(), row, point, [this](MailRow& unit, int candidate, Vec2 local) {
+    return pressReplyOrDelete(unit, candidate, local);
+  });
 }
 
 void Mail::showReceived(std::vector<ReceivedMail> mails) {
   received_ = std::move(mails);
   finishLogoDownload();
-}
-
-void Mail::showSent(std::vector<SentMailEntry> entries) {
-  tab_ = Tab::kSent;
-  sent_ = std::move(entries);
-  finishLogoDownload();
-}
-
-// --- the tabs ---------------------------------------------------------------------------------
-
-void Mail::SentMessagses() {
-  tab_ = Tab::kSent;
-  sent_ = archive_->read();
-  updateScrollList();
-  list_->scrollToTop();
-}
-
-void Mail::MessagesReceived() {
-  tab_ = Tab::kReceived;
-  updateScrollList();
-  list_->scrollToTop();
 }
 
 // --- writing ----------------------------------------------------------------------------------
@@ -247,7 +154,7 @@ void Mail::SendMailToAll() {
 
 void Mail::ReplyMail(int row) {
   const std::string& to =
-      tab_ == Tab::kReceived ? received_[row].senderNickname : sent_[row].recipient;
+      tab_ == Tab::kReceived ? received_[row].senderNickname : sent()[row].recipient;
   openCompose(to, true, SendKind::kOne);
 }
 
@@ -274,10 +181,6 @@ void Mail::Send() {
   }
 }
 
-void Mail::CloseSendMail() {
-  SendMail::close(composePanel_);
-}
-
 void Mail::sendComposed(int tag) {
   if (!composePanel_) return;
   lastSent_ = composePanel_->outgoing();
@@ -294,15 +197,6 @@ void Mail::DeleteMail(int row) {
 
 void Mail::DeleteAllMail() {
   showMessageBox(BOX_CONFIRM, MSG_CONFIRM_DELETE_ALL_MAIL);
-}
-
-void Mail::removeSentRow(int row) {
-  if (row < 0 || row >= static_cast<int>(sent_.size())) return;
-  std::vector<SentMailEntry> remaining = sent_;
-  remaining.erase(remaining.begin() + row);
-  if (!archive_->write(remaining)) return;
-  sent_ = std::move(remaining);
-  keepRowsAbove();
 }
 
 void Mail::CloseMessageYes() {
@@ -331,9 +225,8 @@ void Mail::CloseMessageYes() {
     case MSG_CONFIRM_DELETE_ALL_MAIL:
       if (tab_ == Tab::kReceived) {
         requestToServer(removeAllMailRequest(*global, kRemoveAllTag));
-      } else if (archive_->clear()) {
-        sent_.clear();
-        updateScrollList();
+      } else {
+        clearSent();
       }
       break;
     default:
@@ -382,41 +275,12 @@ void Mail::loadReceived(const std::string& reply) {
   }
   operatorView_ = operatorView;
   received_ = std::move(*mails);
-  logoCursor_ = -1;
-  fetchNextLogo();
-}
-
-// One picture at a time, each only when the cache lacks it.
-void Mail::fetchNextLogo() {
-  const LogoCache cache = LogoCache::inWritableFolder();
-  for (int i = logoCursor_ + 1; i < static_cast<int>(received_.size()); ++i) {
-    const ReceivedMail& mail = received_[i];
-    if (!mail.hasCustomLogo() || cache.contains(mail.senderChannel, mail.senderCompany)) continue;
-    logoCursor_ = i;
-    requestToServer(senderLogoRequest(*global, mail.senderNickname, kLogoTag));
-    return;
+  std::vector<SenderLogoChain::Sender> senders;
+  for (const ReceivedMail& mail : received_) {
+    if (mail.hasCustomLogo())
+      senders.push_back({mail.senderChannel, mail.senderCompany, mail.senderNickname});
   }
-  logoCursor_ = static_cast<int>(received_.size());
-  finishLogoDownload();
-}
-
-void Mail::finishLogoDownload() {
-  updateScrollList();
-  list_->scrollToTop();
-  list_->scrollView()->setVisible(true);
-}
-
-void Mail::responseFromServerImage(const Image& image) {
-  if (logoCursor_ >= 0 && logoCursor_ < static_cast<int>(received_.size()) && !image.empty()) {
-    const ReceivedMail& mail = received_[logoCursor_];
-    LogoCache::inWritableFolder().store(mail.senderChannel, mail.senderCompany, image);
-  }
-  fetchNextLogo();
-}
-
-void Mail::requestFailed(const Completion& completion) {
-  // The chain goes on without the picture that did not come.
-  if (completion.tag == kLogoTag) fetchNextLogo();
+  fetchLogos(std::move(senders));
 }
 
 void Mail::mailSent(int tag, const std::string& reply) {
@@ -424,10 +288,7 @@ void Mail::mailSent(int tag, const std::string& reply) {
     replyFailed(reply);
     return;
   }
-  if (lastSent_.archive(*global) && tab_ == Tab::kSent) {
-    sent_ = archive_->read();
-    updateScrollList();
-  }
+  archiveSent(lastSent_);
   if (tag == kSendToAllTag) global->credits -= 1;
   SendMail::close(composePanel_);
   showDelayMessageBox(BOX_NOTICE, MSG_MAIL_SENT);

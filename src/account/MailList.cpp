@@ -25,19 +25,24 @@ Request messageRequest(const char* script, FormBody body, std::int32_t tag) {
 
 }  // namespace
 
+std::optional<MailboxTokens> mailboxTokens(std::string_view reply, std::size_t recordTokens) {
+  MailboxTokens result;
+  splitReply(result.tokens, reply);
+  if (result.tokens.size() < 2 || statusWord(result.tokens) != kSuccess) return std::nullopt;
+  result.tokens.pop_back();
+  const std::int64_t announced = std::max<std::int64_t>(leadingInt64(result.tokens[0]), 0);
+  const std::size_t whole = (result.tokens.size() - 1) / recordTokens;
+  result.count = std::min({static_cast<std::size_t>(announced), whole, kMailboxLimit});
+  return result;
+}
+
 std::optional<std::vector<ReceivedMail>> readMailList(std::string_view reply, bool operatorView,
                                                       std::int32_t serverIndex) {
-  std::vector<std::string_view> tokens;
-  splitReply(tokens, reply);
-  if (tokens.size() < 2 || statusWord(tokens) != kSuccess) return std::nullopt;
-  tokens.pop_back();
-  const std::size_t recordTokens = operatorView ? kOperatorRecordTokens : kRecordTokens;
-  const std::int64_t announced = std::max<std::int64_t>(leadingInt64(tokens[0]), 0);
-  const std::size_t whole = (tokens.size() - 1) / recordTokens;
-  const std::size_t count = std::min({static_cast<std::size_t>(announced), whole, kMailboxLimit});
-
-  std::vector<ReceivedMail> mails(count);
-  ReplyReader read(std::span<const std::string_view>(tokens).subspan(1));
+  const std::optional<MailboxTokens> box =
+      mailboxTokens(reply, operatorView ? kOperatorRecordTokens : kRecordTokens);
+  if (!box) return std::nullopt;
+  std::vector<ReceivedMail> mails(box->count);
+  ReplyReader read(box->records());
   for (ReceivedMail& mail : mails) {
     if (operatorView) mail.adminNote = read.text();
     mail.dbIndex = read.int32();

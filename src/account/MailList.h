@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,19 @@ struct ReceivedMail {
 
 inline constexpr std::size_t kMailboxLimit = 60;
 inline constexpr char kOperatorsUserId[] = "admin";
+
+// The tokens of a mailbox reply, its status word "load_message_ok" taken off, and how many whole
+// mails of `recordTokens` each follow its count (at most the count and kMailboxLimit); nothing
+// when the status word is another.
+struct MailboxTokens {
+  std::vector<std::string_view> tokens;
+  std::size_t count = 0;
+  // Where the first mail begins.
+  std::span<const std::string_view> records() const {
+    return std::span<const std::string_view>(tokens).subspan(1);
+  }
+};
+std::optional<MailboxTokens> mailboxTokens(std::string_view reply, std::size_t recordTokens);
 
 // The mailbox reply of get_message_5: the count, the mails (ten tokens each, twelve in the
 // operators' view), "load_message_ok". Nothing when its status word is another; at most

@@ -10,6 +10,7 @@
 #include "core/protocol/LogoCache.h"
 #include "core/text/Translate.h"
 #include "core/ui/Builders.h"
+#include "core/ui/RecycledList.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Sprite.h"
@@ -50,14 +51,6 @@ std::shared_ptr<Sprite> whiteSquare(float side) {
   auto square = Sprite::create("Image/Empty/1by1.png");
   square->setScale(side);
   return square;
-}
-
-bool contains(const Sprite* sprite, Vec2 point) {
-  if (!sprite->isVisible()) return false;
-  const Size size = sprite->contentSize();
-  const Vec2 at = sprite->position();
-  return std::abs(point.x - at.x) <= size.width * sprite->scaleX() / 2 &&
-         std::abs(point.y - at.y) <= size.height * sprite->scaleY() / 2;
 }
 
 }  // namespace
@@ -127,6 +120,11 @@ void MailRow::setReplyEnabled(bool enabled) {
   replyButton->setOpacity(enabled ? 255 : kDisabledOpacity);
 }
 
+void MailRow::setDeleteEnabled(bool enabled) {
+  deleteEnabled_ = enabled;
+  deleteButton->setOpacity(enabled ? 255 : kDisabledOpacity);
+}
+
 void MailRow::placeCompanyLine() {
   const float nameWidth = nicknameLabel->contentSize().width * nicknameLabel->scaleX();
   companyLabel->setPosition(Vec2(kLeft + nameWidth + kCompanyGap, kFirstLineY));
@@ -179,6 +177,7 @@ void MailRow::showReceived(const ReceivedMail& mail, int badgeLogo,
   replyButton->setVisible(true);
   deleteButton->setVisible(true);
   setReplyEnabled(true);
+  setDeleteEnabled(true);
 }
 
 void MailRow::showSent(const SentMailEntry& entry) {
@@ -197,6 +196,7 @@ void MailRow::showSent(const SentMailEntry& entry) {
   replyButton->setVisible(true);
   deleteButton->setVisible(true);
   setReplyEnabled(entry.recipient != OutgoingMail::kEveryone);
+  setDeleteEnabled(true);
 }
 
 void MailRow::showEmpty() {
@@ -211,12 +211,30 @@ void MailRow::showEmpty() {
     node->setVisible(false);
   }
   replyEnabled_ = false;
+  deleteEnabled_ = false;
+}
+
+bool MailRow::covers(const Sprite* sprite, Vec2 point) {
+  if (!sprite->isVisible()) return false;
+  const Size size = sprite->contentSize();
+  const Vec2 at = sprite->position();
+  return std::abs(point.x - at.x) <= size.width * sprite->scaleX() / 2 &&
+         std::abs(point.y - at.y) <= size.height * sprite->scaleY() / 2;
 }
 
 MailRow::Button MailRow::buttonAt(Vec2 point) const {
-  if (contains(replyButton, point)) return Button::kReply;
-  if (contains(deleteButton, point)) return Button::kDelete;
+  if (covers(replyButton, point)) return Button::kReply;
+  if (covers(deleteButton, point)) return Button::kDelete;
   return Button::kNone;
+}
+
+void pressMailRowButton(const RecycledList& list, int row, Vec2 point,
+                        const std::function<bool(MailRow& unit, int row, Vec2 local)>& press) {
+  for (int candidate : {row, row + 1, row - 1}) {
+    if (candidate < 0 || candidate >= list.rowCount()) continue;
+    auto* unit = static_cast<MailRow*>(list.nodeOfRow(candidate));
+    if (unit && press(*unit, candidate, point - list.rowOrigin(candidate))) return;
+  }
 }
 
 }  // namespace vantorra

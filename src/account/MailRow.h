@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@ namespace vantorra {
 
 class Label;
 class LayerColor;
+class RecycledList;
 class Sprite;
 struct ReceivedMail;
 struct SentMailEntry;
@@ -34,6 +36,10 @@ class MailRow : public Node {
   enum class Button { kNone, kReply, kDelete };
   Button buttonAt(Vec2 point) const;
   bool replyEnabled() const { return replyEnabled_; }
+  bool deleteEnabled() const { return deleteEnabled_; }
+  // A disabled button is drawn faded; the screen leaves its taps alone.
+  void setReplyEnabled(bool enabled);
+  void setDeleteEnabled(bool enabled);
 
   Sprite* logoSquare = nullptr;
   Sprite* logo = nullptr;
@@ -47,14 +53,25 @@ class MailRow : public Node {
   Sprite* replyButton = nullptr;
   Sprite* deleteButton = nullptr;
 
- private:
+ protected:
   void build();
+  // Whether a shown picture of the row lies under a point of the row's space.
+  static bool covers(const Sprite* sprite, Vec2 point);
+
+ private:
   void showLogo(const ReceivedMail& mail);
   void setContentWidth(bool wide);
-  void setReplyEnabled(bool enabled);
   void placeCompanyLine();
 
   bool replyEnabled_ = false;
+  bool deleteEnabled_ = false;
 };
+
+// A tap on a list of mail rows, handed to `press` with the row node, its row and the point in
+// the row's own space; `press` answers whether a button of the row took it. The row buttons
+// answer by their own bounds, as buttons do; the list's pick of a row reaches into the row above,
+// so the rows on either side are asked too.
+void pressMailRowButton(const RecycledList& list, int row, Vec2 point,
+                        const std::function<bool(MailRow& unit, int row, Vec2 local)>& press);
 
 }  // namespace vantorra

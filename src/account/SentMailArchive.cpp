@@ -87,6 +87,15 @@ bool SentMailArchive::write(const std::vector<SentMailEntry>& entries) const {
   return FileUtils::writeFileAtomically(path_, formatSentMail(entries));
 }
 
+bool SentMailArchive::removeAt(std::vector<SentMailEntry>& entries, std::size_t row) const {
+  if (row >= entries.size()) return false;
+  std::vector<SentMailEntry> remaining = entries;
+  remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(row));
+  if (!write(remaining)) return false;
+  entries = std::move(remaining);
+  return true;
+}
+
 bool SentMailArchive::clear() const {
   return std::remove(path_.c_str()) == 0 || !FileUtils::instance().exists(path_);
 }

@@ -44,6 +44,8 @@ class SentMailArchive {
   bool add(const SentMailEntry& entry) const;
   // The file made of these entries (the first kLimit of them).
   bool write(const std::vector<SentMailEntry>& entries) const;
+  // The file without entries[row], which leaves the shown entries too once it is written.
+  bool removeAt(std::vector<SentMailEntry>& entries, std::size_t row) const;
   // No file at all.
   bool clear() const;
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "account/SendMail.h"
+#include "company/AllianceMailVC.h"
 #include "company/AllianceWidgets.h"
 #include "company/CompanyWidgets.h"
 #include "core/protocol/AllianceReplies.h"
@@ -309,9 +310,23 @@ void AllianceManageVC::CloseSendMail() {
   SendMail::close(composePanel_);
 }
 
-// The mailbox opens over this screen.
+// The mailbox opens over this screen; its Back closes it here.
 void AllianceManageVC::AllianceMail() {
   PlaySound_main_menu();
+  if (AllianceMailVC* mailbox = loadChildScreen(mailbox_, kSubScreenZ, TAG_SCREEN_2)) {
+    mailbox->setOpacity(150);
+  }
+}
+
+void AllianceManageVC::CloseAllianceMail() {
+  PlaySound_back_button();
+  if (mailbox_) {
+    mailbox_->removeFromParent();
+    mailbox_.reset();
+  }
+  updateView();
+  global->viewId = VIEW_REFRESH_NEWS_MARK;
+  if (Hub* hub = runningHub()) hub->changeView();
 }
 
 void AllianceManageVC::BackAction() {

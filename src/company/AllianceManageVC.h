@@ -6,6 +6,7 @@
 
 #include "account/MailSender.h"
 #include "account/OutgoingMail.h"
+#include "company/AllianceMailHost.h"
 #include "company/AllianceWidgets.h"
 #include "core/ui/CVTLayer.h"
 #include "core/ui/MessageCloseTarget.h"
@@ -16,6 +17,7 @@ namespace vantorra {
 class Label;
 class MenuItemSprite;
 class RecycledList;
+class AllianceMailVC;
 class SendMail;
 class Sprite;
 struct AllianceRecord;
@@ -27,6 +29,7 @@ struct AllianceRecord;
 class AllianceManageVC : public CVTLayer,
                          public RecordHolder,
                          public MailSender,
+                         public AllianceMailHost,
                          public MessageCloseTarget {
  public:
   static constexpr int kTouchPriority = -149;
@@ -66,6 +69,8 @@ class AllianceManageVC : public CVTLayer,
   void viewRoute(int row);
   void sendMail(int row);
   void AllianceMail();
+  void CloseAllianceMail() override;
+  AllianceMailVC* mailbox() const { return mailbox_.get(); }
   void BackAction();
   void CloseMessageYes();
   void ChangeViewByMessageClose(int messageId) override;
@@ -105,6 +110,7 @@ class AllianceManageVC : public CVTLayer,
 
   std::shared_ptr<SendMail> composePanel_;
   OutgoingMail sending_;
+  std::shared_ptr<AllianceMailVC> mailbox_;
 };
 
 }  // namespace vantorra

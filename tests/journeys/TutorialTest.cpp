@@ -272,7 +272,7 @@ TEST_P(TutorialJourney, TheTutorialIsPlayedByTouchAsFarAsTheRouteScreensAndNotSh
   StandinClient::join(p);
   ASSERT_NO_FATAL_FAILURE(startInTheLanguage());
   ASSERT_NO_FATAL_FAILURE(playTheTutorial());
-  EXPECT_EQ(step(), kLastPlayableStep) << "the route screens take it on from here";
+  EXPECT_EQ(step(), kLastPlayableStep + 1) << "the route overview has taken it on";
 
   // Its end was reported at step 16: the next login finds no tutorial, and the credits as the
   // server gave them.

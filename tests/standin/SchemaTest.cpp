@@ -15,7 +15,7 @@ TEST(SchemaTest, TheFirstLayoutComesUpToDate) {
   {
     // As the first layout left it: the same tables, without the indexes, without the game each
     // player logged in to last, without the password-reset requests, without mail and without
-    // the credits exchanged in the turn.
+    // the credits exchanged in the turn (nor, with mail, the alliance's).
     Database db(file);
     for (const char* index :
          {"planes_due", "presence_due", "airports_due", "alarms_by_company", "news_by_channel"}) {
@@ -31,13 +31,16 @@ TEST(SchemaTest, TheFirstLayoutComesUpToDate) {
   }
   { Store upgraded(files.path()); }
   Database db(file);
-  EXPECT_EQ(db.count("PRAGMA user_version"), 7);
+  EXPECT_EQ(db.count("PRAGMA user_version"), 8);
   EXPECT_EQ(db.count("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN "
                      "('planes_due', 'presence_due', 'airports_due')"),
             3);
   EXPECT_EQ(db.count("SELECT count(*) FROM pragma_table_info('users') WHERE name = 'playing'"), 1);
   EXPECT_EQ(db.count("SELECT count(*) FROM sqlite_master WHERE name = 'reset_requests'"), 1);
   EXPECT_EQ(db.count("SELECT count(*) FROM sqlite_master WHERE name = 'mails'"), 1);
+  EXPECT_EQ(db.count("SELECT count(*) FROM pragma_table_info('mails') WHERE name IN "
+                     "('alliance_mail', 'kind', 'route_id')"),
+            3);
   EXPECT_EQ(db.count("SELECT count(*) FROM pragma_table_info('companies') WHERE name IN "
                      "('exchange_turn', 'exchanged_credits')"),
             2);
@@ -45,7 +48,7 @@ TEST(SchemaTest, TheFirstLayoutComesUpToDate) {
                      "'route_place'"),
             1);
   // A layout it does not know is not touched.
-  db.execute("PRAGMA user_version = 8");
+  db.execute("PRAGMA user_version = 9");
   EXPECT_THROW(Store(files.path()), DatabaseError);
 }
 

@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <string>
 
 namespace vantorra::test {
 
-// A loopback address for the running test, from its name, so that tests running side by side
-// each have their own game server at the game's fixed ports. Each kind of test keeps to its own
-// network (127.<network>.x.y); a later `attempt` gives another address when one is taken.
+// A loopback address for the running test, from its name and its process, so that tests running
+// side by side, also the same test of two checkouts, each have their own game server at the
+// game's fixed ports. Each kind of test keeps to its own network (127.<network>.x.y); a later
+// `attempt` gives another address when one is taken.
 inline std::string testAddress(int network, int attempt = 0) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  std::string name =
+      std::string(info->test_suite_name()) + "." + info->name() + "#" + std::to_string(::getpid());
   std::uint32_t hash = 2166136261u;
   for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
   hash += static_cast<std::uint32_t>(attempt) * 7919u;
