@@ -1,5 +1,6 @@
 // The route list's and the route detail's entry points and exits.
 #include "airports/AirportVC.h"
+#include "company/AllianceManageVC.h"
 #include "core/state/Global.h"
 #include "core/state/MessageIds.h"
 #include "core/ui/MessageBox.h"
@@ -28,19 +29,24 @@ void GameMain::CloseRouteList() {
   worldMap_->showCityLabels();
 }
 
-// The alliance management that a mail's route returns to comes with the alliances: until then
-// that way back ends on the map.
 void GameMain::CloseRouteDetail() {
   Global& g = *global_;
   PlaySound_back_button();
   show(SubScreen::RouteDetail, 0);
   const bool fromPlane = g.routeDetailFromPlane;
-  const bool fromOneRoute = fromPlane || g.routeDetailFromAllianceMail || g.routeDetailFromMap;
+  const bool fromMail = g.routeDetailFromAllianceMail;
+  const bool fromMap = g.routeDetailFromMap;
   forgetRouteDetailOpener(g);
   g.routeDetailReturnId = 0;
   if (fromPlane) {
     open(SubScreen::PlaneDetail);
-  } else if (fromOneRoute) {
+  } else if (fromMail) {
+    // The alliance management comes back with a fresh mailbox.
+    open(SubScreen::AllianceManageVC);
+    if (auto* manage = subScreen<AllianceManageVC>(SubScreen::AllianceManageVC)) {
+      manage->AllianceMail();
+    }
+  } else if (fromMap) {
     g.mapInputEnabled = true;
   } else {
     open(SubScreen::RouteList);
@@ -94,7 +100,7 @@ void GameMain::routeViewChanged() {
       showDelayMessageBox(BOX_NOTICE, MSG_ROUTE_CLOSED);
       break;
     case VIEW_ROUTE_DETAIL_FROM_ALLIANCE:
-      // The alliance management it comes from is not built yet.
+      show(SubScreen::AllianceManageVC, 0);
       g.mapInputEnabled = false;
       open(SubScreen::RouteDetail);
       break;
