@@ -3,6 +3,7 @@
 // status 1 and a delivery time; only one is open at a time.
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,7 +187,7 @@ Answer renovatePlane(Call& call) {
 // satisfaction threshold (per mille), each at the cabin's price, 40 % of it past 180 months of
 // life; half of what each pays goes onto its value. The request carries no satisfaction: every
 // renovated aircraft gets the cabin model's, from the shares its seats take and the life of the
-// first of them.
+// model's first aircraft, renovated or not, which is the one the game's cabin screens price.
 Answer renovateModel(Call& call) {
   const std::int64_t company = *requirePlayer(call, Needs::kHub).company;
   const std::int32_t modelIndex = call.form.int32("model_idx", 0, kModelCount - 1);
@@ -200,6 +201,7 @@ Answer renovateModel(Call& call) {
     std::int32_t id, lifespan, value;
   };
   std::vector<Renovated> planes;
+  std::optional<std::int32_t> firstLifespan;
   Statement rows = call.db.query(
       "SELECT id, status, value, lifespan, satisfaction FROM planes WHERE company_id = ? AND "
       "model = ? ORDER BY id",
@@ -211,6 +213,7 @@ Answer renovateModel(Call& call) {
                             .value = rows.int32(2),
                             .lifespan = rows.int32(3),
                             .satisfaction = rows.int32(4)};
+    if (!firstLifespan) firstLifespan = plane.lifespan;
     if (passesRenovationFilter(plane, modelIndex, threshold / 10, model.classCount)) {
       planes.push_back({plane.id, plane.lifespan, plane.value});
     }
@@ -219,7 +222,7 @@ Answer renovateModel(Call& call) {
 
   cabin.ratios = ratiosFromSeats(cabin.seats, cabin.pitches, model.maxSeats);
   const CabinQuote quote =
-      fullQuote(cabinModel(model), cabin, CabinUse::kRenovation, planes.front().lifespan);
+      fullQuote(cabinModel(model), cabin, CabinUse::kRenovation, firstLifespan.value_or(0));
   std::int64_t cash = cashOf(call, company);
   for (Renovated& plane : planes) {
     const RenovationCharge charge =

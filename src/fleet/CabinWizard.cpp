@@ -16,21 +16,23 @@ constexpr std::uint8_t kCoverOpacity = 150;
 constexpr int kCabinZ = 2;
 
 template <class Screen>
-void openAtOnce(VTLayer& host, std::shared_ptr<Screen>& slot) {
-  if (host.loadChildScreen(slot, kCabinZ, cabinScreenLevel().tag)) slot->fadeIn(0, kCoverOpacity);
+void open(VTLayer& host, std::shared_ptr<Screen>& slot, float seconds) {
+  if (host.loadChildScreen(slot, kCabinZ, cabinScreenLevel().tag)) {
+    slot->fadeIn(seconds, kCoverOpacity);
+  }
 }
 }  // namespace
 
 void CabinWizard::openSetClass() {
-  openAtOnce(host_, setClass_);
+  open(host_, setClass_, setClassFade_);
 }
 
 void CabinWizard::closeSetClass() {
-  host_.closeChildScreen(setClass_, 0);
+  host_.closeChildScreen(setClass_, setClassFade_);
 }
 
 void CabinWizard::openSelectSeat() {
-  openAtOnce(host_, selectSeat_);
+  open(host_, selectSeat_, 0);
 }
 
 void CabinWizard::closeSelectSeat() {
@@ -38,9 +40,7 @@ void CabinWizard::closeSelectSeat() {
 }
 
 void CabinWizard::openUpgradePlane() {
-  if (host_.loadChildScreen(upgradePlane_, kCabinZ, cabinScreenLevel().tag)) {
-    upgradePlane_->fadeIn(kFade, kCoverOpacity);
-  }
+  open(host_, upgradePlane_, kFade);
 }
 
 void CabinWizard::closeUpgradePlane() {

@@ -11,11 +11,13 @@ class SetClass;
 class UpgradePlane;
 class VTLayer;
 
-// The cabin screens a host opens as its children, one of each at most: the class partition and
-// the seat screen appear and go at once, the upgrade centre fades.
+// The cabin screens a host opens as its children, one of each at most: the seat screen appears
+// and goes at once, the upgrade centre fades; the class partition appears and goes at once in an
+// order and fades over an own aircraft's screens.
 class CabinWizard {
  public:
-  explicit CabinWizard(VTLayer& host) : host_(host) {}
+  explicit CabinWizard(VTLayer& host, float setClassFade = 0)
+      : host_(host), setClassFade_(setClassFade) {}
   CabinWizard(const CabinWizard&) = delete;
   CabinWizard& operator=(const CabinWizard&) = delete;
 
@@ -38,6 +40,7 @@ class CabinWizard {
 
  private:
   VTLayer& host_;
+  float setClassFade_;
   std::shared_ptr<SetClass> setClass_;
   std::shared_ptr<SelectSeat> selectSeat_;
   std::shared_ptr<UpgradePlane> upgradePlane_;
@@ -58,7 +61,11 @@ class RenovationHost : public CabinHost {
   CabinWizard& cabinWizard() { return wizard_; }
 
  protected:
-  explicit RenovationHost(VTLayer& screen) : wizard_(screen) {}
+  // The aircraft's detail and the fleet list fade the partition in and out; the route's aircraft
+  // choice shows it at once.
+  static constexpr float kSetClassFade = 0.2f;
+  explicit RenovationHost(VTLayer& screen, float setClassFade = 0)
+      : wizard_(screen, setClassFade) {}
   // Shows the confirm box with the screen's Yes handler.
   virtual void askToConfirm(int messageId) = 0;
   // Yes on 52.

@@ -345,11 +345,12 @@ void OrderPlane::CloseSelectSeat() {
 }
 
 void OrderPlane::NextUpgradePlaneFromSelectSeat(SelectSeat& seats) {
+  // Forward either way: to the upgrades, or for a lease to the confirmation.
+  PlaySound_next_button();
   if (!global->orderIsPurchase) {
     seats.NextFromSelectSeat();
     return;
   }
-  PlaySound_next_button();
   wizard_.closeSelectSeat();
   wizard_.openUpgradePlane();
 }
@@ -386,6 +387,8 @@ void OrderPlane::askToCancel(int screen) {
 }
 
 void OrderPlane::closeWizard() {
+  // The player is back on the hub whatever the answer, and so is its help page.
+  global->helpTopic = kHelpTopic;
   if (global->orderIsPurchase) {
     if (UpgradePlane* upgrades = wizard_.upgradePlane()) upgrades->CancelFromConfirmBuyPlane();
     wizard_.closeUpgradePlane();
@@ -524,6 +527,14 @@ void OrderPlane::allowRetry() {
   if (!g.tutorialMode) return;
   enable(buyButton, g.planeDeliverySecondsLeft <= 0);
   g.tutorialPanelHidden = false;
+  // The catalogue lets the tutorial buy only at its own step: the tutorial goes back to pointing
+  // at BUY, as when this screen opened, and the player goes through the catalogue again.
+  if (g.tutorialStep > kTutorialOpenStep + 1 && g.tutorialStep <= kTutorialOrderStep) {
+    g.tutorialStep = kTutorialOpenStep;
+    g.tutorialPointerPos =
+        Vec2(buyButton->position().x, buyButton->position().y - g.tutorialPointerOffsetX);
+    if (Hub* hub = runningHub()) hub->tutorialRun();
+  }
 }
 
 void OrderPlane::applyOrder() {

@@ -426,6 +426,8 @@ void PlaneDetail::Upgrade(Node*) {
 }
 
 void PlaneDetail::CloseUpgradePlane() {
+  // Help goes back to this screen's page, as after a Cancel.
+  global->helpTopic = kHelpTopic;
   RenovationHost::CloseUpgradePlane();
   updateView();
 }
@@ -503,6 +505,7 @@ void PlaneDetail::withdrawn(const std::string& reply) {
 void PlaneDetail::ChangeViewByMessageClose(int messageId) {
   switch (messageId) {
     case MSG_RENOVATION_DONE:
+      global->helpTopic = kHelpTopic;
       cabinWizard().closeSelectSeat();
       updateView();
       break;

@@ -36,7 +36,7 @@ class PlaneDetail : public CVTLayer,
   static constexpr int kMenuPriority = -150;
   enum RequestTag : std::int32_t { kCaptainTag = 0, kReturnTag = 1, kWithdrawTag = 2 };
 
-  PlaneDetail() : RenovationHost(static_cast<VTLayer&>(*this)) {}
+  PlaneDetail() : RenovationHost(static_cast<VTLayer&>(*this), kSetClassFade) {}
   static std::shared_ptr<PlaneDetail> create() { return createScreen<PlaneDetail>(); }
   bool init() override;
 

@@ -39,7 +39,7 @@ class PlaneListDetail : public CVTLayer,
   static constexpr float kPopupSeconds = 0.2f;
   enum RequestTag : std::int32_t { kRenovateAllTag = 0 };
 
-  PlaneListDetail() : RenovationHost(static_cast<VTLayer&>(*this)) {}
+  PlaneListDetail() : RenovationHost(static_cast<VTLayer&>(*this), kSetClassFade) {}
   static std::shared_ptr<PlaneListDetail> create() { return createScreen<PlaneListDetail>(); }
   bool init() override;
 

@@ -195,6 +195,7 @@ void GameMain::OrderPlaneAction() {
 }
 
 void GameMain::CloseOrderPlane() {
+  PlaySound_back_button();
   Global& g = *global_;
   g.mapInputEnabled = true;
   if (g.tutorialMode && (g.tutorialStep == OrderPlane::kTutorialOrderStep ||

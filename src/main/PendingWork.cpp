@@ -17,6 +17,12 @@ int ownPlaneCount(const Global& g) {
   return std::clamp(g.planeCount[0], 0, static_cast<std::int32_t>(kMaxPlanes));
 }
 
+// On order with a delivery time: an aircraft bought used is on order too, but comes with the
+// next turn, so no delivery hurries it or tells of it.
+bool awaitsDelivery(const Global& g, int i) {
+  return g.planes[0][i].status == kOnOrder && g.planeDeliveryTimes[i] != 0;
+}
+
 bool slotRequestDue(const Global& g, std::size_t k) {
   return g.slotRequestDoneTimes[k] != 0 && g.slotRequestSecondsLeft[k] == 0;
 }
@@ -81,14 +87,16 @@ void grantDueSlotRequests(Global& g) {
 }
 
 int planesOnOrder(const Global& g) {
-  const int count = ownPlaneCount(g);
-  return static_cast<int>(std::count_if(g.planes[0].begin(), g.planes[0].begin() + count,
-                                        [](const PlaneRecord& p) { return p.status == kOnOrder; }));
+  int planes = 0;
+  for (int i = 0; i < ownPlaneCount(g); ++i) {
+    if (awaitsDelivery(g, i)) ++planes;
+  }
+  return planes;
 }
 
 std::optional<int> lastPlaneOnOrder(const Global& g) {
   for (int i = ownPlaneCount(g) - 1; i >= 0; --i) {
-    if (g.planes[0][i].status == kOnOrder) return i;
+    if (awaitsDelivery(g, i)) return i;
   }
   return std::nullopt;
 }

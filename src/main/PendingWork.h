@@ -35,7 +35,8 @@ void deliverOrderedPlanes(Global& g);
 // its entry freed.
 void grantDueSlotRequests(Global& g);
 
-// The own aircraft on order (status 1): how many, and the last of them in the table.
+// The own aircraft on order (status 1) with a delivery time: how many, and the last of them in
+// the table. One bought used waits for the next turn instead and is left out.
 int planesOnOrder(const Global& g);
 std::optional<int> lastPlaneOnOrder(const Global& g);
 // A cancelled order: every own aircraft with a delivery time leaves the table, the others keep

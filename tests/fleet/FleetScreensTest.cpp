@@ -338,9 +338,12 @@ TEST_F(FleetScreensTest, AnAircraftsRenovationAndUpgradesRunInItsDetail) {
   for (bool atSeats : {false, true}) {
     tapButton(detail->renovationButton);
     confirm(MSG_CONFIRM_RENOVATE_PLANE);
+    ASSERT_NE(wizard.setClass(), nullptr);
+    EXPECT_LT(wizard.setClass()->opacity(), 150) << "the partition fades in over the detail";
     runFor(0.3f);
     EXPECT_TRUE(global().singlePlaneMode);
     ASSERT_NE(wizard.setClass(), nullptr);
+    EXPECT_EQ(wizard.setClass()->opacity(), 150);
     if (atSeats) {
       wizard.setClass()->Next();
       runFor(0.3f);
@@ -376,6 +379,7 @@ TEST_F(FleetScreensTest, AnAircraftsRenovationAndUpgradesRunInItsDetail) {
   closeBox(MSG_RENOVATION_DONE);
   EXPECT_EQ(wizard.selectSeat(), nullptr);
   EXPECT_NE(global().planes[0][0].satisfaction, 300);
+  EXPECT_EQ(global().helpTopic, 13) << "help is the detail's again";
 
   // The upgrade centre works on the aircraft, not an order; its Back leaves the detail.
   global().orderIsPurchase = true;
@@ -387,6 +391,7 @@ TEST_F(FleetScreensTest, AnAircraftsRenovationAndUpgradesRunInItsDetail) {
   runFor(0.5f);
   EXPECT_EQ(wizard.upgradePlane(), nullptr);
   EXPECT_EQ(shown<PlaneDetail>(SubScreen::PlaneDetail), detail);
+  EXPECT_EQ(global().helpTopic, 13);
 }
 
 TEST_F(FleetScreensTest, TheCaptainEditorStepsItsPartsAndOkSendsTheFaceAndName) {

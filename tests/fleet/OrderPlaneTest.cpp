@@ -278,6 +278,7 @@ TEST_F(OrderPlaneTest, ALeaseTakesTheDownPaymentsAndLeavesTheAircraftWorthNothin
   order.NormalRequestFromConfirmBuyPlane();
   answered();
   EXPECT_EQ(order.cabinWizard().selectSeat(), nullptr) << "the wizard closed";
+  ASSERT_EQ(orders().size(), 1u);
   EXPECT_NE(orders()[0].body.find(
                 fmt::format("&plane_num=3&order_type=1&price={}&", global().cabinPrice)),
             std::string::npos);
@@ -303,8 +304,11 @@ TEST_F(OrderPlaneTest, AnUnexpectedAnswerChangesNothingAndTheTutorialMayOrderAga
   closeBox();
   EXPECT_EQ(g.planeCount[0], 0);
   EXPECT_EQ(g.cash, 1'000'000);
+  EXPECT_EQ(g.helpTopic, OrderPlane::kHelpTopic) << "back on the hub, with its help";
   EXPECT_TRUE(order.buyButton->isEnabled()) << "the player can try again";
   EXPECT_FALSE(g.tutorialPanelHidden);
+  EXPECT_EQ(g.tutorialStep, OrderPlane::kTutorialOpenStep + 1)
+      << "pointing at BUY again, so that the catalogue's step lets it buy once more";
 
   server->answer(kOrder, "now_ordering");
   confirmation(order, kJet, true);

@@ -91,8 +91,8 @@ TEST_F(PendingWorkTest, ACancelledOrderLeavesTheOtherAircraftInOrderWithTheirCap
   plane(9, 20240613000500);
   plane(7, 0, "Bea");  // bought used, not yet in service, but with no delivery time
   g.planes[0][3].status = 1;
-  EXPECT_EQ(planesOnOrder(g), 3);
-  EXPECT_EQ(lastPlaneOnOrder(g), 3);
+  EXPECT_EQ(planesOnOrder(g), 2) << "the express delivery does not hurry the used one";
+  EXPECT_EQ(lastPlaneOnOrder(g), 2) << "nor is it the one delivered";
 
   EXPECT_EQ(removeOrderedPlanes(g), 2);
   EXPECT_EQ(g.planeCount[0], 2);

@@ -111,7 +111,20 @@ TEST_F(PlaneCabinTest, ARenovationAtTheCabinsPriceChangesTheAircraftAndTheCash) 
 TEST_F(PlaneCabinTest, AModelsRenovationChargesEveryAircraftUnderTheThreshold) {
   // An aircraft of another model, which the renovation leaves alone.
   ASSERT_EQ(control("fill", "userid=pilot01&planes=2&routes=0"), "2` 0` fill_ok");
-  const Tokens fleet = downloadTokens(player, 103);
+  // Ahead of it in the table, a worn leased one of the model: never renovated, but the cabin
+  // screens price the model's cabin with its life.
+  constexpr std::int32_t kWornLife = 100;
+  writeForCompany(player, [&](standin::Database& db, std::int64_t company) {
+    db.run(
+        "INSERT INTO planes (company_id, id, model, status, value, lifespan, satisfaction, "
+        "seats0, seats1, seats2, pitch0, pitch1, pitch2) "
+        "VALUES (?, 0, ?, 0, 0, ?, 100, 0, 0, 0, 0, 0, 0)",
+        company, number(plane[kModel]), kWornLife);
+  });
+  const Tokens fleet = [&] {
+    const Tokens all = downloadTokens(player, 103);
+    return Tokens(all.begin() + 24, all.end());
+  }();
   ASSERT_NE(fleet[kModel], fleet[kModel + 24]);
   Cabin cabin = defaultCabin({model.makerIndex, model.classCount, model.price, model.maxSeats});
   cabin.seats = seatsFromRatios({1, 0, 0}, cabin.pitches, model.maxSeats);
@@ -128,12 +141,14 @@ TEST_F(PlaneCabinTest, AModelsRenovationChargesEveryAircraftUnderTheThreshold) {
   cabin.ratios = ratiosFromSeats(cabin.seats, cabin.pitches, model.maxSeats);
   const CabinQuote quote =
       fullQuote({model.makerIndex, model.classCount, model.price, model.maxSeats}, cabin,
-                CabinUse::kRenovation, static_cast<std::int32_t>(number(fleet[kLifespan])));
+                CabinUse::kRenovation, kWornLife);
   const RenovationCharge charge =
       chargeModelRenovation(cash, static_cast<std::int32_t>(number(fleet[kValue])), quote.price,
                             static_cast<std::int32_t>(number(fleet[kLifespan])));
   EXPECT_EQ(number(downloadTokens(player, 101)[kCash]), charge.cash);
-  const Tokens after = downloadTokens(player, 103);
+  const Tokens all = downloadTokens(player, 103);
+  EXPECT_EQ(all[kSatisfaction], "100") << "the leased one is not renovated";
+  const Tokens after(all.begin() + 24, all.end());
   EXPECT_EQ(number(after[kValue]), charge.value);
   EXPECT_EQ(number(after[kSatisfaction]), static_cast<int>(quote.satisfaction));
   EXPECT_EQ(number(after[kSeats]), cabin.seats[0]);
