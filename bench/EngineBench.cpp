@@ -41,6 +41,8 @@ Limit limitFor(const std::string& name) {
       {"sort_vs_stable_sort/value", timesOf(3, "sort_vs_stable_sort/stable_sort")},
       {"sort_vs_stable_sort/satisfaction", timesOf(3, "sort_vs_stable_sort/stable_sort")},
       {"fleet_open_full_vs_small/full", timesOf(3, "fleet_open_full_vs_small/small")},
+      // The route list sorted by city with 4000 routes and 8000 aircraft against one of 20 routes.
+      {"route_open_full_vs_small/full", timesOf(3, "route_open_full_vs_small/small")},
   };
   auto it = limits.find(name);
   return it == limits.end() ? Limit{} : it->second;

@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "OpenScreen.h"
 #include "core/state/Global.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "fleet/FleetRows.h"
 #include "fleet/PlaneListDetail.h"
 
@@ -106,22 +105,7 @@ void stableSortReadyKeys(benchmark::State& state) {
 // The list by aircraft made, added and drawn once.
 void openList(benchmark::State& state, int count) {
   fleetOf(count);
-  Director& director = Director::instance();
-  auto scene = Scene::create();
-  director.replaceScene(scene);
-  director.stepFrame(0);
-  for (auto _ : state) {
-    auto list = PlaneListDetail::create();
-    if (!list) {
-      state.SkipWithError("the list did not open");
-      return;
-    }
-    scene->addChild(list);
-    director.stepFrame(0);
-    list->removeFromParent();
-  }
-  director.replaceScene(Scene::create());
-  director.stepFrame(0);
+  openScreen<PlaneListDetail>(state);
 }
 
 [[maybe_unused]] const auto* kStableSort =

@@ -21,10 +21,12 @@ void addInvestArea(Router& router);  // the staff and investment levels
 // used market, its captain.
 void addOwnedPlaneArea(Router& router);
 void addInAppArea(Router& router);  // the credit balance and the exchange for cash
-// The channel's alliances and their members; founding, applying, withdrawing, closing, the option.
-void addAllianceArea(Router& router);
 // The airlines on a city pair, opening a route, starting duty-free on one.
 void addRouteArea(Router& router);
+// Turning a route round, closing it or its code share, the change to all routes.
+void addRouteListArea(Router& router);
+// The channel's alliances and their members; founding, applying, withdrawing, closing, the option.
+void addAllianceArea(Router& router);
 // Moving the clock and the turn, filling an airline, spoiling a reply; served with --control.
 void addControlArea(Router& router);
 

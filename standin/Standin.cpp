@@ -42,8 +42,9 @@ Standin::Standin(Options options)
   addChangeUserInfoArea(router_);
   addInvestArea(router_);
   addInAppArea(router_);
-  addAllianceArea(router_);
   addRouteArea(router_);
+  addRouteListArea(router_);
+  addAllianceArea(router_);
   addControlArea(router_);
 }
 

@@ -189,8 +189,7 @@ void SortedAirportList::restoreScroll(bool useSaved) {
 void SortedAirportList::SortItem(Node* sender) {
   PlaySound_main_menu();
   ListSortState& sort = global->listSorts[kind_];
-  if (sender->tag() == sort.key) sort.descending = !sort.descending;
-  sort.key = sender->tag();
+  sort.choose(sender->tag());
   getOrder(sort.key);
   updateScrollList();
 }

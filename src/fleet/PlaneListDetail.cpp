@@ -162,9 +162,7 @@ void PlaneListDetail::SortItem(Node* sender) {
   PlaySound_main_menu();
   const std::int32_t key = sender->tag();
   changeButtonColor(key);
-  ListSortState& sort = global->listSorts[LIST_PLANES];
-  if (key == sort.key) sort.descending = !sort.descending;
-  sort.key = key;
+  global->listSorts[LIST_PLANES].choose(key);
   getOrder(key);
   updateScrollList();
 }

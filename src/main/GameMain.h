@@ -123,6 +123,9 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void OKFromSetCaptain() override;
   void CloseSetCaptain() override;
   void CloseOrderPlane() override;
+  void CloseRouteList() override;
+  void CloseRouteDetail() override;
+  void GoAirportFromRoute(int placeIndex) override;
   void CloseAllianceList() override;
   void CloseAllianceManage() override;
   void CloseMakeRoute() override;
@@ -331,6 +334,10 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   // Views 4 and 5: the list goes, the airport of its row comes, and the list comes back after.
   void airportFromList(bool fullList);
   void airportViewChanged();
+  // Views 6, 10, 11 and 46: the route list and the route detail come and go.
+  void routeViewChanged();
+  // The airport screen goes for the list of its routes.
+  void openAirportRoutes();
   // The route-opening steps moving on: the service step, the route opened, the end by a code share.
   void routeOpeningViewChanged();
 

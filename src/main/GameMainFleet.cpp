@@ -42,11 +42,13 @@ void GameMain::ClosePlaneDetail() {
   open(SubScreen::PlaneListDetail);
 }
 
-// The route's own screen is not there yet: the detail stays, and no return to it is marked.
 void GameMain::GoRouteFromPlaneDetail() {
   PlaySound_next_button();
   Global& g = *global_;
+  show(SubScreen::PlaneDetail, 0);
   g.currentRoute = getRouteArrayIndex(g, g.planes[g.viewedCompany][g.currentPlaneIndex].routeId);
+  g.routeDetailFromPlane = true;
+  open(SubScreen::RouteDetail);
 }
 
 void GameMain::SetCaptainAction() {

@@ -236,8 +236,10 @@ void GameMain::CloseAllianceManage() {
 void GameMain::RouteListAction() {
   PlaySound_main_menu();
   if (!askUnlockFor(kUnlockRoutes)) return;
-  global_->listSorts[0] = ListSortState{};
+  global_->mapInputEnabled = false;
+  global_->listSorts[LIST_ROUTES] = ListSortState{};
   if (global_->viewedCompany == 0) closeFans();
+  open(SubScreen::RouteList);
 }
 
 void GameMain::ReportAction() {

@@ -239,6 +239,11 @@ void GameMain::detailUnlocked(const std::string& reply) {
   g.credits -= kDetailUnlockCredits;
   g.competitorDetailUnlocked = true;
   updateMoneyView();
+  if (detailUnlockTarget_ == kUnlockRoutes) {
+    g.mapInputEnabled = false;
+    g.listSorts[LIST_ROUTES] = ListSortState{};
+    open(SubScreen::RouteList);
+  }
   if (detailUnlockTarget_ == kUnlockPlanes) openPlaneList();
   if (detailUnlockTarget_ == kUnlockAirports) {
     g.mapInputEnabled = false;

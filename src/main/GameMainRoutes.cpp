@@ -56,13 +56,16 @@ void GameMain::SetCityToRoute() {
   }
 }
 
-// A route of the class between the two cities opens its detail (which comes with the route
-// detail screen: until then the choice only names the route); otherwise the wizard starts.
+// An own route of the class between the two cities opens its detail; otherwise the wizard
+// starts.
 void GameMain::SelectRouteType(int iconTag) {
   Global& g = *global_;
   g.classifyMode = iconTag;
   if (std::optional<int> route = markedRoute(g, iconTag)) {
     g.currentRoute = *route;
+    g.mapInputEnabled = false;
+    g.routeDetailFromMap = true;
+    open(SubScreen::RouteDetail);
     return;
   }
   worldMap_->showSelectRouteType(0);
@@ -119,8 +122,6 @@ void GameMain::CloseBuildAirport() {
   show(SubScreen::BuildAirportVC, 0);
 }
 
-// The route detail that opened the airport comes with the route screens; its return flag is
-// cleared here all the same, so that it is not left to act on a later close.
 void GameMain::CloseAirport() {
   Global& g = *global_;
   PlaySound_back_button();
@@ -138,8 +139,11 @@ void GameMain::CloseAirport() {
   show(SubScreen::AirportVC, 0);
   worldMap_->showCityLabels();
   worldMap_->showCityInfo();
-  g.airportFromRouteDetail = false;
-  if (g.airportFromAirportList) {
+  if (g.airportFromRouteDetail) {
+    g.airportFromRouteDetail = false;
+    g.mapInputEnabled = false;
+    open(SubScreen::RouteDetail);
+  } else if (g.airportFromAirportList) {
     g.airportFromAirportList = false;
     open(SubScreen::AirportList);
   } else if (g.airportFromMyAirportList) {

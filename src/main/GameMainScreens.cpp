@@ -37,6 +37,8 @@
 #include "routes/EndMakeRoute.h"
 #include "routes/MakeRoute.h"
 #include "routes/OpenRoute.h"
+#include "routes/RouteDetail.h"
+#include "routes/RouteList.h"
 #include "routes/SelectPlanes.h"
 #include "routes/SelectService.h"
 
@@ -99,6 +101,10 @@ constexpr std::array<SubScreenRow, static_cast<std::size_t>(SubScreen::kCount)> 
      make<ChannelInfo>},
     {SubScreen::ChangeUserInfo, kOverTopBarZ, false, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
      make<ChangeUserInfo>},
+    {SubScreen::RouteList, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.3f, kNoExtra,
+     make<RouteList>},
+    {SubScreen::RouteDetail, kFirstLevelZ, true, Opening::kFade, Closing::kFade, 0.2f, kNoExtra,
+     make<RouteDetail>},
     {SubScreen::AllianceListVC, kOverTopBarZ, false, Opening::kSet, Closing::kNow, 0, kHidesTopBar,
      make<AllianceListVC>},
     {SubScreen::AllianceManageVC, kOverTopBarZ, false, Opening::kSet, Closing::kNow, 0,
@@ -252,8 +258,10 @@ void GameMain::changeView() {
       checkNewAirport();
       break;
     case VIEW_AIRPORT_ROUTES:
-      // The route list filtered to the airport comes with the route screens.
-      CloseAirport();
+    case VIEW_ROUTE_DETAIL:
+    case VIEW_ROUTE_CLOSED:
+    case VIEW_ROUTE_DETAIL_FROM_ALLIANCE:
+      routeViewChanged();
       break;
     case VIEW_CREDIT_FROM_ACCOUNT:
       closeAccountPanelForCredits();

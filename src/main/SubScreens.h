@@ -34,6 +34,8 @@ enum class SubScreen : std::uint8_t {
   Option,
   ChannelInfo,
   ChangeUserInfo,
+  RouteList,
+  RouteDetail,
   AllianceListVC,
   AllianceManageVC,
   TutorialVC,

@@ -35,13 +35,20 @@ TEST_F(AirportVCTest, TheMapOpensTheAirportAndBackLeavesItWithNoReturnFlagBehind
   EXPECT_EQ(airport.airportView()->runwaySprites[2]->isVisible(), false);
   EXPECT_TRUE(airport.bannerLabel->isVisible()) << "another airline's airport";
   EXPECT_FALSE(airport.manageButton->isVisible());
-  global().airportFromRouteDetail = true;
   main->CloseAirport();
   frames(1);
   EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr);
   EXPECT_FALSE(global().airportViewOpen);
   EXPECT_TRUE(global().mapInputEnabled);
+
+  // Opened from a route's detail, the airport gives the detail back.
+  openAirport();
+  global().airportFromRouteDetail = true;
+  main->CloseAirport();
+  frames(1);
   EXPECT_FALSE(global().airportFromRouteDetail);
+  EXPECT_FALSE(global().mapInputEnabled);
+  EXPECT_NE(main->subScreen(SubScreen::RouteDetail), nullptr);
 }
 
 TEST_F(AirportVCTest, AnUrgentRequestTakesACreditAndTheHubGrantsItASecondLater) {

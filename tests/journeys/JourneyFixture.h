@@ -15,6 +15,8 @@
 #include "core/ui/MessageBox.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
+#include "engine/MenuItemSprite.h"
+#include "main/GameMain.h"
 #include "main/TurnOver.h"
 #include "support/AppFixture.h"
 #include "support/Player.h"
@@ -189,6 +191,45 @@ class JourneyFixture : public AppFixture, protected StandinHolder, protected Sta
     if (!player.waitFor([&] { return player.caption(caption) != nullptr; })) return false;
     player.play(1);
     return true;
+  }
+
+  // --- the hub's screens and the months
+
+  GameMain& hub() { return *root->gameMain(); }
+  template <class Screen>
+  Screen* shown(SubScreen screen) {
+    Screen* s = hub().subScreen<Screen>(screen);
+    return s && s->opacity() == 150 ? s : nullptr;
+  }
+  // Waits for the box of `id` and answers it: a confirmation by its OK button, a notice by a
+  // touch on it.
+  bool answer(int id) {
+    if (!player.waitFor([&] { return sceneMessageBox() && sceneMessageBox()->id() == id; }))
+      return false;
+    player.play(0.5f);
+    Message& box = *sceneMessageBox();
+    return player.tap(box.okButton() ? static_cast<Node*>(box.okButton()) : box.textLabel());
+  }
+  // The month's card that stands over the hub after a download goes at the player's touch; a
+  // touch while the game still settles in may go unanswered, so the player touches again.
+  void dismissTheCard() {
+    ASSERT_TRUE(player.waitFor([&] { return root->turnOver() != nullptr; }));
+    for (int attempt = 0; attempt < 5 && root->turnOver(); ++attempt) {
+      player.play(1);
+      if (TurnOver* card = root->turnOver(); card && !card->closing()) {
+        ASSERT_TRUE(player.tap(card->titleLabel));
+      }
+      player.waitFor([&] { return root->turnOver() == nullptr; }, 3);
+    }
+    ASSERT_EQ(root->turnOver(), nullptr);
+  }
+  void playATurn(int turn) {
+    const auto turned = tokensOf(control("turn", "channel=1"));
+    ASSERT_EQ(turned.size(), 3u);
+    playUntilTheTurnIsAsked();
+    ASSERT_TRUE(
+        player.waitFor([&] { return global().currentTurn == turn && !root->downloadRunning(); }));
+    dismissTheCard();
   }
 
   Player player;

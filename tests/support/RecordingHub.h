@@ -46,6 +46,11 @@ class RecordingHub : public Node, public Hub {
   void OKFromSetCaptain() override { calls.push_back("OKFromSetCaptain"); }
   void CloseSetCaptain() override { calls.push_back("CloseSetCaptain"); }
   void CloseOrderPlane() override { calls.push_back("CloseOrderPlane"); }
+  void CloseRouteList() override { calls.push_back("CloseRouteList"); }
+  void CloseRouteDetail() override { calls.push_back("CloseRouteDetail"); }
+  void GoAirportFromRoute(int placeIndex) override {
+    calls.push_back("GoAirportFromRoute " + std::to_string(placeIndex));
+  }
   void CloseAllianceList() override { calls.push_back("CloseAllianceList"); }
   void CloseAllianceManage() override { calls.push_back("CloseAllianceManage"); }
   void CloseMakeRoute() override { calls.push_back("CloseMakeRoute"); }

@@ -140,6 +140,13 @@ class Global final {
   std::array<ListSortState, kListKinds> listSorts{};  // indexed by ListKind
   std::array<ListSortState, kListKinds> savedListSorts{};
   std::int32_t savedRouteListType = 0;
+  // The airport the route list is filtered to while routeListFromAirport is set, fixed when the
+  // airport screen opens the list: a visit to another airport from the route detail moves
+  // selectedCity, not the list.
+  std::int32_t routeListCity = 0;
+  std::int32_t routeListAirport = 0;
+  // The id of the route the detail comes back on after it went to one of its airports.
+  std::int32_t routeDetailReturnId = 0;
   std::int32_t airportListIconTab = 0;
   std::array<ListScrollState, kListKinds> listScrolls{};
 

@@ -289,6 +289,12 @@ struct ListSortState {
   std::int32_t key = 0;  // 0 the natural order (route list only)
   bool descending = false;
 
+  // A sort button touched: its key again turns the list round; another key keeps the direction.
+  void choose(std::int32_t touched) {
+    if (touched == key) descending = !descending;
+    key = touched;
+  }
+
   bool operator==(const ListSortState&) const = default;
 };
 

@@ -77,6 +77,11 @@ class Hub {
   // The order hub's Back.
   virtual void CloseOrderPlane() = 0;
 
+  // --- the route list's and the route detail's exits: the list's Back, the detail's Back (back
+  // to where it was opened from) and its airport buttons (the place index city * 3 + place)
+  virtual void CloseRouteList() = 0;
+  virtual void CloseRouteDetail() = 0;
+  virtual void GoAirportFromRoute(int placeIndex) = 0;
   // --- the alliance list's and the own alliance's back buttons (the latter also after the
   // player has left or closed the alliance)
   virtual void CloseAllianceList() = 0;
