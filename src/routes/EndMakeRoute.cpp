@@ -68,8 +68,8 @@ void EndMakeRoute::createLayout() {
   routeLabel = addLabel(routeLine(g, route.city0, route.city1), font, kLineSize, kRouteLineAt,
                         Vec2(1, 0.5f), this);
   fitLabelWidth(routeLabel, 420);
-  Label* message = addLabel(tr("A new route has been opened successfully."), font,
-                            kMessageSize - adjust, kMessageAt, Vec2(0.5f, 0.5f), this);
+  Label* message = addLabel(tr("A new route has been opened successfully."), font, kMessageSize,
+                            kMessageAt, Vec2(0.5f, 0.5f), this);
   fitLabelWidth(message, 900);
   textBoard = addImage("Image/Route/ani_textboard.png", kBoardAt, this);
   congratulations = addGlowLabel(tr("Congratulations!"), font, kCongratulationsSize - adjust,
@@ -81,7 +81,7 @@ void EndMakeRoute::createLayout() {
       [](Node*) {
         if (Hub* hub = runningHub()) hub->OkFromEndMakeRoute();
       },
-      kOkAt, menu, 1, 1, tr("OK"), font, kOkSize - adjust);
+      kOkAt, menu, 1, 1, tr("OK"), font, kOkSize);
 }
 
 void EndMakeRoute::loadAnimationVC() {

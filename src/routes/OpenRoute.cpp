@@ -144,7 +144,7 @@ void OpenRoute::createLayout() {
   addImage("Image/Route/step3_bg.png", kBackgroundAt, this);
   addImageScale(routeClassIcon(g.classifyMode), kClassIconAt, kClassIconScale, kClassIconScale,
                 this);
-  addGlowLabel(tr("Schedule & Fare"), font, kTitleSize - adjust, kTitleAt, Vec2(0, 0.5f), this);
+  addGlowLabel(tr("Schedule & Fare"), font, kTitleSize, kTitleAt, Vec2(0, 0.5f), this);
   Label* line = addLabel(routeLine(g, g.routeCities[0], g.routeCities[1]), font, kLineSize,
                          kRouteLineAt, Vec2(1, 0.5f), this);
   fitLabelWidth(line, 420);

@@ -11,6 +11,7 @@
 #include "core/rules/TableLookups.h"
 #include "core/state/Global.h"
 #include "core/state/MessageIds.h"
+#include "core/text/Language.h"
 #include "core/text/Translate.h"
 #include "core/ui/Builders.h"
 #include "core/ui/Hub.h"
@@ -82,6 +83,8 @@ constexpr float kTitleSize = 32;
 constexpr float kLineSize = 26;
 constexpr float kRowSize = 22;
 constexpr float kButtonSize = 28;
+// Russian's word for Upgrade is long: its label shrinks more with the language's adjustment.
+constexpr float kRussianUpgradeAdjust = 2.5f;
 constexpr int kTutorialStep = 38;
 
 constexpr Color3B kYellow{255, 255, 0};
@@ -286,7 +289,7 @@ void SelectPlanes::createLayout() {
   upgradeButton = addStrokeMenuItemImage(
       "Image/Button/upgrade_btn.png", "Image/Button/upgrade_btn_dn.png",
       [this](Node*) { Upgrade(); }, kUpgradeAt, menu_, 1, 1, tr("Upgrade"), font,
-      kButtonSize - adjust);
+      kButtonSize - (g.language == kRussian ? kRussianUpgradeAdjust * adjust : adjust));
   fitButtonLabel(upgradeButton, 10);
 
   if (!mode_.popUp && g.makingNewRoute) {

@@ -46,6 +46,11 @@ constexpr float kItemStart = 5.6f + 56;
 constexpr float kStripContentWidth = 112 * 13.7f;
 constexpr Vec2 kServiceCostAt{868, 470};
 constexpr Vec2 kMealCaptionAt{208, 300};
+// The meal caption and the first meal time's title stand close: each keeps to its side.
+constexpr float kMealCaptionWidth = 120;
+constexpr float kMealTitleWidth = 96;
+// The meal totals' card.
+constexpr float kMealTotalsWidth = 168;
 constexpr Vec2 kSatisfactionCaptionAt{660, 42};
 constexpr Vec2 kSatisfactionAt{670, 42};
 constexpr Vec2 kBackAt{136, 40};
@@ -162,8 +167,9 @@ void SelectService::createLayout() {
       addColorLabel("", kLabelFont, kLineSize, kServiceCostAt, Vec2(1, 0.5f), kYellow, this);
   addColorLabel(tr("/ Person"), font, kCaptionSize - 4 - adjust, kServiceCostAt + Vec2(8, 0),
                 Vec2(0, 0.5f), kCaption, this);
-  addGlowLabel(tr("Airline meal"), font, kCaptionSize - adjust, kMealCaptionAt, Vec2(0.5f, 0.5f),
-               this);
+  fitLabelWidth(addGlowLabel(tr("Airline meal"), font, kCaptionSize - adjust, kMealCaptionAt,
+                             Vec2(0.5f, 0.5f), this),
+                kMealCaptionWidth);
   addColorLabel(tr("Service Satisfaction :"), font, kCaptionSize - adjust, kSatisfactionCaptionAt,
                 Vec2(1, 0.5f), kCaption, this);
   satisfactionLabel =
@@ -182,6 +188,7 @@ void SelectService::createLayout() {
     Label* title = addGlowLabel(fmt::sprintf(tr("Meal %d"), static_cast<int>(time) + 1), font,
                                 kMealTitleSize - adjust, Vec2(kMealTitleX[time], kMealTitleY),
                                 Vec2(0.5f, 0.5f), this);
+    fitLabelWidth(title, kMealTitleWidth);
     mealTimeNodes_[time][0] = box;
     mealTimeNodes_[time][1] = title;
     for (std::size_t choice = 0; choice < 2; ++choice) {
@@ -200,12 +207,14 @@ void SelectService::createLayout() {
       mealTimeNodes_[time][3 + choice * 2] = name;
     }
   }
-  addColorLabel(tr("Total Meals"), font, kCaptionSize - adjust, kTotalMealsAt, Vec2(0.5f, 0.5f),
-                kCaption, this);
+  fitLabelWidth(addColorLabel(tr("Total Meals"), font, kCaptionSize - adjust, kTotalMealsAt,
+                              Vec2(0.5f, 0.5f), kCaption, this),
+                kMealTotalsWidth);
   totalMealsLabel = addColorLabel("", kLabelFont, kCaptionSize, kTotalMealsValueAt,
                                   Vec2(0.5f, 0.5f), kYellow, this);
-  addColorLabel(tr("Meal Cost"), font, kCaptionSize - adjust, kMealCostCaptionAt, Vec2(0.5f, 0.5f),
-                kCaption, this);
+  fitLabelWidth(addColorLabel(tr("Meal Cost"), font, kCaptionSize - adjust, kMealCostCaptionAt,
+                              Vec2(0.5f, 0.5f), kCaption, this),
+                kMealTotalsWidth);
   mealCostLabel =
       addColorLabel("", kLabelFont, kCaptionSize, kMealCostAt, Vec2(1, 0.5f), kYellow, this);
   addColorLabel(tr("/ Person"), font, kCaptionSize - 6 - adjust, kMealCostAt + Vec2(6, 0),

@@ -3,7 +3,9 @@
 // overview's checks and its failed request, the supersonic rule, and a cargo route.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/rules/Formulas.h"
@@ -13,6 +15,7 @@
 #include "core/state/MessageIds.h"
 #include "core/ui/Message.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/Touch.h"
 #include "main/GameMain.h"
 #include "routes/EndMakeRoute.h"
 #include "routes/MakeRoute.h"
@@ -94,6 +97,15 @@ class RouteWizardTest : public test::RootFixture {
       if (seen.path == "/" + path) sent.push_back(seen);
     return sent;
   }
+  // A passenger route from New York to London, alone on its pair, at its aircraft step.
+  SelectPlanes* toTheAircraft() {
+    server->answer(kCompetitors, "0` load_competitor_ok");
+    markPair(kNewYork, kLondon, kClassifyPassenger);
+    auto* overview = step<MakeRoute>(SubScreen::MakeRoute);
+    if (overview == nullptr || !settled(*overview)) return nullptr;
+    main->OpenRouteFromMakeRoute();
+    return step<SelectPlanes>(SubScreen::SelectPlanes);
+  }
   void yes(int id) {
     ASSERT_EQ(shownBox(), id);
     frames(10);
@@ -112,9 +124,13 @@ class RouteWizardTest : public test::RootFixture {
 };
 
 TEST_F(RouteWizardTest, APassengerRouteOpensWithItsFaresServicesMealsAndDutyFree) {
-  server->answer(kCompetitors,
-                 "1` Nordic Jet` viking` 0` 0` 96` -1` -1` -1` -1` 14` 540` 1350` 0` 71` 83` "
-                 "9120` 412` load_competitor_ok");
+  // Answered late, so that the overview is seen before the airlines on the pair are known.
+  server->answer(kCompetitors, [](const SeenRequest&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return std::string(
+        "1` Nordic Jet` viking` 0` 0` 96` -1` -1` -1` -1` 14` 540` 1350` 0` 71` 83` "
+        "9120` 412` load_competitor_ok");
+  });
   server->answer(kAddRoute, "add_route_ok");
   markPair(kNewYork, kLondon, kClassifyPassenger);
   Global& g = global();
@@ -250,11 +266,7 @@ TEST_F(RouteWizardTest, AFailedRequestKeepsOpenRouteOffAndAnAirportIconEndsTheWi
 }
 
 TEST_F(RouteWizardTest, TheSupersonicAircraftFliesAloneAndFiveAreTheMost) {
-  server->answer(kCompetitors, "0` load_competitor_ok");
-  markPair(kNewYork, kLondon, kClassifyPassenger);
-  ASSERT_TRUE(settled(*step<MakeRoute>(SubScreen::MakeRoute)));
-  main->OpenRouteFromMakeRoute();
-  auto* planes = step<SelectPlanes>(SubScreen::SelectPlanes);
+  auto* planes = toTheAircraft();
   ASSERT_NE(planes, nullptr);
   Global& g = global();
   ASSERT_EQ(planes->candidates.size(), 7u) << "all but the freighter";
@@ -338,4 +350,37 @@ TEST_F(RouteWizardTest, ACargoRouteIsConfirmedOnTheScheduleStepAndOpensThere) {
 }
 
 }  // namespace
+TEST_F(RouteWizardTest, AHeldStepButtonRepeatsAfterHalfASecondThenEveryTwentiethUntilLeft) {
+  auto* planes = toTheAircraft();
+  ASSERT_NE(planes, nullptr);
+  planes->tapRow(0, 20);
+  planes->Next();
+  auto* fares = step<OpenRoute>(SubScreen::OpenRoute);
+  ASSERT_NE(fares, nullptr);
+  Global& g = global();
+  const std::int32_t start = g.routeFares[0];
+  constexpr float kTick = 0.005f;
+  auto after = [&](float seconds) { frames(static_cast<int>(seconds / kTick + 0.5f), kTick); };
+
+  Touch finger;
+  finger.location = finger.startLocation = Vec2(936, 260);  // economy plus
+  fares->touchBegan(finger);
+  EXPECT_EQ(g.routeFares[0], start + 1) << "one step at once";
+  after(0.45f);
+  EXPECT_EQ(g.routeFares[0], start + 1);
+  after(0.075f);
+  EXPECT_EQ(g.routeFares[0], start + 2) << "the next after half a second";
+  after(0.1f);
+  EXPECT_EQ(g.routeFares[0], start + 4) << "then one every 0.05 s";
+
+  finger.location = Vec2(600, 400);
+  fares->touchMoved(finger);
+  const std::int32_t left = g.routeFares[0];
+  after(0.5f);
+  EXPECT_EQ(g.routeFares[0], left) << "leaving the button stops it";
+  fares->touchEnded(finger);
+  EXPECT_EQ(fares->repeatTag, 0);
+  EXPECT_FALSE(fares->slidersFollow);
+}
+
 }  // namespace vantorra
