@@ -88,8 +88,11 @@ class OrderJourney : public JourneyFixture {
     return root->gameMain();
   }
   // The delivery badge opens its two buttons; one of them is touched.
+  // The badge shows with the countdown's first second.
   bool onTheBadge(GameMain& hub, MenuItemSprite* (GameMain::*button)() const) {
+    if (!player.waitFor([&] { return hub.deliveryTapArea()->isVisible(); })) return false;
     if (!player.tap(hub.deliveryTapArea())) return false;
+    if (!player.waitFor([&] { return (hub.*button)()->isVisible(); })) return false;
     player.play(0.2f);
     return player.tap((hub.*button)());
   }

@@ -123,8 +123,10 @@ TEST_F(GameMainSettingsTest, LeavingForCreditsWithANewCustomLogoAsksTheBalanceAf
   hub->changeView();
   EXPECT_EQ(hub->subScreen(SubScreen::InAppVC), nullptr) << "not before the upload's answer";
   ASSERT_TRUE(settled());
-  ASSERT_NE(hub->subScreen(SubScreen::InAppVC), nullptr);
-  ASSERT_TRUE(settled());
+  auto* credits = hub->subScreen<InAppVC>(SubScreen::InAppVC);
+  ASSERT_NE(credits, nullptr);
+  // The credit screen asks for the balance itself.
+  ASSERT_TRUE(waitFor([&] { return credits->pendingRequests() == 0; }));
   ASSERT_EQ(requestsTo(kCompanyLogo), 1u);
   ASSERT_EQ(requestsTo(kBalance), 1u);
   const std::vector<test::SeenRequest> seen = server->seen();
