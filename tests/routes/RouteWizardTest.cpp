@@ -88,8 +88,11 @@ class RouteWizardTest : public test::RootFixture {
     frames(1);
     return main->subScreen<Step>(screen);
   }
-  bool settled(ServerRequester& requester) {
-    return waitFor([&] { return requester.pendingRequests() == 0; });
+  // A step that closes itself on its answer lives until the wait is over.
+  template <class Screen>
+  bool settled(Screen& screen) {
+    const std::shared_ptr<Node> keep = screen.self();
+    return waitFor([&] { return screen.pendingRequests() == 0; });
   }
   std::vector<SeenRequest> sentTo(const std::string& path) const {
     std::vector<SeenRequest> sent;
