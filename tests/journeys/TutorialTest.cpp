@@ -41,6 +41,9 @@ constexpr int kTutorialCredits = 10;
 struct Language {
   int index;
   const char* name;
+  // Step 44 goes on by the route opened screen's OK or by the panel's Next, which its text asks
+  // for; the other is touched at step 45 and changes nothing.
+  bool nextBeforeOk;
 };
 
 class TutorialJourney : public JourneyFixture, public ::testing::WithParamInterface<Language> {
@@ -312,9 +315,13 @@ class TutorialJourney : public JourneyFixture, public ::testing::WithParamInterf
     EXPECT_FALSE(service->backButton->isEnabled());
     EXPECT_FALSE(service->cancelButton->isEnabled());
     player.play(0.5f);
-    // A service of the strip, and a meal: the panel steps aside while the meals are chosen.
+    // A service of the strip, and a meal. The panel lies over the meals: folded, it shows them,
+    // and it steps aside while the chooser is open.
     ASSERT_TRUE(player.tapPicture("Image/Route/service1_btn_dn.png"));
     player.play(0.3f);
+    ASSERT_TRUE(player.tap(hub().tutorialVC()->miniButton()));
+    player.play(0.3f);
+    EXPECT_FALSE(g().tutorialPanelExpanded);
     ASSERT_TRUE(player.tap(service->mealButtons[0]));
     ASSERT_TRUE(player.waitFor([&] { return !hub().tutorialVC()->isVisible(); }))
         << "the panel hides while the meals are chosen";
@@ -341,8 +348,15 @@ class TutorialJourney : public JourneyFixture, public ::testing::WithParamInterf
     auto* opened = hub().subScreen<EndMakeRoute>(SubScreen::EndMakeRoute);
     ASSERT_NE(opened, nullptr);
     player.play(4);
-    ASSERT_TRUE(player.tap(opened->okButton));
-    ASSERT_TRUE(reaches(kLastStep)) << "the route opened screen's OK";
+    if (GetParam().nextBeforeOk) {
+      ASSERT_NO_FATAL_FAILURE(touchNext());
+      ASSERT_TRUE(player.tap(opened->okButton));
+      player.play(0.5f);
+      EXPECT_EQ(step(), kLastStep) << "the OK goes on only from step 44";
+    } else {
+      ASSERT_TRUE(player.tap(opened->okButton));
+      ASSERT_TRUE(reaches(kLastStep)) << "the route opened screen's OK";
+    }
     EXPECT_EQ(hub().subScreen(SubScreen::EndMakeRoute), nullptr);
     const std::int32_t credits = g().credits;
     ASSERT_NO_FATAL_FAILURE(touchNext());
@@ -391,7 +405,8 @@ TEST_P(TutorialJourney, TheWholeTutorialIsPlayedByTouchAndNotShownAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialJourney,
-                         ::testing::Values(Language{0, "English"}, Language{5, "Japanese"}),
+                         ::testing::Values(Language{0, "English", false},
+                                           Language{5, "Japanese", true}),
                          [](const ::testing::TestParamInfo<Language>& info) {
                            return std::string(info.param.name);
                          });
