@@ -286,14 +286,15 @@ class TutorialJourney : public JourneyFixture, public ::testing::WithParamInterf
     ASSERT_TRUE(reaches(39)) << "the aircraft choice opens";
     auto* planes = hub().subScreen<SelectPlanes>(SubScreen::SelectPlanes);
     ASSERT_NE(planes, nullptr);
-    EXPECT_FALSE(planes->cancelButton->isEnabled());
-    EXPECT_FALSE(planes->renovationButton->isEnabled());
-    EXPECT_FALSE(planes->upgradeButton->isEnabled());
     player.play(0.5f);
-    // The first aircraft, by its box.
+    // The first aircraft, by its box; the aircraft's details shown do not give back what the
+    // step holds.
     ASSERT_TRUE(player.tapPicture(kCheckBox));
     player.play(0.3f);
     ASSERT_EQ(g().routePlaneCount, 1);
+    EXPECT_FALSE(planes->cancelButton->isEnabled());
+    EXPECT_FALSE(planes->renovationButton->isEnabled());
+    EXPECT_FALSE(planes->upgradeButton->isEnabled());
     ASSERT_NO_FATAL_FAILURE(touchWhereThePointerPoints());
 
     ASSERT_TRUE(reaches(40)) << "the schedule and fares open";
@@ -333,6 +334,7 @@ class TutorialJourney : public JourneyFixture, public ::testing::WithParamInterf
 
     ASSERT_TRUE(reaches(42)) << "the route's opening is asked";
     ASSERT_EQ(boxNow(), MSG_CONFIRM_OPEN_ROUTE);
+    EXPECT_FALSE(sceneMessageBox()->cancelButton()->isEnabled());
     ASSERT_NO_FATAL_FAILURE(touchWhereThePointerPoints());
     ASSERT_TRUE(reaches(44)) << "the route is opened";
     ASSERT_NE(hub().subScreen(SubScreen::EndMakeRoute), nullptr);
