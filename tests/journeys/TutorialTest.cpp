@@ -1,8 +1,8 @@
-// A new airline plays its tutorial by touch, in English and in Japanese: it touches only where the
-// pointer points, the panel's Next where the step only tells, and what the step leaves to its
-// choice (the aircraft, the destination, the number of slots and facilities, the notices of work
-// done). The route-opening screens are not built yet, so it goes as far as the passenger icon of
-// the first route; a later login finds the tutorial done.
+// A new airline plays its whole tutorial by touch, in English and in Japanese: it touches only
+// where the pointer points, the panel's Next where the step only tells, and what the step leaves
+// to its choice (the aircraft, the destination, the number of slots and facilities, the route's
+// aircraft, service and meal, the notices of work done). It opens its first route, takes the
+// tutorial's credits once, and a later login finds the tutorial done.
 #include <cmath>
 
 #include "JourneyFixture.h"
@@ -23,18 +23,27 @@
 #include "main/MapGeometry.h"
 #include "main/TurnOver.h"
 #include "main/TutorialVC.h"
+#include "routes/EndMakeRoute.h"
+#include "routes/MakeRoute.h"
+#include "routes/OpenRoute.h"
+#include "routes/SelectPlanes.h"
+#include "routes/SelectService.h"
 
 namespace vantorra::test {
 namespace {
 
 constexpr char kNextPicture[] = "Image/Tutorial/tutorial_next_btn.png";
 constexpr char kPlus[] = "Image/Button/+_btn.png";
-// Where the route screens take over.
-constexpr int kLastPlayableStep = 37;
+constexpr char kCheckBox[] = "Image/Route/check_btn.png";
+constexpr int kLastStep = 45;
+constexpr int kTutorialCredits = 10;
 
 struct Language {
   int index;
   const char* name;
+  // Step 44 goes on by the route opened screen's OK or by the panel's Next, which its text asks
+  // for; the other is touched at step 45 and changes nothing.
+  bool nextBeforeOk;
 };
 
 class TutorialJourney : public JourneyFixture, public ::testing::WithParamInterface<Language> {
@@ -200,6 +209,7 @@ class TutorialJourney : public JourneyFixture, public ::testing::WithParamInterf
     // The destination, the player's choice among the cities the tutorial takes.
     const int destination = aDestinationOnScreen();
     ASSERT_GE(destination, 0) << "no destination on screen";
+    destination_ = destination;
     ASSERT_NO_FATAL_FAILURE(touchCity(destination));
     ASSERT_TRUE(reaches(23));
     EXPECT_EQ(g().tutorialCity, destination);
@@ -253,13 +263,120 @@ class TutorialJourney : public JourneyFixture, public ::testing::WithParamInterf
     ASSERT_NO_FATAL_FAILURE(touchCity(destination));
     ASSERT_TRUE(reaches(36));
     ASSERT_NO_FATAL_FAILURE(touchWhereThePointerPoints());
-    ASSERT_TRUE(reaches(kLastPlayableStep));
+    ASSERT_TRUE(reaches(37));
     EXPECT_EQ(g().routeCities[0], g().hubCities[0]);
     EXPECT_EQ(g().routeCities[1], destination);
     ASSERT_NO_FATAL_FAILURE(touchWhereThePointerPoints());
     EXPECT_EQ(g().classifyMode, 0) << "the passenger icon was touched";
+    ASSERT_NO_FATAL_FAILURE(openTheRoute());
+    ASSERT_NO_FATAL_FAILURE(theLastSteps());
   }
 
+  // The route-opening screens, each holding the player to the way forward.
+  void openTheRoute() {
+    ASSERT_TRUE(reaches(38)) << "the route overview opens";
+    auto* overview = hub().subScreen<MakeRoute>(SubScreen::MakeRoute);
+    ASSERT_NE(overview, nullptr);
+    ASSERT_TRUE(player.waitFor([&] { return overview->pendingRequests() == 0; }));
+    EXPECT_FALSE(overview->backButton->isEnabled());
+    EXPECT_FALSE(overview->competitorButton->isEnabled());
+    for (MenuItemSprite* icon : overview->icons) EXPECT_FALSE(icon->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(touchWhereThePointerPoints());
+
+    ASSERT_TRUE(reaches(39)) << "the aircraft choice opens";
+    auto* planes = hub().subScreen<SelectPlanes>(SubScreen::SelectPlanes);
+    ASSERT_NE(planes, nullptr);
+    player.play(0.5f);
+    // The first aircraft, by its box; the aircraft's details shown do not give back what the
+    // step holds.
+    ASSERT_TRUE(player.tapPicture(kCheckBox));
+    player.play(0.3f);
+    ASSERT_EQ(g().routePlaneCount, 1);
+    EXPECT_FALSE(planes->cancelButton->isEnabled());
+    EXPECT_FALSE(planes->renovationButton->isEnabled());
+    EXPECT_FALSE(planes->upgradeButton->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(touchWhereThePointerPoints());
+
+    ASSERT_TRUE(reaches(40)) << "the schedule and fares open";
+    auto* fares = hub().subScreen<OpenRoute>(SubScreen::OpenRoute);
+    ASSERT_NE(fares, nullptr);
+    EXPECT_FALSE(fares->backButton->isEnabled());
+    EXPECT_FALSE(fares->cancelButton->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(touchWhereThePointerPoints());
+    // The aircraft could fly more than ten slots allow: the notice says so and is closed.
+    ASSERT_TRUE(player.waitFor([&] { return step() == 41 || sceneMessageBox() != nullptr; }));
+    if (step() == 40) {
+      ASSERT_EQ(boxNow(), MSG_MORE_FLIGHTS_POSSIBLE);
+      ASSERT_TRUE(closeTheBox());
+    }
+
+    ASSERT_TRUE(reaches(41)) << "the cabin service opens";
+    auto* service = hub().subScreen<SelectService>(SubScreen::SelectService);
+    ASSERT_NE(service, nullptr);
+    EXPECT_FALSE(service->backButton->isEnabled());
+    EXPECT_FALSE(service->cancelButton->isEnabled());
+    player.play(0.5f);
+    // A service of the strip, and a meal. The panel lies over the meals: folded, it shows them,
+    // and it steps aside while the chooser is open.
+    ASSERT_TRUE(player.tapPicture("Image/Route/service1_btn_dn.png"));
+    player.play(0.3f);
+    ASSERT_TRUE(player.tap(hub().tutorialVC()->miniButton()));
+    player.play(0.3f);
+    EXPECT_FALSE(g().tutorialPanelExpanded);
+    ASSERT_TRUE(player.tap(service->mealButtons[0]));
+    ASSERT_TRUE(player.waitFor([&] { return !hub().tutorialVC()->isVisible(); }))
+        << "the panel hides while the meals are chosen";
+    player.play(0.5f);
+    ASSERT_TRUE(player.tapPicture("Image/Route/meal_3.png"));
+    ASSERT_TRUE(player.waitFor([&] { return hub().tutorialVC()->isVisible(); }));
+    player.play(0.5f);
+    ASSERT_NO_FATAL_FAILURE(touchWhereThePointerPoints());
+
+    ASSERT_TRUE(reaches(42)) << "the route's opening is asked";
+    ASSERT_EQ(boxNow(), MSG_CONFIRM_OPEN_ROUTE);
+    EXPECT_FALSE(sceneMessageBox()->cancelButton()->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(touchWhereThePointerPoints());
+    ASSERT_TRUE(reaches(44)) << "the route is opened";
+    ASSERT_NE(hub().subScreen(SubScreen::EndMakeRoute), nullptr);
+    ASSERT_EQ(g().routeCount[0], 1);
+    const RouteRecord& route = g().routes[0][0];
+    EXPECT_EQ(route.city1, destination_);
+    EXPECT_EQ(route.cabinService, 0b10);
+    EXPECT_EQ(route.meal >> 25, 3) << "a sandwich at the first meal";
+  }
+
+  // The route opened, its OK, and the last word: the tutorial ends with its credits.
+  void theLastSteps() {
+    auto* opened = hub().subScreen<EndMakeRoute>(SubScreen::EndMakeRoute);
+    ASSERT_NE(opened, nullptr);
+    player.play(4);
+    if (GetParam().nextBeforeOk) {
+      ASSERT_NO_FATAL_FAILURE(touchNext());
+      ASSERT_TRUE(player.tap(opened->okButton));
+      player.play(0.5f);
+      EXPECT_EQ(step(), kLastStep) << "the OK goes on only from step 44";
+    } else {
+      ASSERT_TRUE(player.tap(opened->okButton));
+      ASSERT_TRUE(reaches(kLastStep)) << "the route opened screen's OK";
+    }
+    EXPECT_EQ(hub().subScreen(SubScreen::EndMakeRoute), nullptr);
+    const std::int32_t credits = g().credits;
+    ASSERT_NO_FATAL_FAILURE(touchNext());
+    EXPECT_FALSE(g().tutorialMode);
+    EXPECT_EQ(g().credits, credits + kTutorialCredits);
+    ASSERT_NO_FATAL_FAILURE(closeTheNotice(MSG_TUTORIAL_BONUS));
+    EXPECT_EQ(hub().tutorialVC(), nullptr);
+    EXPECT_FALSE(hub().tutorialPointer()->isVisible());
+    EXPECT_TRUE(g().mapInputEnabled);
+    // What the tutorial held is the player's again.
+    EXPECT_TRUE(hub().reportButton()->isEnabled());
+    EXPECT_TRUE(hub().settingButton()->isEnabled());
+    EXPECT_TRUE(hub().worldMap()->goAirportButton->isEnabled());
+    EXPECT_TRUE(hub().worldMap()->markingButton->isEnabled());
+    EXPECT_TRUE(hub().worldMap()->cargoIcon->isEnabled());
+  }
+
+  int destination_ = -1;
   TestPlayer p{.id = "learner",
                .password = "first-flight",
                .nickname = "Learner",
@@ -268,26 +385,30 @@ class TutorialJourney : public JourneyFixture, public ::testing::WithParamInterf
                .hub = 397};
 };
 
-TEST_P(TutorialJourney, TheTutorialIsPlayedByTouchAsFarAsTheRouteScreensAndNotShownAgain) {
+TEST_P(TutorialJourney, TheWholeTutorialIsPlayedByTouchAndNotShownAgain) {
   StandinClient::join(p);
   ASSERT_NO_FATAL_FAILURE(startInTheLanguage());
   ASSERT_NO_FATAL_FAILURE(playTheTutorial());
-  EXPECT_EQ(step(), kLastPlayableStep + 1) << "the route overview has taken it on";
-
-  // Its end was reported at step 16: the next login finds no tutorial, and the credits as the
-  // server gave them.
+  // The server counted the credits when it heard of the end at step 16, the game at the end:
+  // once on each side, so that both hold the same.
   ASSERT_TRUE(player.waitFor([&] { return hub().pendingRequests() == 0; }));
+  expectClientHoldsWhatServerHolds(p);
+  const std::int32_t credits = g().credits;
+
+  // The next login finds no tutorial.
   ASSERT_TRUE(restartTheGame());
   ASSERT_NO_FATAL_FAILURE(startInTheLanguage());
   EXPECT_EQ(g().tutorialDone, 1);
   EXPECT_FALSE(g().tutorialMode);
   EXPECT_EQ(hub().tutorialVC(), nullptr);
   EXPECT_EQ(player.picture("Image/Tutorial/tutorial_bg1.png"), nullptr);
+  EXPECT_EQ(g().credits, credits);
   expectClientHoldsWhatServerHolds(p);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialJourney,
-                         ::testing::Values(Language{0, "English"}, Language{5, "Japanese"}),
+                         ::testing::Values(Language{0, "English", false},
+                                           Language{5, "Japanese", true}),
                          [](const ::testing::TestParamInfo<Language>& info) {
                            return std::string(info.param.name);
                          });

@@ -80,8 +80,8 @@ class RouteWizardTest : public test::RootFixture {
   void markPair(int a, int b, int classify) {
     global().routeCities = {a, b};
     global().routeAirports = {0, 0};
+    // No frame runs here: the overview's request may be answered in the first one.
     main->SelectRouteType(classify);
-    frames(1);
   }
   template <class Step>
   Step* step(SubScreen screen) {
@@ -139,7 +139,7 @@ TEST_F(RouteWizardTest, APassengerRouteOpensWithItsFaresServicesMealsAndDutyFree
   Global& g = global();
   EXPECT_TRUE(g.makingNewRoute);
   EXPECT_FALSE(g.mapInputEnabled);
-  auto* overview = step<MakeRoute>(SubScreen::MakeRoute);
+  auto* overview = main->subScreen<MakeRoute>(SubScreen::MakeRoute);
   ASSERT_NE(overview, nullptr);
   EXPECT_FALSE(overview->openButton->isEnabled()) << "until the airlines on the pair are known";
   ASSERT_TRUE(settled(*overview));
