@@ -200,6 +200,8 @@ TEST_F(RouteWizardTest, APassengerRouteOpensWithItsFaresServicesMealsAndDutyFree
   service->mealSlot = 3;
   service->SelectFood(10);
   EXPECT_EQ(service->mealCost, 8 + 12);
+  // The step closes on its answer, which may come while the box is answered.
+  const std::shared_ptr<Node> keepService = service->self();
   service->Next();
   yes(MSG_CONFIRM_OPEN_ROUTE);
   ASSERT_TRUE(settled(*service));
@@ -337,6 +339,8 @@ TEST_F(RouteWizardTest, ACargoRouteIsConfirmedOnTheScheduleStepAndOpensThere) {
   EXPECT_EQ(g.planes[0][3].routeId, -1);
 
   server->answer(kAddRoute, "add_route_ok");
+  // The step closes on its answer, which may come while the box is answered.
+  const std::shared_ptr<Node> keepFares = fares->self();
   fares->NextAction();
   closeNotice(MSG_MORE_FLIGHTS_POSSIBLE);
   yes(MSG_CONFIRM_OPEN_ROUTE);
