@@ -21,10 +21,16 @@ constexpr int kPopUpTouchPriority = -151;
 }  // namespace
 
 RouteStepMode routeStepMode() {
+  // The screen a person just left may still be fading out under the hub beside the one that
+  // opens the step, so every first-level screen is looked at; a route being opened is never
+  // changed from a detail.
   Node* hub = runningHubNode();
-  Node* first = hub ? hub->childByTag(TAG_SCREEN_1) : nullptr;
-  if (dynamic_cast<RouteEditHost*>(first) != nullptr) {
-    return {true, TAG_SCREEN_2, kPopUpMenuPriority, kPopUpTouchPriority};
+  if (hub && !Global::sharedGlobal().makingNewRoute) {
+    for (const auto& child : hub->children()) {
+      if (child->tag() == TAG_SCREEN_1 && dynamic_cast<RouteEditHost*>(child.get()) != nullptr) {
+        return {true, TAG_SCREEN_2, kPopUpMenuPriority, kPopUpTouchPriority};
+      }
+    }
   }
   return {false, TAG_SCREEN_1, kWizardMenuPriority, kWizardTouchPriority};
 }
