@@ -2,11 +2,14 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
+
 #include "core/rules/Formulas.h"
 #include "core/rules/TableLookups.h"
 #include "core/state/Global.h"
 #include "core/state/Ids.h"
 #include "core/ui/Hub.h"
+#include "engine/MenuItemSprite.h"
 #include "engine/Node.h"
 #include "routes/RouteEditHost.h"
 
@@ -37,6 +40,23 @@ RouteStepMode routeStepMode() {
 
 RouteEditHost* routeEditHostOf(const Node& step) {
   return dynamic_cast<RouteEditHost*>(step.parent());
+}
+
+void loadRoutePlanes(Global& g, const RouteRecord& route) {
+  g.routePlaneCount = 0;
+  for (std::size_t k = 0; k < kPlanesPerRoute; ++k) {
+    const int id = route.planeIds[k];
+    g.routePlanes[k] = id > 0 ? getPlaneArrayIndex(g, id) : -1;
+    if (g.routePlanes[k] >= 0) ++g.routePlaneCount;
+  }
+  std::stable_partition(g.routePlanes.begin(), g.routePlanes.end(), [](int p) { return p >= 0; });
+}
+
+void routeStepTutorial(Global& g, const MenuItemSprite& next,
+                       std::initializer_list<MenuItemSprite*> off) {
+  for (MenuItemSprite* button : off) button->setEnabled(false);
+  g.tutorialPointerPos = next.position() - Vec2(static_cast<float>(g.tutorialPointerOffsetX), 0);
+  if (Hub* hub = runningHub()) hub->tutorialRun();
 }
 
 const char* routeClassIcon(int classify) {

@@ -141,11 +141,7 @@ bool SelectService::init() {
   dutyFreeButton->setVisible(countryA != countryB);
 
   if (g.tutorialMode && g.tutorialStep == kTutorialStep) {
-    backButton->setEnabled(false);
-    cancelButton->setEnabled(false);
-    g.tutorialPointerPos =
-        nextButton->position() - Vec2(static_cast<float>(g.tutorialPointerOffsetX), 0);
-    if (Hub* hub = runningHub()) hub->tutorialRun();
+    routeStepTutorial(g, *nextButton, {backButton, cancelButton});
   }
   return true;
 }

@@ -500,6 +500,41 @@ TEST_F(RouteEditTest, EachStepOpensOverTheDetailAndBackWithoutAChangeSendsNothin
   EXPECT_EQ(g.routes[0][0].planeIds[0], 1);
 }
 
+TEST_F(RouteEditTest, AClassChosenOnTheMapForAnOwnRouteOpensItsDetailToChangeIt) {
+  Global& g = global();
+  struct Case {
+    std::array<std::int32_t, 2> cities;
+    int classify;
+    int route;  // -1: the pair has none of the class, the route opening starts
+  };
+  for (const Case& c : {Case{{kParis, kLondon}, 0, 0}, Case{{kLondon, kParis}, 1, 3},
+                        Case{{kLondon, kRome}, 1, -1}}) {
+    SCOPED_TRACE(c.route);
+    g.routeCities = c.cities;
+    g.routeAirports = {0, 0};
+    g.mapInputEnabled = true;
+    main->SelectRouteType(c.classify);
+    runFor(0.5f);
+    EXPECT_FALSE(g.mapInputEnabled);
+    if (c.route < 0) {
+      EXPECT_EQ(detail(), nullptr);
+      EXPECT_TRUE(g.makingNewRoute);
+      ASSERT_NE(main->subScreen<Node>(SubScreen::MakeRoute), nullptr);
+      main->CloseMakeRoute();
+      runFor(0.5f);
+      continue;
+    }
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_TRUE(g.routeDetailFromMap);
+    EXPECT_EQ(detail()->shownRouteId(), g.routes[0][static_cast<std::size_t>(c.route)].id);
+    EXPECT_FALSE(detail()->leftArrow->isVisible());
+    EXPECT_TRUE(detail()->fareEditButton->isEnabled());
+    main->CloseRouteDetail();
+    runFor(0.5f);
+    EXPECT_TRUE(g.mapInputEnabled);
+  }
+}
+
 TEST_F(RouteEditTest, AStepOpenedWhileTheListStillFadesOutIsTheDetailsPopUp) {
   RouteList& list = openList();
   RecycledList* rows = list.list;
