@@ -3,12 +3,13 @@
 # from the splash through the title, a new ID, a channel, a company and its main hub into the
 # game, where the tutorial greets it. Fails when the game ends early, when a screen does not come
 # within its time, or when the last picture is blank; everything it starts is stopped by its id.
-# Usage: tools/window-smoke.sh [folder for the screenshots]   (after ./run build)
+# Usage: tools/window-smoke.sh [FOLDER]   (after ./run build); the last picture is left in FOLDER
+# (build/window-smoke by default): hub.png, or failed.png when it fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=build/release/bin
 work=$(mktemp -d)
-shots=${1:-$work}
+shots=${1:-build/window-smoke}
 mkdir -p "$shots"
 pids=()
 
