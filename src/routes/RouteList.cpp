@@ -36,6 +36,8 @@ constexpr Vec2 kTitleAt{40, 545};
 constexpr Vec2 kCountAt{300, 545};
 constexpr Vec2 kListAt{122, 30};
 constexpr Size kListSize{894, 436};
+// A tap counts only a little inside the view's sides: x 126..1010, y 30..466.
+constexpr Rect kTapArea{126, 30, 884, 436};
 constexpr float kHeaderY = 490;
 constexpr Vec2 kTypeAt{706, 545};
 constexpr Vec2 kClassifyAt{850, 545};
@@ -159,7 +161,7 @@ void RouteList::createLayout() {
       layout, [this](int slot) { return makeRow(slot); },
       [this](Node&, int row) { updateScrollListUnit(row % kRowSlots, row); });
   rows->setPosition(kListAt);
-  rows->setOnTap([this](int row, Vec2) { tapRow(row); });
+  rows->setOnTap([this](int row, Vec2 point) { tapRow(row, point); });
   list = rows.get();
   list->scrollView()->setTag(TAG_SCROLL_LIST);
   addChild(std::move(rows), 1);
@@ -340,8 +342,9 @@ void RouteList::updateScrollListUnit(int slot, int row) {
   }
 }
 
-void RouteList::tapRow(int row) {
+void RouteList::tapRow(int row, Vec2 point) {
   if (opening_) return;
+  if (!kTapArea.contains(list->scrollView()->container()->convertToWorldSpace(point))) return;
   selectedRow = row;
   updateScrollList();
   if (row < 0 || row >= itemCount) return;

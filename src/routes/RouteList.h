@@ -104,7 +104,8 @@ class RouteList : public VTLayer, public RecordHolder {
   void createLayout();
   std::shared_ptr<Node> makeRow(int slot);
   void updateScrollListUnit(int slot, int row);
-  void tapRow(int row);
+  // A tap at a point of the rows' container on a display row (may be past the last).
+  void tapRow(int row, Vec2 point);
   // The class or type changed: counted, ordered and shown from the top.
   void filterChanged();
 

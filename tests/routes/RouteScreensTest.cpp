@@ -129,6 +129,30 @@ TEST_F(RouteScreensTest, ARowOpensItsRouteAndBackReturnsToTheList) {
   EXPECT_NE(main->subScreen<RouteList>(SubScreen::RouteList), nullptr);
 }
 
+TEST_F(RouteScreensTest, OnlyATapALittleInsideTheListsSidesOpensARow) {
+  struct Case {
+    float x;
+    bool opens;
+  };
+  // The rows span x 122..1016; taps count from 126 to 1010.
+  for (const Case c : {Case{124, false}, Case{1013, false}, Case{128, true}, Case{1008, true}}) {
+    RouteList& list = openList();
+    RecycledList* rows = list.list;
+    const Vec2 row = rows->scrollView()->container()->convertToWorldSpace(
+        rows->rowOrigin(0) + Vec2(0, rows->rowHeight() / 2));
+    tap(Vec2(c.x, row.y));
+    EXPECT_EQ(list.selectedRow, c.opens ? 0 : -1) << c.x;
+    runFor(0.5f);
+    EXPECT_EQ(detail() != nullptr, c.opens) << c.x;
+    if (detail()) {
+      main->CloseRouteDetail();
+      runFor(0.5f);
+    }
+    main->CloseRouteList();
+    runFor(0.5f);
+  }
+}
+
 TEST_F(RouteScreensTest, AfterTheLastTurnARowOpensNothing) {
   global().currentTurn = global().endTurn;
   RouteList& list = openList();
