@@ -33,9 +33,9 @@ namespace vantorra {
 namespace {
 
 constexpr Vec2 kBackgroundAt{568, 320};
-constexpr Vec2 kTitleAt{568, 590};
+constexpr Vec2 kTitleAt{568, 556};
 constexpr float kTitleSize = 36;
-constexpr Vec2 kBackAt{1040, 590};
+constexpr Vec2 kBackAt{1060, 552};
 constexpr Vec2 kListAt{128, 52};
 constexpr Size kListSize{880, 372};
 constexpr float kHeaderY = 450;
@@ -53,7 +53,7 @@ struct Column {
   float width;
 };
 constexpr std::array<Column, ViewCompetitor::kTextCount> kColumns{{
-    {2, 116},    // company
+    {2, 104},    // company, clear of the code-share mark
     {138, 116},  // aircraft
     {256, 32},   // flights
     {290, 140},  // fares
@@ -191,10 +191,11 @@ std::shared_ptr<Node> ViewCompetitor::makeRow(int slot) {
   s.stripe->setOpacity(kStripeOpacity);
   for (std::size_t k = 0; k < kColumns.size(); ++k) {
     const Column& c = kColumns[k];
-    s.texts[k] = addSizeLabel(
-        "", font_, kTextSize, Vec2(c.x + c.width / 2, kRowHeight / 2), Size(c.width, kRowHeight),
-        k == kName || k == kPlane ? TextAlignment::kLeft : TextAlignment::kCenter,
-        VerticalAlignment::kCenter, row.get());
+    // One line each, narrowed to the column where it is longer.
+    const bool left = k == kName || k == kPlane;
+    s.texts[k] =
+        addLabel("", font_, kTextSize, Vec2(left ? c.x : c.x + c.width / 2, kRowHeight / 2),
+                 left ? Vec2(0, 0.5f) : Vec2(0.5f, 0.5f), row.get());
   }
   s.texts[kName]->setColor(kNameColour);
   s.shareIcon =
