@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "RouteFixture.h"
+#include "account/SendMail.h"
 #include "core/rules/TableLookups.h"
+#include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
@@ -187,6 +189,40 @@ TEST_F(CompetitorTest, AFullRouteTableAsksForNoCodeShare) {
   runFor(0.5f);
   EXPECT_TRUE(sentTo(kSharePath).empty());
   EXPECT_EQ(g.routeCount[0], static_cast<std::int32_t>(kMaxRoutes));
+}
+
+TEST_F(CompetitorTest, ARowsViewLoadsThatAirlineAfterTheListGoesAndItsMailGoesToItsOwner) {
+  Global& g = global();
+  ViewCompetitor* list = overDetail("2` " + airline("Nordic", 0, 0) + airline("Sky 100%", 3, 0));
+  ASSERT_NE(list, nullptr);
+  // The mail: to the owner's nickname, which cannot be changed, confirmed, sent once escaped.
+  server->answer("RU_Dodove/message/send_message_2.php", "message_send_ok");
+  list->sendMail(2);
+  ASSERT_NE(list->composePanel(), nullptr);
+  EXPECT_EQ(list->composePanel()->recipientBox->text(), "nick_Sk");
+  list->composePanel()->contentBox->setText("Slots & fuel + 5%");
+  list->Send();
+  yes(MSG_CONFIRM_SEND_MAIL);
+  ASSERT_TRUE(settled(*list));
+  const std::vector<SeenRequest> mail = sentTo("RU_Dodove/message/send_message_2.php");
+  ASSERT_EQ(mail.size(), 1u);
+  EXPECT_NE(mail[0].body.find("&to_nickname=nick_Sk&content=Slots %26 fuel %2b 5%25"),
+            std::string::npos)
+      << mail[0].body;
+  EXPECT_EQ(shownBox(), MSG_MAIL_SENT);
+  showMessageVC(false, false);
+  runFor(0.5f);
+  EXPECT_EQ(list->composePanel(), nullptr);
+
+  // The view: the list closes, the detail stays, the hub asks for the airline.
+  list->viewRoute(2);
+  EXPECT_EQ(g.viewId, VIEW_COMPETITOR);
+  runFor(0.5f);
+  EXPECT_EQ(detail()->viewCompetitor(), nullptr);
+  EXPECT_NE(detail(), nullptr);
+  const std::vector<SeenRequest> asked = sentTo("RU_Dodove/info/get_other_company_data_4.php");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].body.find("Sky 100%25"), std::string::npos) << asked[0].body;
 }
 
 }  // namespace
