@@ -72,13 +72,13 @@ Sender senderOf(Database& db, std::int64_t company) {
 
 // One copy for the recipient, whose mailbox is marked unless the mail is the sender's own copy.
 void deliver(Database& db, std::int64_t from, std::int64_t to, const std::string& content,
-             bool toAll, std::int32_t kind, Moment now) {
+             bool toAll, std::int32_t kind, Moment now, std::int64_t route = 0) {
   const Sender sender = senderOf(db, from);
   db.run(
       "INSERT INTO mails (channel, to_company_id, to_all, from_company_id, from_nickname, "
-      "from_company_name, content, sent_at, alliance_mail, kind) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-      "1, ?)",
-      sender.channel, to, toAll, from, sender.nickname, sender.company, content, now, kind);
+      "from_company_name, content, sent_at, alliance_mail, kind, route_id) VALUES (?, ?, ?, ?, "
+      "?, ?, ?, ?, 1, ?, ?)",
+      sender.channel, to, toAll, from, sender.nickname, sender.company, content, now, kind, route);
   if (to != from) db.run("UPDATE companies SET new_alliance_mail = 1 WHERE id = ?", to);
 }
 
@@ -267,6 +267,11 @@ void mailApplication(Database& db, std::int64_t applicant, std::int64_t alliance
   const Sender sender = senderOf(db, applicant);
   deliver(db, applicant, master, sender.company + " applies to join " + name + ".", false,
           kApplicationKind, now);
+}
+
+void mailCodeShare(Database& db, std::int64_t from, std::int64_t to, const std::string& content,
+                   std::int32_t kind, std::int64_t route, Moment now) {
+  deliver(db, from, to, content, false, kind, now, route);
 }
 
 void addAllianceMailArea(Router& router) {

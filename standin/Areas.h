@@ -14,6 +14,8 @@ void addMessageArea(Router& router);     // the mail poll, the password-reset re
 // The alliance mailbox, the member list and the master's answer to an application; the control's
 // founding of an alliance and application to one.
 void addAllianceMailArea(Router& router);
+// A code share asked for, approved or refused, and taken up.
+void addCodeShareArea(Router& router);
 // The livery and logo changed, leaving a channel, removing an ID with everything the player had.
 void addChangeUserInfoArea(Router& router);
 void addInvestArea(Router& router);  // the staff and investment levels

@@ -8,6 +8,7 @@
 
 #include "standin/AllianceMail.h"
 #include "standin/Areas.h"
+#include "standin/CodeShare.h"
 #include "standin/Database.h"
 #include "standin/GameClock.h"
 #include "standin/Logos.h"
@@ -209,6 +210,7 @@ Answer removeMessage(Call& call) {
                       *player.company)) {
     throw RequestError("no_message");
   }
+  dropRefusedShare(call.db, *player.company, mail);
   call.db.run("DELETE FROM mails WHERE id = ?", mail);
   return {"remove_message_ok"};
 }

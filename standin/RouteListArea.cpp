@@ -14,6 +14,7 @@
 #include "core/rules/RouteRules.h"
 #include "core/state/Ids.h"
 #include "standin/Areas.h"
+#include "standin/CodeShare.h"
 #include "standin/Database.h"
 #include "standin/Economy.h"
 #include "standin/Players.h"
@@ -69,6 +70,7 @@ Answer closeRoute(Call& call) {
         company, route);
     return {"close_route_ok"};
   }
+  endShareWithGuest(call.db, company, route);
   call.db.run("UPDATE planes SET route_id = -1 WHERE company_id = ? AND route_id = ?", company,
               route);
   call.db.run("DELETE FROM route_months WHERE company_id = ? AND route_id = ?", company, route);

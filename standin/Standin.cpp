@@ -39,6 +39,7 @@ Standin::Standin(Options options)
   addAirportArea(router_);
   addMessageArea(router_);
   addAllianceMailArea(router_);
+  addCodeShareArea(router_);
   addChangeUserInfoArea(router_);
   addInvestArea(router_);
   addInAppArea(router_);

@@ -90,13 +90,9 @@ void AirportUserListVC::createLayout() {
   layout.pool = kRowSlots;
   layout.priority = kListPriority;
   layout.trailingRows = 1;
-  auto created = RecycledList::create(
-      layout, [this](int slot) { return makeRow(slot); }, [this](Node&, int row) { fill(row); });
-  created->setPosition(kListAt);
-  created->setOnTap([this](int row, Vec2 point) { tapped(row, point); });
-  list_ = created.get();
-  list_->scrollView()->setTag(TAG_SCROLL_LIST);
-  addChild(created);
+  list_ = addRecycledList(
+      *this, layout, kListAt, [this](int slot) { return makeRow(slot); },
+      [this](Node&, int row) { fill(row); }, [this](int row, Vec2 point) { tapped(row, point); });
 }
 
 std::shared_ptr<Node> AirportUserListVC::makeRow(int slot) {

@@ -70,13 +70,9 @@ bool SortedAirportList::initList(const std::string& title, Vec2 listAt, std::vec
   layout.priority = kListPriority;
   layout.trailingRows = 1;
   slots_.resize(kRowSlots);
-  auto created = RecycledList::create(
-      layout, [this](int slot) { return makeRow(slot); }, [this](Node&, int row) { fill(row); });
-  created->setPosition(listAt);
-  created->setOnTap([this](int row, Vec2 point) { tapped(row, point); });
-  scrollList_ = created.get();
-  scrollList_->scrollView()->setTag(TAG_SCROLL_LIST);
-  addChild(created);
+  scrollList_ = addRecycledList(
+      *this, layout, listAt, [this](int slot) { return makeRow(slot); },
+      [this](Node&, int row) { fill(row); }, [this](int row, Vec2 point) { tapped(row, point); });
   return true;
 }
 

@@ -80,9 +80,22 @@ void AllianceMailRow::showAllianceMail(const AllianceMail& mail, const std::stri
   replyButton->setVisible(false);
   setReplyEnabled(false);
   setDeleteEnabled(false);
-  if (mail.mailKind == AllianceMail::kApplication) {
-    showAction(Action::kGrey, tr("Reject"));
-    showAction(Action::kYellow, tr("Approve"));
+  switch (mail.mailKind) {
+    case AllianceMail::kCodeshareRequest:
+      showAction(Action::kGrey, tr("Cancel"));
+      showAction(Action::kYellow, tr("Codeshare"));
+      showAction(Action::kGreen, tr("Check Route"));
+      break;
+    case AllianceMail::kCodeshareApproved:
+    case AllianceMail::kCodeshareRefused:
+      showAction(Action::kYellow, tr("OK"));
+      break;
+    case AllianceMail::kApplication:
+      showAction(Action::kGrey, tr("Reject"));
+      showAction(Action::kYellow, tr("Approve"));
+      break;
+    default:
+      break;
   }
 }
 

@@ -3,13 +3,18 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "account/SendMail.h"
 #include "company/AllianceMailHost.h"
 #include "company/AllianceMailRow.h"
 #include "company/AllianceMemberTable.h"
 #include "core/protocol/AllianceReplies.h"
+#include "core/protocol/FormBody.h"
 #include "core/protocol/Reply.h"
+#include "core/protocol/ReplyReader.h"
+#include "core/rules/RouteListRules.h"
 #include "core/rules/TableLookups.h"
 #include "core/state/Global.h"
 #include "core/state/Ids.h"
@@ -17,7 +22,9 @@
 #include "core/text/Translate.h"
 #include "core/ui/Builders.h"
 #include "core/ui/CustomScrollView.h"
+#include "core/ui/Hub.h"
 #include "core/ui/MessageBox.h"
+#include "core/ui/MessageCloseRoutes.h"
 #include "core/ui/RecycledList.h"
 #include "core/ui/Sound.h"
 #include "engine/Label.h"
@@ -44,11 +51,33 @@ constexpr char kRemovedAll[] = "remove_message_all_ok";
 constexpr char kAnswered[] = "approve_alliance_new_member_ok";
 // The server's word for an answer to an alliance the player is not the master of.
 constexpr char kNotTheMaster[] = "aliance_id_mismatch";
+constexpr char kAcceptSharePath[] = "RU_Dodove/alliance/accept_code_share.php";
+constexpr char kDenySharePath[] = "RU_Dodove/alliance/deny_code_share.php";
+constexpr char kTakeUpSharePath[] = "RU_Dodove/alliance/accept_code_share_receive.php";
+constexpr char kShareAccepted[] = "accept_code_share_ok";
+constexpr char kShareDenied[] = "deny_code_share_ok";
+constexpr char kShareTakenUp[] = "accept_code_share_receive_ok";
+constexpr char kNoRoute[] = "cannot_find_route";
+constexpr std::array<std::string_view, 3> kShareErrors{"wrong_slave_route_info", kNoRoute,
+                                                       "cannot_deny_codeshare"};
+
+// The notices of an answered code-share request take the request out of the mailbox.
+void routeClosedNotices() {
+  static const bool routed = [] {
+    for (int id : {MSG_CODESHARE_APPROVED, MSG_CODESHARE_REJECTED}) {
+      MessageCloseRoutes::instance().add(id,
+                                         screenAt<AllianceMailVC>({TAG_SCREEN_1, TAG_SCREEN_2}));
+    }
+    return true;
+  }();
+  (void)routed;
+}
 
 }  // namespace
 
 bool AllianceMailVC::init() {
   if (!CVTLayer::init()) return false;
+  routeClosedNotices();
   setTag(TAG_SCREEN_2);
   setModal(kTouchPriority);
   global->hasNewAllianceMail = false;
@@ -110,9 +139,14 @@ void AllianceMailVC::tapRow(int row, Vec2 point) {
     auto& unit = static_cast<AllianceMailRow&>(mailRow);
     AllianceMailRow::Action action{};
     if (tab_ == Tab::kReceived && unit.actionAt(local, action)) {
-      if (received_[candidate].mailKind != AllianceMail::kApplication) return true;
-      if (action == AllianceMailRow::Action::kYellow) ApproveApplication(candidate);
-      if (action == AllianceMailRow::Action::kGrey) RejectApplication(candidate);
+      if (received_[candidate].mailKind == AllianceMail::kApplication) {
+        if (action == AllianceMailRow::Action::kYellow) ApproveApplication(candidate);
+        if (action == AllianceMailRow::Action::kGrey) RejectApplication(candidate);
+        return true;
+      }
+      if (action == AllianceMailRow::Action::kYellow) Codeshare(candidate);
+      if (action == AllianceMailRow::Action::kGrey) Cancel(candidate);
+      if (action == AllianceMailRow::Action::kGreen) GoRouteDetail(candidate);
       return true;
     }
     return pressReplyOrDelete(unit, candidate, local);
@@ -225,6 +259,12 @@ void AllianceMailVC::CloseMessageYes() {
     case MSG_CONFIRM_APPROVE_MEMBER:
       answerApplication(true);
       break;
+    case MSG_CONFIRM_APPROVE_CODESHARE:
+      sendForSelectedRoute(kAcceptShareTag, kAcceptSharePath);
+      break;
+    case MSG_CONFIRM_REJECT_CODESHARE:
+      sendForSelectedRoute(kDenyShareTag, kDenySharePath);
+      break;
     default:
       break;
   }
@@ -307,6 +347,138 @@ void AllianceMailVC::applicationAnswered(bool approved, const std::string& reply
   removeSelected();
 }
 
+// --- code shares ------------------------------------------------------------------------------
+
+// A row number for an id the table does not hold would name the player's first route: the id is
+// compared before anything acts on the route.
+int AllianceMailVC::routeOfSelected() const {
+  if (selectedRow_ < 0 || selectedRow_ >= static_cast<int>(received_.size())) return -1;
+  const Global& g = *global;
+  const std::int32_t id = received_[selectedRow_].routeId;
+  const int row = getRouteArrayIndex(g, id);
+  const int count = std::clamp(g.routeCount[0], 0, static_cast<int>(kMaxRoutes));
+  return row < count && g.routes[0][static_cast<std::size_t>(row)].id == id ? row : -1;
+}
+
+void AllianceMailVC::Codeshare(int row) {
+  PlaySound_next_button();
+  selectedRow_ = row;
+  switch (received_[row].mailKind) {
+    case AllianceMail::kCodeshareRequest:
+      confirm(MSG_CONFIRM_APPROVE_CODESHARE);
+      break;
+    case AllianceMail::kCodeshareApproved:
+      sendForSelectedRoute(kTakeUpShareTag, kTakeUpSharePath);
+      break;
+    case AllianceMail::kCodeshareRefused:
+      // The waiting route goes with the mail, once the server has removed both.
+      removeSelected();
+      break;
+    default:
+      break;
+  }
+}
+
+void AllianceMailVC::Cancel(int row) {
+  PlaySound_x_cancel_button();
+  selectedRow_ = row;
+  if (received_[row].mailKind == AllianceMail::kCodeshareRequest) {
+    confirm(MSG_CONFIRM_REJECT_CODESHARE);
+  }
+}
+
+void AllianceMailVC::GoRouteDetail(int row) {
+  Global& g = *global;
+  PlaySound_next_button();
+  selectedRow_ = row;
+  const int route = routeOfSelected();
+  if (route < 0) {
+    g.messageExtraText = bracketed(kNoRoute);
+    showMessageBox(BOX_ALERT, MSG_COMMUNICATION_ERROR);
+    return;
+  }
+  g.currentRoute = route;
+  g.routeDetailFromAllianceMail = true;
+  g.viewId = VIEW_ROUTE_DETAIL_FROM_ALLIANCE;
+  if (Hub* hub = runningHub()) hub->changeView();
+}
+
+void AllianceMailVC::ChangeViewByMessageClose(int messageId) {
+  if (messageId == MSG_CODESHARE_APPROVED || messageId == MSG_CODESHARE_REJECTED) {
+    removeSelected();
+  }
+}
+
+void AllianceMailVC::sendForSelectedRoute(int tag, const char* path) {
+  if (selectedRow_ < 0 || selectedRow_ >= static_cast<int>(received_.size())) return;
+  requestToServer(tag, path,
+                  FormBody::login(*global).add("route_idx", received_[selectedRow_].routeId));
+}
+
+bool AllianceMailVC::shareRefusedByServer(const std::string& reply) {
+  const bool known =
+      requestTag == kTakeUpShareTag
+          ? reply == kNoRoute
+          : std::find(kShareErrors.begin(), kShareErrors.end(), reply) != kShareErrors.end();
+  if (!known) return false;
+  global->messageExtraText = bracketed(reply);
+  showDelayMessageBox(BOX_ALERT, MSG_COMMUNICATION_ERROR);
+  removeSelected();
+  return true;
+}
+
+void AllianceMailVC::shareAnswered(int tag, const std::string& reply) {
+  if (shareRefusedByServer(reply)) return;
+  const bool accepted = tag == kAcceptShareTag;
+  if (!checkWholeReply(reply, accepted ? kShareAccepted : kShareDenied, true)) return;
+  Global& g = *global;
+  const int row = routeOfSelected();
+  if (row >= 0) {
+    RouteRecord& r = g.routes[0][static_cast<std::size_t>(row)];
+    r.status = accepted ? ROUTE_STATUS_CODESHARE_HOST : ROUTE_STATUS_NORMAL;
+    if (accepted) {
+      // One more route of another company on the pair: the guest's.
+      auto& pairs = g.cityPairOthers[static_cast<std::size_t>(g.viewedCompany)];
+      const auto a = static_cast<std::size_t>(std::clamp<int>(r.city0, 0, kCityCount - 1));
+      const auto b = static_cast<std::size_t>(std::clamp<int>(r.city1, 0, kCityCount - 1));
+      const auto kind = static_cast<std::size_t>(std::clamp(r.classify, 0, 1));
+      pairs[a][b].routeCounts[kind] += 1;
+      if (a != b) pairs[b][a].routeCounts[kind] += 1;
+    }
+  }
+  showDelayMessageBox(BOX_NOTICE, accepted ? MSG_CODESHARE_APPROVED : MSG_CODESHARE_REJECTED);
+}
+
+void AllianceMailVC::shareTakenUp(const std::string& reply) {
+  if (shareRefusedByServer(reply)) return;
+  std::vector<std::string_view> tokens = splitReply(reply);
+  if (statusWord(tokens) != kShareTakenUp) {
+    replyFailed(reply, true);
+    return;
+  }
+  tokens.pop_back();
+  ReplyReader in(tokens);
+  const std::int32_t schedule = in.int32();
+  std::array<std::int32_t, kClassCount> fares{};
+  for (std::int32_t& fare : fares) fare = in.int32();
+  const std::int32_t service = in.int32();
+  const std::int32_t meal = in.int32();
+  if (!in.finished()) {
+    replyFailed(reply, true);
+    return;
+  }
+  const int row = routeOfSelected();
+  if (row >= 0) {
+    RouteRecord& r = global->routes[0][static_cast<std::size_t>(row)];
+    r.schedule = schedule;
+    r.fares = fares;
+    r.cabinService = service;
+    r.meal = meal;
+    r.status = ROUTE_STATUS_CODESHARE_GUEST;
+  }
+  removeSelected();
+}
+
 // --- requests and replies ---------------------------------------------------------------------
 
 void AllianceMailVC::requestMessageData() {
@@ -333,6 +505,13 @@ void AllianceMailVC::responseFromServer(const std::string& reply) {
     case kApproveTag:
     case kRejectTag:
       applicationAnswered(requestTag == kApproveTag, reply);
+      break;
+    case kAcceptShareTag:
+    case kDenyShareTag:
+      shareAnswered(requestTag, reply);
+      break;
+    case kTakeUpShareTag:
+      shareTakenUp(reply);
       break;
     default:
       break;
@@ -366,6 +545,14 @@ void AllianceMailVC::mailSent(const std::string& reply) {
 void AllianceMailVC::removed(const std::string& reply) {
   if (!checkWholeReply(reply, kRemoved, true)) return;
   if (selectedRow_ < 0 || selectedRow_ >= static_cast<int>(received_.size())) return;
+  if (received_[selectedRow_].mailKind == AllianceMail::kCodeshareRefused) {
+    // The server let the refused route go with its mail; only a route still waiting is it.
+    const int route = routeOfSelected();
+    if (route >= 0 && global->routes[0][static_cast<std::size_t>(route)].status ==
+                          ROUTE_STATUS_CODESHARE_PENDING) {
+      closeRouteAt(*global, 0, route);
+    }
+  }
   received_.erase(received_.begin() + selectedRow_);
   selectedRow_ = -1;
   if (tab_ == Tab::kReceived) keepRowsAbove();

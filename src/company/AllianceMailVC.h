@@ -7,6 +7,7 @@
 
 #include "account/Mailbox.h"
 #include "company/AllianceMailList.h"
+#include "core/ui/MessageCloseTarget.h"
 
 namespace vantorra {
 
@@ -14,9 +15,10 @@ class Menu;
 
 // The alliance mailbox over the alliance management: the alliance mail from the server and the
 // alliance mail the player sent, from its archive, each on its tab; writing to every member or
-// answering one, removals, each sender's logo fetched once, and the master's answer to an
-// application to join.
-class AllianceMailVC : public Mailbox {
+// answering one, removals, each sender's logo fetched once, the answers to code shares asked of
+// the player's routes and the taking up of those the player asked for, and the master's answer to
+// an application to join.
+class AllianceMailVC : public Mailbox, public MessageCloseTarget {
  public:
   static constexpr int kTouchPriority = -151;
   static constexpr int kControlPriority = -152;
@@ -25,6 +27,9 @@ class AllianceMailVC : public Mailbox {
     kRemoveTag = 1,
     kRemoveAllTag = 2,
     kSendTag = 3,
+    kAcceptShareTag = 5,
+    kDenyShareTag = 6,
+    kTakeUpShareTag = 7,
     kApproveTag = 8,
     kRejectTag = 9,
     kMembersTag = 10,
@@ -41,6 +46,12 @@ class AllianceMailVC : public Mailbox {
   // An application's buttons: Approve asks first, Reject answers at once.
   void ApproveApplication(int row);
   void RejectApplication(int row);
+  // A code share's buttons: a request's Codeshare and Cancel ask first, Check Route opens the
+  // route; an answer's OK takes an approval up or lets a refused route go.
+  void Codeshare(int row);
+  void Cancel(int row);
+  void GoRouteDetail(int row);
+  void ChangeViewByMessageClose(int messageId) override;
 
   // --- MailSender
   void Send() override;
@@ -78,6 +89,13 @@ class AllianceMailVC : public Mailbox {
   void membersLoaded(const std::string& reply);
   void applicationAnswered(bool approved, const std::string& reply);
   std::string operatorNoteOf(const AllianceMail& mail) const;
+  // The own route the selected mail names, by its id; -1 when the player has none with it.
+  int routeOfSelected() const;
+  void sendForSelectedRoute(int tag, const char* path);
+  void shareAnswered(int tag, const std::string& reply);
+  void shareTakenUp(const std::string& reply);
+  // An error word of the server: said, and the mail goes, since it cannot be carried out.
+  bool shareRefusedByServer(const std::string& reply);
 
   SendKind sendKind_ = SendKind::kOne;
   bool operatorView_ = false;

@@ -10,6 +10,7 @@
 #include "core/text/Translate.h"
 #include "core/ui/Builders.h"
 #include "core/ui/Hub.h"
+#include "core/ui/Sound.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -19,12 +20,14 @@
 #include "engine/TextureCache.h"
 #include "routes/RouteOpening.h"
 #include "routes/RouteStep.h"
+#include "routes/ViewCompetitor.h"
 
 namespace vantorra {
 namespace {
 
 constexpr const char* kPath = "RU_Dodove/route/get_competitor_4.php";
 constexpr float kRouteMach = 0.8f;
+constexpr float kPopupSeconds = 0.2f;
 
 constexpr Vec2 kBackgroundAt{568, 296};
 constexpr float kBackgroundScale = 0.9748744f;
@@ -180,7 +183,7 @@ void MakeRoute::requestCompetitorData() {
 
 void MakeRoute::responseFromServer(const std::string& reply) {
   if (requestTag != kRequestTag) return;
-  if (!readCompetitorReply(*global, reply)) {
+  if (!readCompetitorReply(*global, reply, editedPair(*global))) {
     // Without the airlines on the pair the alliance rule cannot be told: Open Route stays off.
     replyFailed(reply, true);
     return;
@@ -326,8 +329,24 @@ void MakeRoute::SelectIcon(Node* sender) {
   if (Hub* hub = runningHub()) hub->AirportFromMakeRoute();
 }
 
-// The list of the airlines on the pair, and the code-share request made from it, come with that
-// list's screen.
-void MakeRoute::ViewCompetitorAction() {}
+void MakeRoute::ViewCompetitorAction() {
+  global->competitorFromMakeRoute = true;
+  loadViewCompetitorVC();
+  showViewCompetitorVC(1);
+}
+
+void MakeRoute::loadViewCompetitorVC() {
+  loadChildScreen(viewCompetitor_, 1, TAG_SCREEN_2);
+}
+
+void MakeRoute::showViewCompetitorVC(int show) {
+  showChildScreen(viewCompetitor_, show, kPopupSeconds);
+}
+
+void MakeRoute::CloseViewCompetitor() {
+  PlaySound_back_button();
+  global->competitorFromMakeRoute = false;
+  showViewCompetitorVC(0);
+}
 
 }  // namespace vantorra

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ui/CVTLayer.h"
+#include "routes/CompetitorHost.h"
 
 namespace vantorra {
 
@@ -12,12 +13,13 @@ class Label;
 class Menu;
 class MenuItemSprite;
 class Sprite;
+class ViewCompetitor;
 
 // The first step of opening a route: for the two marked cities and the chosen class, the
 // distance and flight time, the own aircraft that could fly it, the slots, desks and offices at
 // both ends (each missing one leads to its airport), and the airlines already on the pair, which
 // it asks the server for. Open Route goes on to the aircraft.
-class MakeRoute : public CVTLayer {
+class MakeRoute : public CVTLayer, public CompetitorHost {
  public:
   static constexpr int kTouchPriority = -149;
   static constexpr int kMenuPriority = -150;
@@ -34,8 +36,12 @@ class MakeRoute : public CVTLayer {
   void updateView();
   // An airport icon: its end's airport opens.
   void SelectIcon(Node* sender);
-  // The airline-list and code-share buttons.
+  // The airline-list and code-share buttons: the list of airlines on the pair, over this step.
   void ViewCompetitorAction();
+  void loadViewCompetitorVC();
+  void showViewCompetitorVC(int show);
+  void CloseViewCompetitor() override;
+  ViewCompetitor* viewCompetitor() const { return viewCompetitor_.get(); }
 
   bool canOpen = true;
   // Open Route waits for the airlines on the pair: the alliance rule reads them.
@@ -68,6 +74,7 @@ class MakeRoute : public CVTLayer {
 
   Menu* menu_ = nullptr;
   bool tutorialHolds_ = false;
+  std::shared_ptr<ViewCompetitor> viewCompetitor_;
 };
 
 }  // namespace vantorra

@@ -29,6 +29,7 @@
 #include "routes/RouteTrend.h"
 #include "routes/SelectPlanes.h"
 #include "routes/SelectService.h"
+#include "routes/ViewCompetitor.h"
 
 namespace vantorra {
 namespace {
@@ -58,6 +59,7 @@ constexpr Vec2 kScheduleAt{440, 160};
 constexpr Vec2 kScheduleMarkAt{452, 160};
 constexpr Vec2 kCompetitorCaptionAt{116, 116};
 constexpr Vec2 kCompetitorAt{290, 116};
+constexpr Vec2 kCompetitorButtonAt{548, 120};
 constexpr Vec2 kCloseAt{420, 54};
 // The edit buttons: aircraft beside the planes, schedule and fares beside the fares, service
 // beside the cabin service.
@@ -124,6 +126,7 @@ bool RouteDetail::init() {
   createLayout();
   const bool own = g.viewedCompany == 0;
   for (MenuItemSprite* button : airportButtons) button->setEnabled(own);
+  competitorButton->setEnabled(own);
   closeButton->setVisible(own);
   // Turning another airline's route round would send the own route of its class and pair.
   swapButton->setEnabled(own);
@@ -246,6 +249,10 @@ void RouteDetail::createLayout() {
   planeEditButton = editButton(&RouteDetail::SelectPlaneAction, kPlaneEditAt);
   fareEditButton = editButton(&RouteDetail::OpenRouteAction, kFareEditAt);
   serviceEditButton = editButton(&RouteDetail::SelectServiceAction, kServiceEditAt);
+  competitorButton = addMenuItemImage(
+      "Image/Button/competitor_btn.png", "Image/Button/competitor_btn.png",
+      "Image/Button/competitor_btn.png", [this](Node*) { ViewCompetitorAction(); },
+      kCompetitorButtonAt, menu_);
   closeButton = addStrokeMenuItemImage(
       "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png",
       [this](Node*) { CloseRoute(); }, kCloseAt, menu_, 1, 1, tr("Close Route"), font_,
@@ -512,6 +519,8 @@ void RouteDetail::showCompetitors(const RouteRecord& r) {
   const Global& g = *global;
   std::int32_t n = pairOthers(g, r);
   if (isCodeShared(r.status)) n -= 1;  // the partner is no rival
+  competitorButton->setVisible(n > 0 ||
+                               (r.status != ROUTE_STATUS_NORMAL && r.status != ROUTE_STATUS_3));
   if (n <= 0) {
     competitorLabel->setString(tr("None"));
     return;
@@ -539,13 +548,7 @@ void RouteDetail::loadRouteTrendVC() {
 
 template <class T>
 void RouteDetail::showPopUp(std::shared_ptr<T>& slot, int show) {
-  if (!slot) return;
-  if (show == 1) {
-    slot->fadeIn(kPopupSeconds);
-  } else {
-    slot->setOpacity(150);
-    closeChildScreen(slot, kPopupSeconds);
-  }
+  showChildScreen(slot, show, kPopupSeconds);
 }
 
 void RouteDetail::showRouteTrendVC(int show) {
@@ -676,6 +679,27 @@ void RouteDetail::CloseSelectService() {
                       .add("meal", g.routeMeal)
                       .add("service_cost", g.routeServiceCost)
                       .add("service_level", g.routeServiceLevel));
+}
+
+// --- the airlines on the pair -----------------------------------------------------------------
+
+void RouteDetail::ViewCompetitorAction() {
+  PlaySound_main_menu();
+  loadViewCompetitorVC();
+  showViewCompetitorVC(1);
+}
+
+void RouteDetail::loadViewCompetitorVC() {
+  loadChildScreen(viewCompetitor_, 3, TAG_SCREEN_2);
+}
+
+void RouteDetail::showViewCompetitorVC(int show) {
+  showPopUp(viewCompetitor_, show);
+}
+
+void RouteDetail::CloseViewCompetitor() {
+  PlaySound_back_button();
+  showViewCompetitorVC(0);
 }
 
 // --- the changes ------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "core/ui/CVTLayer.h"
 #include "core/ui/RecordHolder.h"
 #include "routes/RouteEditHost.h"
+#include "routes/CompetitorHost.h"
 
 namespace vantorra {
 
@@ -21,6 +22,7 @@ class RouteTrend;
 class SelectPlanes;
 class SelectService;
 class Sprite;
+class ViewCompetitor;
 
 // One route of the company on screen: its ends, distance and flight time, the last turn's
 // figures against the turn before, fares per class against the basic fare, aircraft, schedule,
@@ -29,7 +31,8 @@ class Sprite;
 // route-opening steps shown as its pop-ups, sees the revenue trend, turns the route round and
 // closes it (or cancels its code share). The route is held by its id, so that it stays the same
 // route whatever moves under it.
-class RouteDetail : public CVTLayer, public RecordHolder, public RouteEditHost {
+class RouteDetail : public CVTLayer, public RecordHolder, public RouteEditHost,
+                    public CompetitorHost {
  public:
   static constexpr int kTouchPriority = -149;
   static constexpr int kMenuPriority = -150;
@@ -65,6 +68,12 @@ class RouteDetail : public CVTLayer, public RecordHolder, public RouteEditHost {
   void loadRouteTrendVC();
   void showRouteTrendVC(int show);
   RouteTrend* routeTrend() const { return routeTrend_.get(); }
+  // The airlines on the route's pair, over this screen.
+  void ViewCompetitorAction();
+  void loadViewCompetitorVC();
+  void showViewCompetitorVC(int show);
+  void CloseViewCompetitor() override;
+  ViewCompetitor* viewCompetitor() const { return viewCompetitor_.get(); }
 
   // The route's changes in the route-opening steps, each a pop-up over this screen.
   void SelectPlaneAction();
@@ -127,6 +136,7 @@ class RouteDetail : public CVTLayer, public RecordHolder, public RouteEditHost {
   MenuItemSprite* leftArrow = nullptr;
   MenuItemSprite* rightArrow = nullptr;
   MenuItemSprite* trendButton = nullptr;
+  MenuItemSprite* competitorButton = nullptr;
   MenuItemSprite* swapButton = nullptr;
   MenuItemSprite* closeButton = nullptr;
   MenuItemSprite* planeEditButton = nullptr;
@@ -173,6 +183,7 @@ class RouteDetail : public CVTLayer, public RecordHolder, public RouteEditHost {
   // What a change of aircraft sent: the new ids and the schedule they keep.
   std::array<std::int32_t, 5> sentPlaneIds_{};
   std::int32_t planeChangeSchedule_ = 0;
+  std::shared_ptr<ViewCompetitor> viewCompetitor_;
   std::int32_t shownRouteId_ = 0;
   std::int32_t requestRouteId_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "core/rules/Formulas.h"
 #include "core/rules/TableLookups.h"
 #include "core/state/Global.h"
+#include "core/state/Ids.h"
 
 namespace vantorra {
 namespace {
@@ -26,13 +27,15 @@ bool isCargo(const Global& g) {
 
 }  // namespace
 
-bool readCompetitorReply(Global& g, std::string_view reply) {
+bool readCompetitorReply(Global& g, std::string_view reply, const CompetitorPair& shown,
+                         std::int32_t firstRow) {
   std::vector<std::string_view> tokens = splitReply(reply);
   if (statusWord(tokens) != kCompetitorsOk) return false;
   tokens.pop_back();
   ReplyReader in(tokens);
   std::int32_t surplus = 0;
-  const std::int32_t kept = in.countCutTo(kMaxCompetitors, kCompetitorTokens, surplus);
+  const std::int32_t kept = in.countCutTo(static_cast<std::int32_t>(kMaxCompetitors) - firstRow,
+                                          kCompetitorTokens, surplus);
   const std::int32_t listed = kept + surplus;
   // Read whole before the tables change.
   std::vector<CompetitorRoute> rows(at(kept));
@@ -62,13 +65,13 @@ bool readCompetitorReply(Global& g, std::string_view reply) {
   }
   if (!in.finished()) return false;
 
-  std::copy(rows.begin(), rows.end(), g.competitorRoutes.begin());
-  std::move(names.begin(), names.end(), g.competitorNames.begin());
-  std::move(nicknames.begin(), nicknames.end(), g.competitorNicknames.begin());
-  g.competitorCount = kept;
-  const std::size_t a = at(g.routeCities[0]);
-  const std::size_t b = at(g.routeCities[1]);
-  const std::size_t kind = at(g.classifyMode);
+  std::copy(rows.begin(), rows.end(), g.competitorRoutes.begin() + firstRow);
+  std::move(names.begin(), names.end(), g.competitorNames.begin() + firstRow);
+  std::move(nicknames.begin(), nicknames.end(), g.competitorNicknames.begin() + firstRow);
+  g.competitorCount = kept + firstRow;
+  const std::size_t a = at(shown.cityA);
+  const std::size_t b = at(shown.cityB);
+  const std::size_t kind = at(shown.classify);
   auto& pairs = g.cityPairOthers[at(g.viewedCompany)];
   for (CityPairStat* pair : {&pairs[a][b], &pairs[b][a]}) {
     pair->routeCounts[kind] = listed;
@@ -77,9 +80,13 @@ bool readCompetitorReply(Global& g, std::string_view reply) {
   return true;
 }
 
-int countPartnerRoutes(const Global& g) {
+CompetitorPair editedPair(const Global& g) {
+  return {g.routeCities[0], g.routeCities[1], g.classifyMode};
+}
+
+int countPartnerRoutes(const Global& g, std::int32_t firstRow) {
   int partners = 0;
-  for (std::int32_t k = 0; k < g.competitorCount; ++k) {
+  for (std::int32_t k = firstRow; k < g.competitorCount; ++k) {
     const CompetitorRoute& row = g.competitorRoutes[at(k)];
     if (g.myAllianceId > 0 && row.allianceId == g.myAllianceId && row.status == 0) ++partners;
   }
@@ -120,6 +127,47 @@ FormBody addRouteBody(const Global& g) {
       .add("service_cost", cargo ? 0 : g.routeServiceCost)
       .add("service_level", cargo ? 0 : g.routeServiceLevel);
   return body;
+}
+
+void showOwnRouteFirst(Global& g, const RouteRecord& r) {
+  CompetitorRoute& own = g.competitorRoutes[0];
+  own = CompetitorRoute{};
+  g.competitorNames[0] = g.companyNames[0];
+  g.competitorNicknames[0] = g.nickname;
+  own.status = r.status;
+  for (std::size_t k = 0; k < kPlanesPerRoute; ++k) {
+    const int plane = r.planeIds[k] > 0 ? getPlaneArrayIndex(g, r.planeIds[k]) : -1;
+    own.models[k] = plane >= 0 ? g.planes[at(g.viewedCompany)][at(plane)].model : -1;
+  }
+  own.schedule = r.schedule;
+  own.fares = r.fares;
+  own.satisfaction = r.satisfaction;
+  own.occupancy = r.recentOccupancy[0];
+  own.passengers = r.recentPassengers[0];
+  own.profit = r.recentProfits[0];
+  own.allianceId = g.myAllianceId;
+}
+
+bool appendCodeShareRoute(Global& g) {
+  const std::int32_t count = g.routeCount[0];
+  if (count < 0 || count >= static_cast<std::int32_t>(kMaxRoutes)) return false;
+  const std::size_t n = at(count);
+  // A new record: nothing of a route that had this row before it stays.
+  RouteRecord route{};
+  route.id = n == 0 ? 1 : g.routes[0][n - 1].id + 1;
+  route.classify = g.classifyMode;
+  route.status = ROUTE_STATUS_CODESHARE_PENDING;
+  route.city0 = g.routeCities[0];
+  route.city1 = g.routeCities[1];
+  route.airport0 = g.routeAirports[0];
+  route.airport1 = g.routeAirports[1];
+  route.planeIds.fill(-1);
+  route.openedTurn = g.currentTurn;
+  g.routes[0][n] = route;
+  g.routeCodeShareTexts[0][n].clear();
+  g.prevTurnRoutes[0][n] = PrevTurnRoute{};
+  g.routeCount[0] = count + 1;
+  return true;
 }
 
 void appendOpenedRoute(Global& g) {

@@ -362,5 +362,211 @@ TEST_F(AllianceMailScreenTest, TheManagementOpensTheMailboxOverItselfAndItsBackC
   EXPECT_EQ(global().viewId, VIEW_REFRESH_NEWS_MARK);
 }
 
+// --- code shares ------------------------------------------------------------------------------
+
+constexpr char kAccept[] = "RU_Dodove/alliance/accept_code_share.php";
+constexpr char kDeny[] = "RU_Dodove/alliance/deny_code_share.php";
+constexpr char kTakeUp[] = "RU_Dodove/alliance/accept_code_share_receive.php";
+// A request for the player's route 8, an approval and a refusal naming routes 9 and 12, and a
+// request naming route 40, which the player does not have.
+constexpr char kShareMails[] =
+    "4` 61` Jun` Jun Cargo` Jun Cargo asks to share your route.` 196501021304` 1` 4` 0` 2` 8"
+    "` 62` Lee` Lee Lines` Lee Lines approves.` 196501021300` 1` 5` 0` 3` 9"
+    "` 63` Kai` Kai Air` Kai Air refuses.` 196501021200` 1` 6` 0` 4` 12"
+    "` 64` Ola` Ola Air` Ola Air asks.` 196501021100` 1` 6` 0` 2` 40` load_message_ok";
+
+class CodeShareMailTest : public AllianceMailScreenTest {
+ protected:
+  void SetUp() override {
+    AllianceMailScreenTest::SetUp();
+    Global& g = global();
+    server.answer(kList, kShareMails);
+    server.answer(kRemove, "remove_message_ok");
+    // Route 5 stands first, where a stale id would land; 8 is shared out, 9 and 12 wait for
+    // partners, 13 came after them.
+    g.routeCount[0] = 5;
+    const std::array<std::int32_t, 5> ids{5, 8, 9, 12, 13};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      g.routes[0][i] = RouteRecord{.id = ids[i], .city0 = 397, .city1 = 403, .schedule = 7};
+      g.prevTurnRoutes[0][i] = PrevTurnRoute{.schedule = ids[i]};
+    }
+    for (std::size_t i : {2u, 3u}) {
+      g.routes[0][i].status = ROUTE_STATUS_CODESHARE_PENDING;
+      g.routes[0][i].schedule = 0;
+    }
+    g.routes[0][4].classify = 1;
+  }
+  int rowNaming(const AllianceMailVC& mail, std::int32_t route) {
+    for (std::size_t i = 0; i < mail.received().size(); ++i) {
+      if (mail.received()[i].routeId == route) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  std::vector<std::int32_t> routeIds() {
+    std::vector<std::int32_t> ids;
+    for (int i = 0; i < global().routeCount[0]; ++i) ids.push_back(global().routes[0][i].id);
+    return ids;
+  }
+};
+
+TEST_F(CodeShareMailTest, EachKindShowsItsButtons) {
+  AllianceMailVC& mail = open();
+  struct Case {
+    int row;
+    std::array<const char*, 3> captions;  // "" for a hidden button
+  };
+  for (const Case& c : {Case{0, {"Cancel", "Codeshare", "Check Route"}}, Case{1, {"", "OK", ""}},
+                        Case{2, {"", "OK", ""}}}) {
+    AllianceMailRow* unit = row(mail, c.row);
+    EXPECT_FALSE(unit->replyButton->isVisible()) << c.row;
+    EXPECT_FALSE(unit->deleteEnabled()) << c.row;
+    for (std::size_t b = 0; b < 3; ++b) {
+      const bool shown = *c.captions[b] != '\0';
+      EXPECT_EQ(unit->actionButtons[b]->isVisible(), shown) << c.row << " " << b;
+      if (shown) {
+        EXPECT_EQ(unit->actionCaptions[b]->string(), c.captions[b]);
+      }
+    }
+  }
+}
+
+TEST_F(CodeShareMailTest, ApprovingSharesTheRouteCountsThePartnerAndRemovesTheMailOnItsNotice) {
+  Global& g = global();
+  server.answer(kAccept, "accept_code_share_ok");
+  AllianceMailVC& mail = open();
+  press(mail, 0, AllianceMailRow::Action::kYellow);
+  ASSERT_EQ(sceneMessageBox()->id(), MSG_CONFIRM_APPROVE_CODESHARE);
+  yes();
+  Message* box = boxAfterRequests(mail);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->id(), MSG_CODESHARE_APPROVED);
+  EXPECT_EQ(bodiesTo(kAccept), (std::vector<std::string>{"userid=mina&passwd=pw&route_idx=8"}));
+  EXPECT_EQ(g.routes[0][1].status, ROUTE_STATUS_CODESHARE_HOST);
+  EXPECT_EQ(g.routes[0][0].status, ROUTE_STATUS_NORMAL);
+  EXPECT_EQ(g.cityPairOthers[0][397][403].routeCounts[0], 1);
+  EXPECT_EQ(g.cityPairOthers[0][403][397].routeCounts[0], 1);
+  EXPECT_TRUE(bodiesTo(kRemove).empty()) << "the mail goes when the notice closes";
+  box->Quit(nullptr);
+  ASSERT_TRUE(waitFor([&] { return mail.rowCount() == 3; }));
+  EXPECT_EQ(bodiesTo(kRemove), (std::vector<std::string>{"userid=mina&passwd=pw&db_index=61"}));
+}
+
+TEST_F(CodeShareMailTest, RefusingAsksFirstAndKeepsTheRoutesCount) {
+  Global& g = global();
+  g.routes[0][1].status = ROUTE_STATUS_NORMAL;
+  server.answer(kDeny, "deny_code_share_ok");
+  AllianceMailVC& mail = open();
+  press(mail, 0, AllianceMailRow::Action::kGrey);
+  ASSERT_EQ(sceneMessageBox()->id(), MSG_CONFIRM_REJECT_CODESHARE);
+  yes();
+  Message* box = boxAfterRequests(mail);
+  ASSERT_EQ(box->id(), MSG_CODESHARE_REJECTED);
+  EXPECT_EQ(g.routes[0][1].status, ROUTE_STATUS_NORMAL);
+  EXPECT_EQ(g.cityPairOthers[0][397][403], CityPairStat{});
+  box->Quit(nullptr);
+  ASSERT_TRUE(waitFor([&] { return mail.rowCount() == 3; }));
+}
+
+TEST_F(CodeShareMailTest, TakingUpCopiesTheHostsSixFiguresAndRemovesTheMailAtOnce) {
+  Global& g = global();
+  server.answer(kTakeUp, "11` 450` 980` 2100` 5` 4242` accept_code_share_receive_ok");
+  AllianceMailVC& mail = open();
+  press(mail, 1, AllianceMailRow::Action::kYellow);
+  ASSERT_TRUE(waitFor([&] { return mail.rowCount() == 3; }));
+  EXPECT_EQ(sceneMessageBox(), nullptr);
+  const RouteRecord& r = g.routes[0][2];
+  EXPECT_EQ(r.id, 9);
+  EXPECT_EQ(r.status, ROUTE_STATUS_CODESHARE_GUEST);
+  EXPECT_EQ(r.schedule, 11);
+  EXPECT_EQ(r.fares, (std::array<std::int32_t, 3>{450, 980, 2100}));
+  EXPECT_EQ(r.cabinService, 5);
+  EXPECT_EQ(r.meal, 4242);
+  EXPECT_EQ(g.routes[0][0].schedule, 7) << "the first route is left alone";
+}
+
+// The server's error words are told and the mail goes; a turn change, a short answer or a failed
+// removal leave mail and route as they were.
+TEST_F(CodeShareMailTest, AnswersThatCannotBeCarriedOutRemoveTheMailAndOthersKeepIt) {
+  struct Case {
+    const char* path;
+    const char* reply;
+    int row;
+    AllianceMailRow::Action button;
+    bool confirmFirst;
+    int box;
+    bool removed;
+  };
+  const Case cases[] = {
+      {kTakeUp, "cannot_find_route", 1, AllianceMailRow::Action::kYellow, false,
+       MSG_COMMUNICATION_ERROR, true},
+      {kTakeUp, "11` 450` accept_code_share_receive_ok", 1, AllianceMailRow::Action::kYellow, false,
+       MSG_COMMUNICATION_ERROR, false},
+      {kAccept, "wrong_slave_route_info", 0, AllianceMailRow::Action::kYellow, true,
+       MSG_COMMUNICATION_ERROR, true},
+      {kAccept, "Sorry. Now the turn is changing", 0, AllianceMailRow::Action::kYellow, true,
+       MSG_TURNOVER_RUNNING, false},
+      {kDeny, "cannot_deny_codeshare", 0, AllianceMailRow::Action::kGrey, true,
+       MSG_COMMUNICATION_ERROR, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    const std::vector<RouteRecord> before(global().routes[0].begin(),
+                                          global().routes[0].begin() + 5);
+    server.answer(c.path, c.reply);
+    AllianceMailVC& mail = open();
+    press(mail, c.row, c.button);
+    if (c.confirmFirst) yes();
+    Message* box = boxAfterRequests(mail);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->id(), c.box);
+    showMessageVC(false, false);
+    waitFor([&] { return mail.pendingRequests() == 0; });
+    EXPECT_EQ(mail.rowCount(), c.removed ? 3 : 4);
+    EXPECT_EQ(std::vector<RouteRecord>(global().routes[0].begin(), global().routes[0].begin() + 5),
+              before);
+    mail.parent()->removeFromParent();
+    frames(2);
+  }
+}
+
+TEST_F(CodeShareMailTest, OkOnARefusalTakesOutOnlyThatWaitingRouteOnceTheMailIsRemoved) {
+  Global& g = global();
+  AllianceMailVC& mail = open();
+  // A removal that fails keeps the route as well as the mail.
+  server.answer(kRemove, "no_message");
+  press(mail, 2, AllianceMailRow::Action::kYellow);
+  ASSERT_EQ(boxAfterRequests(mail)->id(), MSG_COMMUNICATION_ERROR);
+  showMessageVC(false, false);
+  EXPECT_EQ(routeIds(), (std::vector<std::int32_t>{5, 8, 9, 12, 13}));
+
+  server.answer(kRemove, "remove_message_ok");
+  press(mail, 2, AllianceMailRow::Action::kYellow);
+  ASSERT_TRUE(waitFor([&] { return mail.rowCount() == 3; }));
+  EXPECT_EQ(routeIds(), (std::vector<std::int32_t>{5, 8, 9, 13}));
+  EXPECT_EQ(g.prevTurnRoutes[0][3].schedule, 13) << "the later route's last turn moves with it";
+  EXPECT_EQ(g.routes[0][3].classify, 1);
+}
+
+TEST_F(CodeShareMailTest, AStaleRouteIdTouchesNoRoute) {
+  Global& g = global();
+  server.answer(kAccept, "accept_code_share_ok");
+  AllianceMailVC& mail = open();
+  const int stale = rowNaming(mail, 40);
+  ASSERT_GE(stale, 0);
+  // Check Route opens nothing for it. (Its row lies below the view: the buttons' handlers.)
+  mail.GoRouteDetail(stale);
+  ASSERT_EQ(sceneMessageBox()->id(), MSG_COMMUNICATION_ERROR);
+  showMessageVC(false, false);
+  EXPECT_FALSE(g.routeDetailFromAllianceMail);
+  // An approval the server accepts changes no route of the player's.
+  mail.Codeshare(stale);
+  yes();
+  ASSERT_EQ(boxAfterRequests(mail)->id(), MSG_CODESHARE_APPROVED);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NE(g.routes[0][i].status, ROUTE_STATUS_CODESHARE_HOST) << i;
+  }
+  EXPECT_EQ(g.cityPairOthers[0][397][403], CityPairStat{});
+}
+
 }  // namespace
 }  // namespace vantorra

@@ -22,13 +22,14 @@ std::string plane(std::int64_t id, std::int64_t model, std::int64_t status, std:
       id, model, status, value, lifespan, satisfaction, seats0, seats1, seats2, route);
 }
 
-std::string route(std::int64_t id, std::int64_t classify, std::int64_t city0, std::int64_t airport0,
-                  std::int64_t city1, std::int64_t airport1, std::int64_t schedule,
-                  std::int64_t fare0, std::int64_t fare1, std::int64_t fare2,
+std::string route(std::int64_t id, std::int64_t classify, std::int64_t status, std::int64_t city0,
+                  std::int64_t airport0, std::int64_t city1, std::int64_t airport1,
+                  std::int64_t schedule, std::int64_t fare0, std::int64_t fare1, std::int64_t fare2,
                   const std::string& planes, const std::int64_t (&service)[4]) {
   return fmt::format(
-      "route {} classify {} {}/{}-{}/{} schedule {} fares {}/{}/{} planes {} service {}/{}/{}/{}",
-      id, classify, city0, airport0, city1, airport1, schedule, fare0, fare1, fare2, planes,
+      "route {} classify {} status {} {}/{}-{}/{} schedule {} fares {}/{}/{} planes {} service "
+      "{}/{}/{}/{}",
+      id, classify, status, city0, airport0, city1, airport1, schedule, fare0, fare1, fare2, planes,
       service[0], service[1], service[2], service[3]);
 }
 
@@ -68,8 +69,8 @@ std::vector<std::string> clientHoldings(const Global& g) {
     const RouteRecord& r = g.routes[0][static_cast<std::size_t>(i)];
     std::string planes;
     for (std::int32_t id : r.planeIds) planes += (planes.empty() ? "" : ",") + std::to_string(id);
-    lines.push_back(route(r.id, r.classify, r.city0, r.airport0, r.city1, r.airport1, r.schedule,
-                          r.fares[0], r.fares[1], r.fares[2], planes,
+    lines.push_back(route(r.id, r.classify, r.status, r.city0, r.airport0, r.city1, r.airport1,
+                          r.schedule, r.fares[0], r.fares[1], r.fares[2], planes,
                           {r.cabinService, r.meal, r.serviceCost, r.serviceLevel}));
   }
   for (std::size_t city = 0; city < kCityCount; ++city) {
@@ -126,7 +127,7 @@ std::vector<std::string> serverHoldings(const std::string& dataFolder, const std
       "r.fare1, r.fare2, (SELECT group_concat(id) FROM (SELECT id FROM planes p WHERE "
       "p.company_id = r.company_id AND p.route_id = r.id ORDER BY route_place, id LIMIT 5)), "
       "r.cabin_service, "
-      "r.meal, r.service_cost, r.service_level FROM routes r "
+      "r.meal, r.service_cost, r.service_level, r.status FROM routes r "
       "WHERE r.company_id = ? ORDER BY r.id",
       id);
   while (routes.step()) {
@@ -136,9 +137,9 @@ std::vector<std::string> serverHoldings(const std::string& dataFolder, const std
     for (std::size_t k = count; k < kPlanesPerRoute; ++k)
       flying += (flying.empty() ? "" : ",") + std::string("-1");
     lines.push_back(
-        route(routes.integer(0), routes.integer(1), routes.integer(2), routes.integer(3),
-              routes.integer(4), routes.integer(5), routes.integer(6), routes.integer(7),
-              routes.integer(8), routes.integer(9), flying,
+        route(routes.integer(0), routes.integer(1), routes.integer(15), routes.integer(2),
+              routes.integer(3), routes.integer(4), routes.integer(5), routes.integer(6),
+              routes.integer(7), routes.integer(8), routes.integer(9), flying,
               {routes.integer(11), routes.integer(12), routes.integer(13), routes.integer(14)}));
   }
   standin::Statement held = db.query(

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/state/Global.h"
+#include "core/state/Ids.h"
 
 namespace vantorra {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(RouteOpeningTest, TheAirlinesOnThePairFillTheirRowsAndBothDirectionsOfThe
   const std::string reply = "2` " + competitorRow("Nordic Jet", 7, 0, 14) +
                             competitorRow("Blue Jet", 3, 2, 7) + "load_competitor_ok";
   g->myAllianceId = 7;
-  ASSERT_TRUE(readCompetitorReply(*g, reply));
+  ASSERT_TRUE(readCompetitorReply(*g, reply, editedPair(*g)));
   EXPECT_EQ(g->competitorCount, 2);
   EXPECT_EQ(g->competitorNames[1], "Blue Jet");
   EXPECT_EQ(g->competitorRoutes[0].models[0], 96);
@@ -55,7 +56,7 @@ TEST_F(RouteOpeningTest, TheAirlinesOnThePairFillTheirRowsAndBothDirectionsOfThe
 TEST_F(RouteOpeningTest, AirlinesPastTheTablesEndAreLeftOutAndAShortReplyChangesNothing) {
   std::string reply = "22` ";
   for (int k = 0; k < 22; ++k) reply += competitorRow("Air " + std::to_string(k), 0, 0, 1);
-  ASSERT_TRUE(readCompetitorReply(*g, reply + "load_competitor_ok"));
+  ASSERT_TRUE(readCompetitorReply(*g, reply + "load_competitor_ok", editedPair(*g)));
   EXPECT_EQ(g->competitorCount, 20);
   EXPECT_EQ(g->competitorNames[19], "Air 19");
   EXPECT_EQ(g->cityPairOthers[0][kA][kB].routeCounts[0], 22);
@@ -70,15 +71,17 @@ TEST_F(RouteOpeningTest, AirlinesPastTheTablesEndAreLeftOutAndAShortReplyChanges
         std::string("1` Only` nick` 0` 0` 96` 96` 96` 96` 200` 1` 1` 1` 1` 1` 1` 1` 1` "
                     "load_competitor_ok"),
         std::string("Sorry. Now the turn over process is on going.")}) {
-    EXPECT_FALSE(readCompetitorReply(*g, broken)) << broken;
+    EXPECT_FALSE(readCompetitorReply(*g, broken, editedPair(*g))) << broken;
   }
   EXPECT_EQ(g->competitorCount, countBefore);
   EXPECT_EQ(g->cityPairOthers[0][kA][kB], pairBefore);
 }
 
 TEST_F(RouteOpeningTest, AMemberOnThePairKeepsTheRouteClosedUnlessTheAllianceAllowsIt) {
-  ASSERT_TRUE(readCompetitorReply(*g, "2` " + competitorRow("Other", 4, 0, 3) +
-                                          competitorRow("Member", 9, 0, 3) + "load_competitor_ok"));
+  ASSERT_TRUE(readCompetitorReply(*g,
+                                  "2` " + competitorRow("Other", 4, 0, 3) +
+                                      competitorRow("Member", 9, 0, 3) + "load_competitor_ok",
+                                  editedPair(*g)));
   EXPECT_FALSE(alliancePartnerBlocks(*g)) << "no alliance";
   g->myAllianceId = 9;
   g->allianceCount = 1;
@@ -154,6 +157,49 @@ TEST_F(RouteOpeningTest, ACargoRouteSendsAndKeepsNoServiceNorSecondFares) {
   EXPECT_EQ(r.classify, 1);
   EXPECT_EQ(r.fares, (std::array<std::int32_t, 3>{900, 0, 0}));
   EXPECT_EQ(r.cabinService + r.meal + r.serviceCost + r.serviceLevel, 0);
+}
+
+TEST_F(RouteOpeningTest, ARequestedCodeShareIsANewWaitingRecordAndAFullTableTakesNone) {
+  // Row 1 still holds a closed route's figures.
+  g->routeCount[0] = 1;
+  g->routes[0][0].id = 6;
+  g->routes[0][1] = RouteRecord{.id = 3, .status = 2, .schedule = 9, .recentProfits = {7}};
+  g->prevTurnRoutes[0][1].schedule = 4;
+  g->currentTurn = 77;
+  ASSERT_TRUE(appendCodeShareRoute(*g));
+  ASSERT_EQ(g->routeCount[0], 2);
+  RouteRecord expected{.id = 7,
+                       .classify = 0,
+                       .status = ROUTE_STATUS_CODESHARE_PENDING,
+                       .city0 = kA,
+                       .city1 = kB,
+                       .airport0 = 0,
+                       .airport1 = 1,
+                       .openedTurn = 77};
+  expected.planeIds.fill(-1);
+  EXPECT_EQ(g->routes[0][1], expected);
+  EXPECT_EQ(g->prevTurnRoutes[0][1], PrevTurnRoute{});
+
+  g->routeCount[0] = static_cast<std::int32_t>(kMaxRoutes);
+  EXPECT_FALSE(appendCodeShareRoute(*g));
+  EXPECT_EQ(g->routeCount[0], static_cast<std::int32_t>(kMaxRoutes));
+}
+
+TEST_F(RouteOpeningTest, BesideTheOwnRouteTheTableKeeps19AirlinesAndCountsAllOnThePair) {
+  std::string reply = "21` ";
+  for (int k = 0; k < 21; ++k) reply += competitorRow("Air" + std::to_string(k), 9, 0, 2);
+  // The pair shown is another than the edit buffer's, cargo.
+  const CompetitorPair shown{kB, 100, 1};
+  ASSERT_TRUE(readCompetitorReply(*g, reply + "load_competitor_ok", shown, 1));
+  EXPECT_EQ(g->competitorCount, 20);
+  EXPECT_EQ(g->competitorNames[1], "Air0");
+  EXPECT_EQ(g->competitorNames[19], "Air18");
+  EXPECT_EQ(g->cityPairOthers[0][kB][100].routeCounts[1], 21);
+  EXPECT_EQ(g->cityPairOthers[0][100][kB].scheduleSums[1], 42);
+  EXPECT_EQ(g->cityPairOthers[0][kA][kB], CityPairStat{});
+  g->myAllianceId = 9;
+  g->competitorRoutes[0].allianceId = 9;  // the own row offers nothing
+  EXPECT_EQ(countPartnerRoutes(*g, 1), 19);
 }
 
 }  // namespace

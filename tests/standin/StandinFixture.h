@@ -18,20 +18,6 @@ class StandinTest : public ::testing::Test, protected StandinHolder, protected S
       : StandinHolder(std::move(arguments)), StandinClient(standin) {}
 
   void SetUp() override { ASSERT_TRUE(standin.start()) << "the stand-in did not start"; }
-  // Rows written while the stand-in rests, for the player's company: what only screens still to
-  // come would make otherwise.
-  template <class Write>
-  void writeForCompany(const TestPlayer& p, Write write) {
-    ASSERT_EQ(standin.stop(), 0);
-    {
-      standin::Database db(data.file("standin.sqlite"));
-      const auto company = db.single("SELECT id FROM companies WHERE name = ?", p.company);
-      ASSERT_TRUE(company);
-      write(db, *company);
-    }
-    ASSERT_TRUE(standin.start());
-  }
-
   void TearDown() override {
     if (standin.running()) {
       EXPECT_EQ(standin.stop(), 0) << "the stand-in did not end cleanly";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/protocol/FormBody.h"
+#include "standin/Database.h"
 #include "support/StandinProcess.h"
 #include "support/TempDir.h"
 
@@ -59,6 +60,20 @@ struct StandinHolder {
   explicit StandinHolder(std::vector<std::string> arguments)
       : standin(data.path(), std::move(arguments)) {}
 
+  // Rows written while the stand-in rests, for the player's company: what only screens still to
+  // come would make otherwise.
+  template <class Write>
+  void writeForCompany(const TestPlayer& p, Write write) {
+    ASSERT_EQ(standin.stop(), 0);
+    {
+      standin::Database db(data.file("standin.sqlite"));
+      const auto company = db.single("SELECT id FROM companies WHERE name = ?", p.company);
+      ASSERT_TRUE(company);
+      write(db, *company);
+    }
+    ASSERT_TRUE(standin.start());
+  }
+
   TempDir data;
   StandinProcess standin;
 };
@@ -80,6 +95,19 @@ class StandinClient {
     StandinReply reply = standin_.post(server, "control/" + name, body);
     EXPECT_EQ(reply.status, 200) << name;
     return reply.body;
+  }
+
+  // An alliance founded through the control by the master, who takes the member in.
+  void foundAllianceOfTwo(const TestPlayer& master, const TestPlayer& member,
+                          const std::string& name) {
+    const std::vector<std::string> founded = tokensOf(control(
+        "alliance_found", "userid=" + master.id + "&name=" + escapeFormValue(name) + "&logo=4"));
+    ASSERT_EQ(founded.back(), "alliance_found_ok");
+    ASSERT_EQ(control("alliance_apply", "userid=" + member.id + "&alliance_id=" + founded[0]),
+              "alliance_apply_ok");
+    ASSERT_EQ(control("answer_application", "userid=" + member.id + "&channel=" +
+                                                std::to_string(member.channel) + "&approve=1"),
+              "answer_application_ok");
   }
 
   // Registers the player as the game's screens would, each answer checked on the way.

@@ -49,6 +49,8 @@ AllianceMail mailFrom(const char* nickname, const char* company, const char* con
 
 std::vector<AllianceMail> received() {
   return {
+      mailFrom("Lucía", "Iberia Sol", "Iberia Sol asks to share your route London - New York.",
+               196601121410, 61, AllianceMail::kCodeshareRequest, 1),
       mailFrom("준", "Hangang Air", "Hangang Air applies to join Pacific Crown.", 196601121304, 42,
                AllianceMail::kApplication, 0),
       mailFrom("Captain Ola", "Nordic Jet",

@@ -1,6 +1,6 @@
 // The route-opening wizard: the overview of a passenger pair with airlines on it and of a cargo
 // pair short of storage, the aircraft choice, the schedule and fares, the cabin service with its
-// meal chooser, and the route opened during its take-off.
+// meal chooser, the airlines on the pair, and the route opened during its take-off.
 #include <memory>
 #include <string>
 
@@ -17,6 +17,7 @@
 #include "routes/SelectMenu.h"
 #include "routes/SelectPlanes.h"
 #include "routes/SelectService.h"
+#include "routes/ViewCompetitor.h"
 
 namespace vantorra {
 namespace {
@@ -107,9 +108,36 @@ std::shared_ptr<Scene> overview(int classify) {
                       "83` 9120` 412` Cobaltwing Air` wingleader` 0` 0` 25` -1` -1` -1` -1` 7` "
                       "610` 1500` 2900` 66` 74` 4210` -90` load_competitor_ok"
                     : "0` load_competitor_ok";
-  readCompetitorReply(g, reply);
+  readCompetitorReply(g, reply, editedPair(g));
   step->competitorsKnown = true;
   step->updateView();
+  return scene;
+}
+
+// The airlines on the pair over the overview: a member of the own alliance offers a code share.
+std::shared_ptr<Scene> competitors() {
+  Global& g = airline(0);
+  SpriteFrameCache::instance().addSpriteFramesWithFile("Image/Logo/logo_alliance.plist");
+  g.myAllianceId = 7;
+  g.allianceCount = 2;
+  g.alliances[0] = AllianceRecord{.id = 7, .logoIndex = 12};
+  g.alliances[1] = AllianceRecord{.id = 3, .logoIndex = 5};
+  g.competitorFromMakeRoute = true;
+  auto scene = overMap();
+  MakeRoute* step = place(*scene, MakeRoute::create());
+  step->dropPendingReplies();
+  step->showConnectingVC(0);
+  readCompetitorReply(
+      g,
+      "4` Nordic Jet` vikingfly` 7` 0` 96` 96` -1` -1` -1` 14` 540` 1350` 0` 71` 83` 9120` 412` "
+      "Cobaltwing Air` wingleader` 3` 4` 25` -1` -1` -1` -1` 7` 610` 1500` 2900` 66` 74` 4210` "
+      "-90` Hangang Air` 준` 0` 0` 117` 117` 117` -1` -1` 21` 498` 1290` 2610` 58` 91` 15230` "
+      "1830` Iberia Sol` lucia` 3` 2` -1` -1` -1` -1` -1` 7` 610` 1500` 2900` 66` 74` 1840` -12` "
+      "load_competitor_ok",
+      editedPair(g));
+  step->competitorsKnown = true;
+  step->updateView();
+  place(*scene, ViewCompetitor::create());
   return scene;
 }
 
@@ -169,6 +197,7 @@ std::shared_ptr<Scene> opened(int classify) {
 const ShotRegistrar kShots[] = {
     ShotRegistrar{Shot{"MakeRoute", [] { return overview(0); }}},
     ShotRegistrar{Shot{"MakeRoute-cargo", [] { return overview(1); }}},
+    ShotRegistrar{Shot{"ViewCompetitor", [] { return competitors(); }}},
     ShotRegistrar{Shot{"SelectPlanes", [] { return planes(); }}},
     ShotRegistrar{Shot{"OpenRoute", [] { return schedule(); }}},
     ShotRegistrar{Shot{"SelectService", [] { return service(false); }, 0.6f}},

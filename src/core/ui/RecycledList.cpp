@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/state/Ids.h"
 #include "core/ui/CustomScrollView.h"
 
 namespace vantorra {
@@ -142,6 +143,18 @@ void RecycledList::touchEnded(Touch& touch) {
   if (!onTap_) return;
   const Vec2 point = view_->container()->convertToNodeSpace(touch.location);
   onTap_(rowAt(point), point);
+}
+
+RecycledList* addRecycledList(Node& parent, const RecycledList::Layout& layout, Vec2 at,
+                              RecycledList::MakeRow makeRow, RecycledList::FillRow fillRow,
+                              RecycledList::TapRow onTap) {
+  auto created = RecycledList::create(layout, std::move(makeRow), std::move(fillRow));
+  created->setPosition(at);
+  created->setOnTap(std::move(onTap));
+  RecycledList* list = created.get();
+  list->scrollView()->setTag(TAG_SCROLL_LIST);
+  parent.addChild(std::move(created));
+  return list;
 }
 
 }  // namespace vantorra

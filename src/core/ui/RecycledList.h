@@ -91,4 +91,10 @@ class RecycledList : public Layer {
   bool tracking_ = false;
 };
 
+// A list screen's list: placed at `at` in `parent`, its taps handed to `onTap`, its scroll view
+// under the tag the list screens' scroll views carry.
+RecycledList* addRecycledList(Node& parent, const RecycledList::Layout& layout, Vec2 at,
+                              RecycledList::MakeRow makeRow, RecycledList::FillRow fillRow,
+                              RecycledList::TapRow onTap);
+
 }  // namespace vantorra

@@ -72,6 +72,19 @@ class VTLayer : public LayerColor {
         delay);
   }
 
+  // A parent's show operation: flag 1 fades the child in to 150, any other flag fades it out from
+  // 150 and closes it as closeChildScreen does.
+  template <class T>
+  void showChildScreen(std::shared_ptr<T>& slot, int show, float seconds) {
+    if (!slot) return;
+    if (show == 1) {
+      slot->fadeIn(seconds);
+      return;
+    }
+    slot->setOpacity(150);
+    closeChildScreen(slot, seconds);
+  }
+
  protected:
   Global* global;
 };
