@@ -8,8 +8,8 @@
 #include "core/state/Records.h"
 #include "core/ui/CVTLayer.h"
 #include "core/ui/RecordHolder.h"
-#include "routes/RouteEditHost.h"
 #include "routes/CompetitorHost.h"
+#include "routes/RouteEditHost.h"
 
 namespace vantorra {
 
@@ -31,7 +31,9 @@ class ViewCompetitor;
 // route-opening steps shown as its pop-ups, sees the revenue trend, turns the route round and
 // closes it (or cancels its code share). The route is held by its id, so that it stays the same
 // route whatever moves under it.
-class RouteDetail : public CVTLayer, public RecordHolder, public RouteEditHost,
+class RouteDetail : public CVTLayer,
+                    public RecordHolder,
+                    public RouteEditHost,
                     public CompetitorHost {
  public:
   static constexpr int kTouchPriority = -149;
