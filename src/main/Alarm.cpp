@@ -271,7 +271,10 @@ void Alarm::AlarmCheck(int alarm) {
 
 void Alarm::responseFromServer(const std::string& reply) {
   if (requestTag != kRemoveTag) return;
-  if (!checkWholeReply(reply, "remove_alarm_ok", true)) return;
+  if (reply != "remove_alarm_ok") {
+    replyFailedHere(reply, true);
+    return;
+  }
   if (removing_ < 0 || removing_ >= rows_) return;
   auto& alarms = global->alarms;
   std::move(alarms.begin() + removing_ + 1, alarms.begin() + rows_, alarms.begin() + removing_);

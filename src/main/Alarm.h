@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ui/CVTLayer.h"
+#include "core/ui/PrivateMessageOwner.h"
 
 namespace vantorra {
 
@@ -15,9 +16,12 @@ class Sprite;
 struct AlarmItem;
 
 // The panel behind the status bar's notice button: the operator's notices page by page above,
-// the company's alarms below, each with a button that removes it on the server.
-class Alarm : public CVTLayer {
+// the company's alarms below, each with a button that removes it on the server. It swallows
+// touches ahead of the scene's box, so its alerts are shown in a box of its own.
+class Alarm : public CVTLayer, public PrivateMessageOwner {
  public:
+  Alarm() : PrivateMessageOwner(Role::kOther) {}
+
   static constexpr int kTouchPriority = -165;
   static constexpr int kMenuPriority = -166;
   static constexpr int kListPriority = -166;

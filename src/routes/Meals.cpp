@@ -45,6 +45,8 @@ std::string mealName(int code) {
 }
 
 std::string mealPicture(int code) {
+  // A code outside the table counts as "None", as it does for the cost.
+  if (code < 0 || code >= static_cast<int>(kMealKinds)) code = 0;
   return fmt::sprintf("Image/Route/meal_%d.png", code);
 }
 

@@ -24,6 +24,7 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "routes/Meals.h"
 #include "routes/OpenRoute.h"
 #include "routes/RouteFigures.h"
 #include "routes/RouteTrend.h"
@@ -509,7 +510,7 @@ void RouteDetail::mealCheck(const RouteRecord& r) {
   for (int i = 0; i < kMeals; ++i) {
     const std::int32_t code = codes[static_cast<std::size_t>(i)];
     Sprite* picture = mealPictures[static_cast<std::size_t>(i)];
-    setSpritePicture(picture, fmt::sprintf("Image/Route/meal_%d.png", code));
+    setSpritePicture(picture, mealPicture(code));
     // Two pictures to a meal time.
     picture->setVisible(i / 2 < times);
   }

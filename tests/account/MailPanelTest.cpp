@@ -21,6 +21,7 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "support/LoopbackServer.h"
+#include "support/PngBytes.h"
 
 namespace vantorra {
 namespace {
@@ -35,15 +36,6 @@ constexpr char kLogo[] = "RU_Dodove/message/get_other_company_logo2.php";
 constexpr char kTwoMails[] =
     "2` 41` Jun` Jun Cargo` a&b+c% 안녕` 202612291530` 0` -1` 1` -1` 0"
     "` 42` Far` Far Lines` hello` 202612280905` 1` 0` 1001` -1` 0` load_message_ok";
-
-// The bytes of a PNG picture of one colour.
-std::string pngBytes(const test::TempDir& dir) {
-  Image picture(100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 200));
-  const std::string path = dir.file("logo-source.png");
-  EXPECT_TRUE(picture.savePng(path));
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class MailPanelTest : public test::HubScreenFixture {
  protected:
@@ -64,7 +56,7 @@ class MailPanelTest : public test::HubScreenFixture {
     g.serverNow = 20261229160012;
     g.hasNewMail = true;
     server.answer(kList, kTwoMails);
-    server.answer(kLogo, pngBytes(pictures));
+    server.answer(kLogo, test::pngBytes(pictures, 200, 100));
   }
 
   Mail& open() {

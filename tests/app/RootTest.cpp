@@ -14,6 +14,7 @@
 #include "core/ui/ConnectingVC.h"
 #include "engine/Image.h"
 #include "main/TurnOver.h"
+#include "support/PngBytes.h"
 #include "support/RecordingHub.h"
 #include "support/RootFixture.h"
 
@@ -21,18 +22,10 @@ namespace vantorra {
 namespace {
 
 using test::joinReply;
+using test::pngBytes;
 using test::replyTokens;
 using test::SeenRequest;
 using test::userDataFixture;
-
-// The bytes of a small PNG picture of one colour.
-std::string pngBytes(const test::TempDir& dir, std::uint8_t red) {
-  Image picture(4, 4, std::vector<std::uint8_t>(4 * 4 * 4, red));
-  std::string path = dir.file("logo-source.png");
-  EXPECT_TRUE(picture.savePng(path));
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::string reply(std::initializer_list<const char*> tokens) {
   return joinReply(std::vector<std::string>(tokens.begin(), tokens.end()));

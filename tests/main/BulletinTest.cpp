@@ -9,6 +9,7 @@
 #include "core/state/MessageIds.h"
 #include "core/ui/CustomScrollView.h"
 #include "core/ui/MessageBox.h"
+#include "core/ui/MessageInMail.h"
 #include "core/ui/RecycledList.h"
 #include "engine/Label.h"
 #include "engine/MenuItemToggle.h"
@@ -219,9 +220,12 @@ TEST_F(BulletinTest, AnAlarmRemovedOnTheServerLeavesTheListAndARefusalKeepsIt) {
 
   server->answer(kRemoveAlarm, "Sorry. Now the turn is changing");
   alarm->AlarmCheck(0);
-  EXPECT_EQ(shownBox(), MSG_TURNOVER_RUNNING);
+  // In the panel's own box: the panel takes touches before the scene's box would.
+  ASSERT_TRUE(waitFor([&] { return alarm->messageBox() != nullptr; }));
+  EXPECT_EQ(alarm->messageBox()->id(), MSG_TURNOVER_RUNNING);
+  EXPECT_EQ(sceneMessageBox(), nullptr);
   EXPECT_EQ(g.alarmCount, 2);
-  showMessageVC(false, false);
+  alarm->showMessageVC(false, false);
   frames(1);
 
   server->answer(kRemoveAlarm, "remove_alarm_ok");

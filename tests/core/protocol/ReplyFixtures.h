@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -9,6 +8,7 @@
 
 #include "core/protocol/Reply.h"
 #include "core/state/Global.h"
+#include "support/GlobalSnapshot.h"
 
 namespace vantorra::test {
 
@@ -43,20 +43,5 @@ inline std::string joinReply(const std::vector<std::string>& tokens) {
 inline std::string userDataFixture(int tag) {
   return "user_data_" + std::to_string(tag) + ".txt";
 }
-
-// Every byte of a Global, to tell whether anything at all was written. Strings and pointers are
-// compared by their representation, which a write of a different value changes.
-class Snapshot {
- public:
-  explicit Snapshot(const Global& global) : bytes_(sizeof(Global)) {
-    std::memcpy(bytes_.data(), static_cast<const void*>(&global), sizeof(Global));
-  }
-  bool matches(const Global& global) const {
-    return std::memcmp(bytes_.data(), static_cast<const void*>(&global), sizeof(Global)) == 0;
-  }
-
- private:
-  std::vector<unsigned char> bytes_;
-};
 
 }  // namespace vantorra::test
