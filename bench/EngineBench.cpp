@@ -43,6 +43,10 @@ Limit limitFor(const std::string& name) {
       {"fleet_open_full_vs_small/full", timesOf(3, "fleet_open_full_vs_small/small")},
       // The route list sorted by city with 4000 routes and 8000 aircraft against one of 20 routes.
       {"route_open_full_vs_small/full", timesOf(3, "route_open_full_vs_small/small")},
+      // Resident memory at the title, and at its peak once every list has been opened with 8000
+      // aircraft and 4000 routes.
+      {"title_rss_mb", megabytes(200)},
+      {"peak_rss_mb", megabytes(280)},
   };
   auto it = limits.find(name);
   return it == limits.end() ? Limit{} : it->second;

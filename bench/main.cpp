@@ -1,6 +1,7 @@
 // Benchmarks of the engine's hot paths. Besides the usual console table it writes one line per
 // benchmark to a TSV file: name, measured figure, limit (both in milliseconds per iteration; a
-// limit given as a multiple of another benchmark is worked out from that one's figure).
+// limit given as a multiple of another benchmark is worked out from that one's figure). Memory
+// figures, measured first, are lines of the same file in megabytes.
 #include <benchmark/benchmark.h>
 
 #include <CLI/CLI.hpp>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "BenchLimits.h"
+#include "MemoryBench.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
@@ -32,6 +34,7 @@ class TsvReporter : public benchmark::ConsoleReporter {
       figures_[run.benchmark_name()] = ms;
     }
   }
+  void addFigure(const std::string& name, double figure) { figures_[name] = figure; }
   bool writeAndCheck() const {
     std::ofstream out(path_);
     bool ok = failed_.empty();
@@ -46,7 +49,7 @@ class TsvReporter : public benchmark::ConsoleReporter {
       }
       out << name << '\t' << ms << '\t' << limit << '\n';
       if (limit > 0 && ms > limit) {
-        std::fprintf(stderr, "over its limit: %s %.3f ms > %.3f ms\n", name.c_str(), ms, limit);
+        std::fprintf(stderr, "over its limit: %s %.3f > %.3f\n", name.c_str(), ms, limit);
         ok = false;
       }
     }
@@ -91,6 +94,8 @@ int main(int argc, char** argv) {
   int count = static_cast<int>(rest.size());
   benchmark::Initialize(&count, rest.data());
   TsvReporter reporter(tsv);
+  for (const bench::MemoryFigure& figure : bench::measureMemory())
+    reporter.addFigure(figure.name, figure.megabytes);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   bool ok = reporter.writeAndCheck();

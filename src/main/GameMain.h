@@ -295,6 +295,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   FadeCover* fadeCover = nullptr;
 
  private:
+  bool somethingStandsOverTheBar() const;
   bool init();
   void createLayout();
   void createBottomBar();

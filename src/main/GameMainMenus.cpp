@@ -261,7 +261,15 @@ void GameMain::RankAction() {
   open(SubScreen::Rank);
 }
 
+// The help page and the scene's message box are drawn over the mail and notice panels but take
+// touches after the status bar's buttons: a panel opened under them would take every touch, the
+// page's exit button's and the box's too.
+bool GameMain::somethingStandsOverTheBar() const {
+  return subScreen(SubScreen::Help) != nullptr || sceneMessageBox() != nullptr;
+}
+
 void GameMain::MailAction() {
+  if (somethingStandsOverTheBar()) return;
   PlaySound_main_menu();
   mailOpen_ = true;
   global_->mailPanelClosed = false;
@@ -278,6 +286,7 @@ void GameMain::CloseMail() {
 }
 
 void GameMain::AlarmAction() {
+  if (somethingStandsOverTheBar()) return;
   PlaySound_main_menu();
   global_->mailPanelClosed = false;
   closeFans();

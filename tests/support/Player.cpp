@@ -25,7 +25,7 @@ constexpr float kFrame = 1.0f / 30;
 
 // Every node of the running scene in drawing order (children by z, then by arrival), with the
 // visible ones only: what a person could see, back to front.
-void visibleNodes(Node& node, std::vector<Node*>& out) {
+void collectVisible(Node& node, std::vector<Node*>& out) {
   if (!node.isVisible()) return;
   std::vector<Node*> children;
   for (const auto& child : node.children()) children.push_back(child.get());
@@ -33,15 +33,14 @@ void visibleNodes(Node& node, std::vector<Node*>& out) {
                    [](Node* a, Node* b) { return a->zOrder() < b->zOrder(); });
   auto split =
       std::find_if(children.begin(), children.end(), [](Node* c) { return c->zOrder() >= 0; });
-  for (auto it = children.begin(); it != split; ++it) visibleNodes(**it, out);
+  for (auto it = children.begin(); it != split; ++it) collectVisible(**it, out);
   out.push_back(&node);
-  for (auto it = split; it != children.end(); ++it) visibleNodes(**it, out);
+  for (auto it = split; it != children.end(); ++it) collectVisible(**it, out);
 }
 
-std::vector<Node*> onScreen() {
-  std::vector<Node*> nodes;
-  if (Scene* scene = Director::instance().runningScene()) visibleNodes(*scene, nodes);
-  return nodes;
+bool onTheScreen(Vec2 at) {
+  const Size screen = Director::instance().winSize();
+  return at.x >= 0 && at.y >= 0 && at.x <= screen.width && at.y <= screen.height;
 }
 
 bool endsWith(const std::string& text, const std::string& tail) {
@@ -60,7 +59,7 @@ Control* nearestTo(const Node& label, Side side) {
   const bool right = side == Side::kRight;
   Control* nearest = nullptr;
   float best = std::numeric_limits<float>::max();
-  for (Node* node : onScreen()) {
+  for (Node* node : Player::visibleNodes()) {
     auto* control = dynamic_cast<Control*>(node);
     if (!control) continue;
     const Vec2 c = Player::centreOf(*control);
@@ -77,6 +76,12 @@ Control* nearestTo(const Node& label, Side side) {
 }
 
 }  // namespace
+
+std::vector<Node*> Player::visibleNodes() {
+  std::vector<Node*> nodes;
+  if (Scene* scene = Director::instance().runningScene()) collectVisible(*scene, nodes);
+  return nodes;
+}
 
 void Player::frame() {
   HttpClient::instance().poll(std::chrono::milliseconds(1));
@@ -104,7 +109,7 @@ void Player::play(float seconds) {
 
 Node* Player::caption(const std::string& text) const {
   Node* found = nullptr;
-  for (Node* node : onScreen()) {
+  for (Node* node : visibleNodes()) {
     auto* label = dynamic_cast<Label*>(node);
     if (label && label->string() == text && label->displayedOpacity() > 0) found = node;
   }
@@ -114,7 +119,7 @@ Node* Player::caption(const std::string& text) const {
 Node* Player::picture(const std::string& file) const {
   const std::shared_ptr<SpriteFrame> frame = SpriteFrameCache::instance().frame(file);
   Node* found = nullptr;
-  for (Node* node : onScreen()) {
+  for (Node* node : visibleNodes()) {
     auto* sprite = dynamic_cast<Sprite*>(node);
     if (!sprite || dynamic_cast<Label*>(node) || !sprite->texture()) continue;
     if (frame ? sprite->isFrameDisplayed(*frame)
@@ -153,14 +158,34 @@ bool Player::tap(Node* node, Vec2 fraction) {
 
 bool Player::tapAt(Vec2 at) {
   if (busy_ && !waitFor([this] { return !busy_(); })) return false;
-  Size screen = Director::instance().winSize();
-  if (at.x < 0 || at.y < 0 || at.x > screen.width || at.y > screen.height) return false;
+  if (!onTheScreen(at)) return false;
   Director& director = Director::instance();
   director.injectTouchBegan(0, at);
   frame();
   director.injectTouchEnded(0, at);
   frame();
   return true;
+}
+
+bool Player::drag(Vec2 from, Vec2 to, int moves) {
+  if (busy_ && !waitFor([this] { return !busy_(); })) return false;
+  if (!onTheScreen(from) || !onTheScreen(to)) return false;
+  Director& director = Director::instance();
+  director.injectTouchBegan(0, from);
+  frame();
+  for (int i = 1; i <= moves; ++i) {
+    const float f = static_cast<float>(i) / static_cast<float>(moves);
+    director.injectTouchMoved(0, Vec2(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f));
+    frame();
+  }
+  director.injectTouchEnded(0, to);
+  frame();
+  return true;
+}
+
+void Player::wheel(Vec2 at, float steps) {
+  Director::instance().injectWheel(at, steps);
+  frame();
 }
 
 bool Player::tapCaption(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Geometry.h"
 
@@ -44,6 +45,14 @@ class Player {
   bool tapPicture(const std::string& file);
   // Taps the box, types the text over what it held and presses Return.
   bool type(const std::string& label, const std::string& text);
+  // A finger put down at one point and moved to another in `moves` steps, a frame each, then
+  // lifted; false when either point is off screen.
+  bool drag(Vec2 from, Vec2 to, int moves);
+  // The mouse wheel turned at a point, then a frame.
+  void wheel(Vec2 at, float steps);
+
+  // Every node a person could see now, back to front.
+  static std::vector<Node*> visibleNodes();
 
   // What a person waits out before touching, as the spinner of a running request: a touch then
   // would fall on the cover, not on what was meant. Taps wait while it holds, up to the usual

@@ -1,6 +1,7 @@
 #include "core/ui/CProgressView.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/DrawPrimitives.h"
 
@@ -11,24 +12,29 @@ namespace {
 constexpr float kInset = 2;
 constexpr unsigned kOutlineSegments = 50;
 constexpr unsigned kSweepSegments = 100;
-constexpr float kSweepStep = 0.2f;
 
 Color4B opaque(Color3B c) {
   return Color4B{c.r, c.g, c.b, 255};
 }
 
-// Edges, a solid body and ends rounded by sweeping curves over the rectangle.
+// Edges, a solid body and rounded ends. Each end is the area a curve sweeps as it slides inwards
+// over the body from the end's outermost curve: that curve's segment, filled at once, covers the
+// same pixels as the many swept curves, for a hundredth of the drawing.
 void pill(DrawPrimitives& draw, float left, float bottom, float right, float top) {
   float h = top - bottom;
   float middle = bottom + h / 2;
   draw.line({left, bottom}, {right, bottom});
   draw.line({left, top}, {right, top});
   draw.solidRect({left, bottom}, {right, top}, draw.color());
-  for (float t = 0; t <= h / 2; t += kSweepStep) {
-    draw.quadBezier({left + t, bottom}, {left + t - h / 2, middle}, {left + t, top},
-                    kSweepSegments);
-    draw.quadBezier({right - t, bottom}, {right - t + h / 2, middle}, {right - t, top},
-                    kSweepSegments);
+  std::vector<Vec2> end;
+  for (const float x : {left, right}) {
+    const float bulge = x == left ? -h / 2 : h / 2;
+    end.clear();
+    DrawPrimitives::quadBezierPoints(end, {x, bottom}, {x + bulge, middle}, {x, top},
+                                     kSweepSegments);
+    draw.solidPoly(end, draw.color());
+    // The swept curves are lines: their outer half-width lies beyond the outermost curve.
+    draw.quadBezier({x, bottom}, {x + bulge, middle}, {x, top}, kSweepSegments);
   }
 }
 
