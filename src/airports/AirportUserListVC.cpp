@@ -153,13 +153,9 @@ void AirportUserListVC::requestCompanyData() {
 
 void AirportUserListVC::responseFromServer(const std::string& reply) {
   if (requestTag == kMailTag) {
-    if (reply != OutgoingMail::kSuccess) {
-      replyFailed(reply, true);
-      return;
+    if (checkWholeReply(reply, OutgoingMail::kSuccess, true)) {
+      SendMail::sent(sendMailPanel_, mailContent_);
     }
-    mailContent_.archive(*global);
-    SendMail::close(sendMailPanel_);
-    showDelayMessageBox(BOX_NOTICE, MSG_MAIL_SENT);
     return;
   }
   if (requestTag != kUsersTag) return;
