@@ -32,7 +32,6 @@ constexpr float kHeaderY = 508;
 constexpr float kListTitleSize = 36;
 constexpr float kTextSize = 24;
 constexpr Color3B kYellow{255, 255, 0};
-constexpr Color3B kWhite{255, 255, 255};
 enum RequestTag : int { kUsersTag = 0, kMailTag = 3 };
 constexpr char kUsersPath[] = "RU_Dodove/airport/get_airport_users.php";
 constexpr std::string_view kUsersOk = "get_airport_users_ok";

@@ -9,7 +9,7 @@
 
 namespace vantorra {
 
-struct Global;
+class Global;
 
 // The figures of a route while it is opened or changed: its fares and their limits, its weekly
 // schedule, its cabin services and meals. Each function works in the precision it states (single
