@@ -1,5 +1,8 @@
 #include "airports/AirportVC.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "account/SendMail.h"
 #include "airports/AirportSubVC.h"
 #include "airports/FacilityVC.h"
@@ -25,7 +28,7 @@ constexpr char kUrgentSlotPath[] = "RU_Dodove/airport/request_slot_express.php";
 constexpr char kCancelSlotPath[] = "RU_Dodove/airport/request_cancel_slot.php";
 constexpr char kFacilityPath[] = "RU_Dodove/airport/request_facility.php";
 
-// The hub as the running scene holds it: under the main screen at TAG_SCREEN_1.
+// The airport screen the running scene shows: under the main screen at TAG_SCREEN_1.
 AirportVC* runningAirport() {
   Scene* scene = Director::instance().runningScene();
   if (!scene) return nullptr;

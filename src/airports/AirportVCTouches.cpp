@@ -1,5 +1,7 @@
 #include "airports/AirportVC.h"
 
+#include <cmath>
+
 #include "engine/Touch.h"
 
 namespace vantorra {
@@ -7,10 +9,6 @@ namespace {
 
 // Half the screen's height in half-scale points.
 constexpr float kHalfScreenHeight = 320;
-
-}  // namespace
-
-namespace {
 
 Vec2 halfScale(const Touch& touch) {
   const Vec2 at = touch.location;
