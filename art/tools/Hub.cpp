@@ -187,15 +187,16 @@ void viewSwitch(Kit& kit, const Params& p) {
 void tutorialPointer(Kit& kit, const Params& p) {
   Svg& svg = kit.svg;
   double w = svg.width(), h = svg.height();
-  double length = std::hypot(w, h) * p.number("length", 0.78);
-  double head = length * 0.44, half = length * 0.25, shaft = length * 0.085;
-  // Drawn pointing down, its tip at the origin, then turned to the lower left and moved so the
-  // tip sits near the picture's lower left corner.
+  double margin = p.number("margin", 6);
+  double length = (w - 2 * margin) * p.number("length", 1.0);
+  double head = length * 0.5, half = std::min(length * 0.36, h / 2 - margin), shaft = length * 0.12;
+  // Drawn pointing down, its tip at the origin, then turned to point left with its tip at the
+  // middle of the picture's left edge: the hub turns the picture by the pointer's angle, 0 being
+  // left, so the arrow must lie along that line to point where each step means.
   std::vector<Point> points = {{0, 0},           {half, -head},     {shaft, -head},
                                {shaft, -length}, {-shaft, -length}, {-shaft, -head},
                                {-half, -head}};
-  double margin = p.number("margin", 6);
-  std::string place = fmt::format("translate({} {}) rotate(45)", num(margin), num(h - margin));
+  std::string place = fmt::format("translate({} {}) rotate(90)", num(margin), num(h / 2));
   Path arrow = roundedPolygon(points, length * 0.04);
   Rgb amber = kit.colour("amber"), deep = kit.colour("amber-deep"), white = kit.colour("white");
   svg.add(

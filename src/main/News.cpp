@@ -107,10 +107,13 @@ std::string newsBody(const Global& global, const NewsItem& item) {
     case 14:
       return fmt::sprintf(format, airportNameOf(global, s, d), cityNameOf(global, s));
     case 15: {
-      // An alliance that is gone is named by nobody else's name.
+      // An alliance that is gone is named by nobody else's name, and leaves no gap behind.
       const int row = getAllianceArrayIndex(global, s);
-      return fmt::sprintf(
-          format, row < 0 ? std::string() : global.allianceNames[static_cast<std::size_t>(row)]);
+      if (row >= 0)
+        return fmt::sprintf(format, global.allianceNames[static_cast<std::size_t>(row)]);
+      std::string nameless = format;
+      if (auto at = nameless.find(" %s"); at != std::string::npos) nameless.erase(at, 1);
+      return fmt::sprintf(nameless, std::string());
     }
     default:
       // Kinds 8 to 11 are whole sentences; kind 3 has none.

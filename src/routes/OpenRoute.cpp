@@ -115,24 +115,14 @@ bool OpenRoute::init() {
   if (mode_.popUp || !g.makingNewRoute) {
     const RouteRecord& route = g.routes[0][at(g.currentRoute)];
     g.routeAirports = {route.airport0, route.airport1};
-    g.routePlaneCount = 0;
-    for (std::size_t k = 0; k < kPlanesPerRoute; ++k) {
-      const int id = route.planeIds[k];
-      g.routePlanes[k] = id > 0 ? getPlaneArrayIndex(g, id) : -1;
-      if (g.routePlanes[k] >= 0) ++g.routePlaneCount;
-    }
-    std::stable_partition(g.routePlanes.begin(), g.routePlanes.end(), [](int p) { return p >= 0; });
+    loadRoutePlanes(g, route);
     g.classifyMode = route.classify;
     g.routeCities = {route.city0, route.city1};
   }
   createLayout();
   setUp();
   if (g.tutorialMode && g.tutorialStep == kTutorialStep) {
-    backButton->setEnabled(false);
-    cancelButton->setEnabled(false);
-    g.tutorialPointerPos =
-        nextButton->position() - Vec2(static_cast<float>(g.tutorialPointerOffsetX), 0);
-    if (Hub* hub = runningHub()) hub->tutorialRun();
+    routeStepTutorial(g, *nextButton, {backButton, cancelButton});
   }
   return true;
 }

@@ -24,8 +24,11 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "routes/OpenRoute.h"
 #include "routes/RouteFigures.h"
 #include "routes/RouteTrend.h"
+#include "routes/SelectPlanes.h"
+#include "routes/SelectService.h"
 
 namespace vantorra {
 namespace {
@@ -56,6 +59,12 @@ constexpr Vec2 kScheduleMarkAt{452, 160};
 constexpr Vec2 kCompetitorCaptionAt{116, 116};
 constexpr Vec2 kCompetitorAt{290, 116};
 constexpr Vec2 kCloseAt{420, 54};
+// The edit buttons: aircraft beside the planes, schedule and fares beside the fares, service
+// beside the cabin service.
+constexpr Vec2 kPlaneEditAt{440, 272};
+constexpr Vec2 kFareEditAt{1060, 352};
+constexpr Vec2 kServiceEditAt{1050, 222};
+constexpr float kEditScale = 0.8f;
 // The last turn's block at the right.
 constexpr Vec2 kBannerAt{826, 452};
 constexpr float kFigureCaptionX = 604;
@@ -118,6 +127,9 @@ bool RouteDetail::init() {
   closeButton->setVisible(own);
   // Turning another airline's route round would send the own route of its class and pair.
   swapButton->setEnabled(own);
+  for (MenuItemSprite* edit : {planeEditButton, fareEditButton, serviceEditButton}) {
+    edit->setEnabled(own);
+  }
   leftArrow->setVisible(!openedOnOneRoute());
   rightArrow->setVisible(!openedOnOneRoute());
   findRoute();
@@ -224,6 +236,16 @@ void RouteDetail::createLayout() {
   trendButton = addMenuItemImage(
       "Image/Button/graph_btn.png", "Image/Button/graph_btn_dn.png", "",
       [this](Node*) { RouteTrendAction(); }, kTrendAt, menu_);
+  auto editButton = [this](void (RouteDetail::*action)(), Vec2 at) {
+    MenuItemSprite* edit = addMenuItemImageScale(
+        "Image/Button/edit_btn.png", "Image/Button/edit_btn.png", "",
+        [this, action](Node*) { (this->*action)(); }, at, kEditScale, kEditScale, menu_);
+    if (Node* pressed = edit->selectedImage()) pressed->setColor(kPressedTint);
+    return edit;
+  };
+  planeEditButton = editButton(&RouteDetail::SelectPlaneAction, kPlaneEditAt);
+  fareEditButton = editButton(&RouteDetail::OpenRouteAction, kFareEditAt);
+  serviceEditButton = editButton(&RouteDetail::SelectServiceAction, kServiceEditAt);
   closeButton = addStrokeMenuItemImage(
       "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png",
       [this](Node*) { CloseRoute(); }, kCloseAt, menu_, 1, 1, tr("Close Route"), font_,
@@ -352,6 +374,10 @@ void RouteDetail::updateView() {
                         r.status != ROUTE_STATUS_CODESHARE_GUEST && g.viewedCompany != 1;
   // Without a first aircraft there is no speed to tell a flight time by.
   flightTimeLabel->setVisible(editable && firstPlane >= 0);
+  const bool own = g.viewedCompany == 0;
+  for (MenuItemSprite* edit : {planeEditButton, fareEditButton, serviceEditButton}) {
+    edit->setEnabled(editable && own);
+  }
   if (firstPlane >= 0) {
     const int minutes = getFlightTime(
         g, r.city0, r.city1,
@@ -385,6 +411,7 @@ void RouteDetail::updateView() {
   const bool passenger = r.classify == 0;
   serviceCaption->setVisible(passenger);
   mealCaption->setVisible(passenger);
+  serviceEditButton->setVisible(passenger);
   for (Sprite* icon : serviceIcons) icon->setVisible(passenger);
   for (Sprite* meal : mealPictures) meal->setVisible(passenger);
   if (passenger) {
@@ -510,19 +537,145 @@ void RouteDetail::loadRouteTrendVC() {
   loadChildScreen(routeTrend_, 3, TAG_SCREEN_2);
 }
 
-void RouteDetail::showRouteTrendVC(int show) {
-  if (!routeTrend_) return;
+template <class T>
+void RouteDetail::showPopUp(std::shared_ptr<T>& slot, int show) {
+  if (!slot) return;
   if (show == 1) {
-    routeTrend_->fadeIn(kPopupSeconds);
+    slot->fadeIn(kPopupSeconds);
   } else {
-    routeTrend_->setOpacity(150);
-    closeChildScreen(routeTrend_, kPopupSeconds);
+    slot->setOpacity(150);
+    closeChildScreen(slot, kPopupSeconds);
   }
+}
+
+void RouteDetail::showRouteTrendVC(int show) {
+  showPopUp(routeTrend_, show);
 }
 
 void RouteDetail::CloseRouteTrend() {
   PlaySound_back_button();
   showRouteTrendVC(0);
+}
+
+// --- the route-opening steps as pop-ups ------------------------------------------------------
+
+void RouteDetail::SelectPlaneAction() {
+  PlaySound_main_menu();
+  Global& g = *global;
+  g.makingNewRoute = false;
+  g.singlePlaneMode = true;
+  loadSelectPlanesVC();
+  showSelectPlanesVC(1);
+}
+
+void RouteDetail::OpenRouteAction() {
+  PlaySound_main_menu();
+  global->makingNewRoute = false;
+  loadOpenRouteVC();
+  showOpenRouteVC(1);
+}
+
+void RouteDetail::SelectServiceAction() {
+  PlaySound_main_menu();
+  global->makingNewRoute = false;
+  loadSelectServiceVC();
+  showSelectServiceVC(1);
+}
+
+// The steps edit the route at currentRoute, which the refresh keeps on the shown route.
+void RouteDetail::loadSelectPlanesVC() {
+  loadChildScreen(selectPlanes_, 3, TAG_SCREEN_2);
+}
+
+void RouteDetail::loadOpenRouteVC() {
+  loadChildScreen(openRoute_, 3, TAG_SCREEN_2);
+}
+
+void RouteDetail::loadSelectServiceVC() {
+  loadChildScreen(selectService_, 3, TAG_SCREEN_2);
+}
+
+void RouteDetail::showSelectPlanesVC(int show) {
+  showPopUp(selectPlanes_, show);
+}
+
+void RouteDetail::showOpenRouteVC(int show) {
+  showPopUp(openRoute_, show);
+}
+
+void RouteDetail::showSelectServiceVC(int show) {
+  showPopUp(selectService_, show);
+}
+
+void RouteDetail::stepClosed() {
+  PlaySound_back_button();
+  global->helpTopic = kHelpTopic;
+}
+
+void RouteDetail::CloseSelectPlane() {
+  Global& g = *global;
+  stepClosed();
+  g.singlePlaneMode = false;
+  showSelectPlanesVC(0);
+  const RouteRecord& r = route();
+  const auto& planes = g.planes[static_cast<std::size_t>(g.viewedCompany)];
+  const int planeCount = g.planeCount[static_cast<std::size_t>(g.viewedCompany)];
+  std::array<std::int32_t, kPlanesPerRoute> ids{};
+  for (std::size_t i = 0; i < kPlanesPerRoute; ++i) {
+    const int row = g.routePlanes[i];
+    ids[i] = row < 0 || row >= planeCount ? -1 : planes[static_cast<std::size_t>(row)].id;
+  }
+  if (ids != r.planeIds) {
+    sentPlaneIds_ = ids;
+    planeChangeSchedule_ = planeChangeSchedule(g, r, g.routePlanes);
+    requestRouteId_ = r.id;
+    FormBody body = FormBody::login(g);
+    body.add("route_idx", r.id);
+    for (std::size_t i = 0; i < kPlanesPerRoute; ++i) {
+      body.add(fmt::sprintf("plane%d", static_cast<int>(i)), ids[i]);
+    }
+    body.add("schedule", planeChangeSchedule_);
+    requestToServer(kPlaneTag, kPlanePath, std::move(body));
+  }
+  updateView();
+}
+
+void RouteDetail::CloseOpenRoute() {
+  Global& g = *global;
+  stepClosed();
+  if (openRoute_) openRoute_->BtnTimerOff();
+  showOpenRouteVC(0);
+  const RouteRecord& r = route();
+  if (g.routeSchedule == r.schedule && g.routeFares == r.fares) return;
+  requestRouteId_ = r.id;
+  requestToServer(kFareScheduleTag, kFareSchedulePath,
+                  FormBody::login(g)
+                      .add("route_idx", r.id)
+                      .add("e_fare", g.routeFares[0])
+                      .add("b_fare", g.routeFares[1])
+                      .add("f_fare", g.routeFares[2])
+                      .add("schedule", g.routeSchedule));
+}
+
+void RouteDetail::CloseSelectService() {
+  Global& g = *global;
+  stepClosed();
+  showSelectServiceVC(0);
+  // Duty-free started in the step shows at once.
+  updateView();
+  const RouteRecord& r = route();
+  if (g.routeCabinService == r.cabinService && g.routeMeal == r.meal &&
+      g.routeServiceCost == r.serviceCost && g.routeServiceLevel == r.serviceLevel) {
+    return;
+  }
+  requestRouteId_ = r.id;
+  requestToServer(kServiceTag, kServicePath,
+                  FormBody::login(g)
+                      .add("route_idx", r.id)
+                      .add("cabin_service", g.routeCabinService)
+                      .add("meal", g.routeMeal)
+                      .add("service_cost", g.routeServiceCost)
+                      .add("service_level", g.routeServiceLevel));
 }
 
 // --- the changes ------------------------------------------------------------------------------
@@ -590,6 +743,15 @@ int RouteDetail::rowOfRequest() const {
 
 void RouteDetail::responseFromServer(const std::string& reply) {
   switch (requestTag) {
+    case kFareScheduleTag:
+      faresScheduleChanged(reply);
+      break;
+    case kPlaneTag:
+      planesChanged(reply);
+      break;
+    case kServiceTag:
+      serviceChanged(reply);
+      break;
     case kCloseTag:
       closed(reply);
       break;
@@ -636,6 +798,36 @@ void RouteDetail::shareCancelled(const std::string& reply) {
     r.codeShareInfo2 = 0;
   }
   showDelayMessageBox(BOX_NOTICE, MSG_CODESHARE_CANCELLED);
+  updateView();
+}
+
+void RouteDetail::faresScheduleChanged(const std::string& reply) {
+  if (!checkWholeReply(reply, "change_fare_schedule_ok", true)) return;
+  Global& g = *global;
+  changeFareSchedule(g, g.viewedCompany, rowOfRequest(), g.routeSchedule, g.routeFares);
+  updateView();
+}
+
+void RouteDetail::planesChanged(const std::string& reply) {
+  if (!checkWholeReply(reply, "change_plane_ok", true)) return;
+  Global& g = *global;
+  changeRoutePlanes(g, g.viewedCompany, rowOfRequest(), sentPlaneIds_, planeChangeSchedule_);
+  // The refresh brings the fares into the band of the new aircraft.
+  updateView();
+}
+
+void RouteDetail::serviceChanged(const std::string& reply) {
+  if (!checkWholeReply(reply, "change_service_ok", true)) return;
+  Global& g = *global;
+  const int row = rowOfRequest();
+  if (row >= 0) {
+    RouteRecord& r =
+        g.routes[static_cast<std::size_t>(g.viewedCompany)][static_cast<std::size_t>(row)];
+    r.cabinService = g.routeCabinService;
+    r.meal = g.routeMeal;
+    r.serviceCost = g.routeServiceCost;
+    r.serviceLevel = g.routeServiceLevel;
+  }
   updateView();
 }
 

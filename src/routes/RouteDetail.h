@@ -8,6 +8,7 @@
 #include "core/state/Records.h"
 #include "core/ui/CVTLayer.h"
 #include "core/ui/RecordHolder.h"
+#include "routes/RouteEditHost.h"
 
 namespace vantorra {
 
@@ -15,16 +16,20 @@ class Label;
 class Menu;
 class MenuItemSprite;
 class Node;
+class OpenRoute;
 class RouteTrend;
+class SelectPlanes;
+class SelectService;
 class Sprite;
 
 // One route of the company on screen: its ends, distance and flight time, the last turn's
 // figures against the turn before, fares per class against the basic fare, aircraft, schedule,
 // cabin service and meals, code share and rivals. From it the player steps through the route
-// list, goes to the route's airports, sees the revenue trend, turns the route round and closes
-// it (or cancels its code share). The route is held by its id, so that it stays the same route
-// whatever moves under it.
-class RouteDetail : public CVTLayer, public RecordHolder {
+// list, goes to the route's airports, changes its aircraft, schedule and fares or service in the
+// route-opening steps shown as its pop-ups, sees the revenue trend, turns the route round and
+// closes it (or cancels its code share). The route is held by its id, so that it stays the same
+// route whatever moves under it.
+class RouteDetail : public CVTLayer, public RecordHolder, public RouteEditHost {
  public:
   static constexpr int kTouchPriority = -149;
   static constexpr int kMenuPriority = -150;
@@ -32,7 +37,17 @@ class RouteDetail : public CVTLayer, public RecordHolder {
   static constexpr int kHelpTopic = 12;
   static constexpr int kServices = 14;
   static constexpr int kMeals = 6;
-  enum RequestTag : std::int32_t { kCloseTag = 3, kSwapTag = 4, kCancelShareTag = 5 };
+  enum RequestTag : std::int32_t {
+    kFareScheduleTag = 0,
+    kPlaneTag = 1,
+    kServiceTag = 2,
+    kCloseTag = 3,
+    kSwapTag = 4,
+    kCancelShareTag = 5,
+  };
+  static constexpr const char* kFareSchedulePath = "RU_Dodove/route/change_fare_schedule.php";
+  static constexpr const char* kPlanePath = "RU_Dodove/route/change_plane.php";
+  static constexpr const char* kServicePath = "RU_Dodove/route/change_service.php";
   static constexpr const char* kClosePath = "RU_Dodove/route/close_route_2.php";
   static constexpr const char* kSwapPath = "RU_Dodove/route/swap_cities.php";
 
@@ -50,6 +65,24 @@ class RouteDetail : public CVTLayer, public RecordHolder {
   void loadRouteTrendVC();
   void showRouteTrendVC(int show);
   RouteTrend* routeTrend() const { return routeTrend_.get(); }
+
+  // The route's changes in the route-opening steps, each a pop-up over this screen.
+  void SelectPlaneAction();
+  void OpenRouteAction();
+  void SelectServiceAction();
+  void loadSelectPlanesVC();
+  void loadOpenRouteVC();
+  void loadSelectServiceVC();
+  void showSelectPlanesVC(int show);
+  void showOpenRouteVC(int show);
+  void showSelectServiceVC(int show);
+  // The steps' Back: what changed against the route is sent.
+  void CloseSelectPlane() override;
+  void CloseOpenRoute() override;
+  void CloseSelectService() override;
+  SelectPlanes* selectPlanes() const { return selectPlanes_.get(); }
+  OpenRoute* openRoute() const { return openRoute_.get(); }
+  SelectService* selectService() const { return selectService_.get(); }
 
   void responseFromServer(const std::string& reply) override;
   // After a download: the same route by its id, its list place made again; closes when the
@@ -96,6 +129,9 @@ class RouteDetail : public CVTLayer, public RecordHolder {
   MenuItemSprite* trendButton = nullptr;
   MenuItemSprite* swapButton = nullptr;
   MenuItemSprite* closeButton = nullptr;
+  MenuItemSprite* planeEditButton = nullptr;
+  MenuItemSprite* fareEditButton = nullptr;
+  MenuItemSprite* serviceEditButton = nullptr;
   std::array<MenuItemSprite*, 2> airportButtons{};
 
  private:
@@ -117,12 +153,26 @@ class RouteDetail : public CVTLayer, public RecordHolder {
   void closed(const std::string& reply);
   void swapped(const std::string& reply);
   void shareCancelled(const std::string& reply);
+  void faresScheduleChanged(const std::string& reply);
+  void planesChanged(const std::string& reply);
+  void serviceChanged(const std::string& reply);
+  // Back from a step: the route page of help again.
+  void stepClosed();
+  // A pop-up faded in over the screen, or out and then removed.
+  template <class T>
+  void showPopUp(std::shared_ptr<T>& slot, int show);
   // The row of the route a request was sent for, by its id; -1 when a download took it.
   int rowOfRequest() const;
 
   Menu* menu_ = nullptr;
   std::string font_;
   std::shared_ptr<RouteTrend> routeTrend_;
+  std::shared_ptr<SelectPlanes> selectPlanes_;
+  std::shared_ptr<OpenRoute> openRoute_;
+  std::shared_ptr<SelectService> selectService_;
+  // What a change of aircraft sent: the new ids and the schedule they keep.
+  std::array<std::int32_t, 5> sentPlaneIds_{};
+  std::int32_t planeChangeSchedule_ = 0;
   std::int32_t shownRouteId_ = 0;
   std::int32_t requestRouteId_ = 0;
 };

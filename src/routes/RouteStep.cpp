@@ -2,11 +2,14 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
+
 #include "core/rules/Formulas.h"
 #include "core/rules/TableLookups.h"
 #include "core/state/Global.h"
 #include "core/state/Ids.h"
 #include "core/ui/Hub.h"
+#include "engine/MenuItemSprite.h"
 #include "engine/Node.h"
 #include "routes/RouteEditHost.h"
 
@@ -21,16 +24,39 @@ constexpr int kPopUpTouchPriority = -151;
 }  // namespace
 
 RouteStepMode routeStepMode() {
+  // The screen a person just left may still be fading out under the hub beside the one that
+  // opens the step, so every first-level screen is looked at; a route being opened is never
+  // changed from a detail.
   Node* hub = runningHubNode();
-  Node* first = hub ? hub->childByTag(TAG_SCREEN_1) : nullptr;
-  if (dynamic_cast<RouteEditHost*>(first) != nullptr) {
-    return {true, TAG_SCREEN_2, kPopUpMenuPriority, kPopUpTouchPriority};
+  if (hub && !Global::sharedGlobal().makingNewRoute) {
+    for (const auto& child : hub->children()) {
+      if (child->tag() == TAG_SCREEN_1 && dynamic_cast<RouteEditHost*>(child.get()) != nullptr) {
+        return {true, TAG_SCREEN_2, kPopUpMenuPriority, kPopUpTouchPriority};
+      }
+    }
   }
   return {false, TAG_SCREEN_1, kWizardMenuPriority, kWizardTouchPriority};
 }
 
 RouteEditHost* routeEditHostOf(const Node& step) {
   return dynamic_cast<RouteEditHost*>(step.parent());
+}
+
+void loadRoutePlanes(Global& g, const RouteRecord& route) {
+  g.routePlaneCount = 0;
+  for (std::size_t k = 0; k < kPlanesPerRoute; ++k) {
+    const int id = route.planeIds[k];
+    g.routePlanes[k] = id > 0 ? getPlaneArrayIndex(g, id) : -1;
+    if (g.routePlanes[k] >= 0) ++g.routePlaneCount;
+  }
+  std::stable_partition(g.routePlanes.begin(), g.routePlanes.end(), [](int p) { return p >= 0; });
+}
+
+void routeStepTutorial(Global& g, const MenuItemSprite& next,
+                       std::initializer_list<MenuItemSprite*> off) {
+  for (MenuItemSprite* button : off) button->setEnabled(false);
+  g.tutorialPointerPos = next.position() - Vec2(static_cast<float>(g.tutorialPointerOffsetX), 0);
+  if (Hub* hub = runningHub()) hub->tutorialRun();
 }
 
 const char* routeClassIcon(int classify) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -7,8 +8,10 @@
 namespace vantorra {
 
 class Global;
+class MenuItemSprite;
 class Node;
 class RouteEditHost;
+struct RouteRecord;
 
 // How a route step stands: as a step of the route-opening wizard under the hub, or as a pop-up
 // of the first-level screen that changes a route (a RouteEditHost), one level down with touch
@@ -24,6 +27,15 @@ RouteStepMode routeStepMode();
 
 // The first-level screen that changes a route, when it is the step's parent.
 RouteEditHost* routeEditHostOf(const Node& step);
+
+// The route's aircraft into the edit buffer, as rows of the own aircraft table packed from the
+// front (-1 after them), counted in routePlaneCount.
+void loadRoutePlanes(Global& global, const RouteRecord& route);
+
+// The tutorial's hook of a step at its step of the tutorial: the buttons that would leave the
+// way off, the pointer at Next, and the tutorial told.
+void routeStepTutorial(Global& global, const MenuItemSprite& next,
+                       std::initializer_list<MenuItemSprite*> off);
 
 // The class icon of a route step: cargo or passengers.
 const char* routeClassIcon(int classify);

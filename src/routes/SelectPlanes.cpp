@@ -175,13 +175,7 @@ bool SelectPlanes::init() {
     g.routePlanes.fill(-1);
   } else {
     const RouteRecord& route = g.routes[0][at(g.currentRoute)];
-    for (std::size_t k = 0; k < kPlanesPerRoute; ++k) {
-      const int id = route.planeIds[k];
-      g.routePlanes[k] = id < 1 ? -1 : getPlaneArrayIndex(g, id);
-      if (g.routePlanes[k] >= 0) ++g.routePlaneCount;
-    }
-    // Kept packed from the front.
-    std::stable_partition(g.routePlanes.begin(), g.routePlanes.end(), [](int p) { return p >= 0; });
+    loadRoutePlanes(g, route);
     if (g.routePlanes[0] >= 0) {
       concordeChosen = g.planes[0][at(g.routePlanes[0])].model == kSupersonicModel;
     }
@@ -197,13 +191,7 @@ bool SelectPlanes::init() {
   updatePlaneInfo(selectedRow);
 
   if (g.tutorialMode && g.tutorialStep == kTutorialStep) {
-    cancelButton->setEnabled(false);
-    backButton->setEnabled(false);
-    renovationButton->setEnabled(false);
-    upgradeButton->setEnabled(false);
-    g.tutorialPointerPos =
-        nextButton->position() - Vec2(static_cast<float>(g.tutorialPointerOffsetX), 0);
-    if (Hub* hub = runningHub()) hub->tutorialRun();
+    routeStepTutorial(g, *nextButton, {cancelButton, backButton, renovationButton, upgradeButton});
   }
   return true;
 }

@@ -12,6 +12,7 @@
 #include "core/ui/Hub.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/MessageCloseRoutes.h"
+#include "core/ui/RecordHolder.h"
 #include "core/ui/ScrollMenu.h"
 #include "core/ui/Sound.h"
 #include "engine/Director.h"
@@ -140,11 +141,7 @@ bool SelectService::init() {
   dutyFreeButton->setVisible(countryA != countryB);
 
   if (g.tutorialMode && g.tutorialStep == kTutorialStep) {
-    backButton->setEnabled(false);
-    cancelButton->setEnabled(false);
-    g.tutorialPointerPos =
-        nextButton->position() - Vec2(static_cast<float>(g.tutorialPointerOffsetX), 0);
-    if (Hub* hub = runningHub()) hub->tutorialRun();
+    routeStepTutorial(g, *nextButton, {backButton, cancelButton});
   }
   return true;
 }
@@ -352,9 +349,10 @@ void SelectService::CloseMessageYes() {
         serviceCheck();
         return;
       }
+      dutyFreeRouteId_ = g.routes[0][at(g.currentRoute)].id;
       requestToServer(kDutyFreeTag, kDutyFreePath,
                       FormBody::login(g)
-                          .add("route_idx", g.routes[0][at(g.currentRoute)].id)
+                          .add("route_idx", dutyFreeRouteId_)
                           .add("cabin_service", getSelectService() | kDutyFreeBit));
       return;
     case MSG_NOT_ENOUGH_CREDITS:
@@ -432,6 +430,11 @@ void SelectService::responseFromServer(const std::string& reply) {
     if (!checkWholeReply(reply, "add_dutyfree_ok", true)) return;
     serviceChosen[kDutyFreeService] = true;
     g.routeCabinService |= kDutyFreeBit;
+    // The server runs duty-free on the route from now on, whatever the step's Back sends.
+    const std::span<const RouteRecord> routes(g.routes[0]);
+    if (const auto row = rowWithId(routes, g.routeCount[0], &RouteRecord::id, dutyFreeRouteId_)) {
+      g.routes[0][at(*row)].cabinService |= kDutyFreeBit;
+    }
     g.credits -= 1;
     refreshServiceItem(kDutyFreeService);
     serviceCheck();

@@ -84,6 +84,8 @@ class SelectService : public CVTLayer {
 
   RouteStepMode mode_;
   bool editing_ = false;
+  // The route that duty-free was asked for.
+  std::int32_t dutyFreeRouteId_ = 0;
   float adjust_ = 0;
   std::array<MenuItemSprite*, kCabinServiceCount> serviceItems_{};
   std::array<std::array<Node*, 6>, 3> mealTimeNodes_{};

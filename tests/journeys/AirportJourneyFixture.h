@@ -7,6 +7,7 @@
 
 #include "JourneyFixture.h"
 #include "airports/AirportVC.h"
+#include "core/state/MessageIds.h"
 #include "core/ui/Message.h"
 #include "core/ui/MessageBox.h"
 #include "main/GameMain.h"
@@ -43,6 +44,21 @@ class AirportJourneyFixture : public JourneyFixture {
   AirportVC* airport() const {
     return root->gameMain() ? root->gameMain()->subScreen<AirportVC>(SubScreen::AirportVC)
                             : nullptr;
+  }
+  // An airport founded on an empty place, reached as the map popup's tab of the place reaches it
+  // (asking the server first): true once the notice that the building has begun is closed.
+  bool foundAirport(int city, int place, const std::string& name, const std::string& code) {
+    Global& g = global();
+    g.selectedCity = city;
+    g.selectedAirport = place;
+    g.viewId = VIEW_CHECK_NEW_AIRPORT;
+    root->gameMain()->changeView();
+    if (!player.waitFor([&] { return player.caption("Build New Airport") != nullptr; }))
+      return false;
+    player.play(0.5f);
+    return player.type("Airport Name :  ", name) && player.type("IATA Code  :  ", code) &&
+           player.tapCaption("Build") && closeBox(MSG_CONFIRM_BUILD_AIRPORT) &&
+           closeBox(MSG_AIRPORT_BUILD_STARTED);
   }
   // A tap on the box closes a notice; OK answers a question. Held weakly: the tap may free it.
   bool closeBox(int id) {

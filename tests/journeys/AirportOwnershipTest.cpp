@@ -36,18 +36,7 @@ TEST_F(AirportOwnershipJourney, AnAirportIsFoundedAndOnceItStandsUpgraded) {
   Global& g = global();
   const std::int64_t cash = g.cash;
   const std::int32_t credits = g.credits;
-  // The map popup's tab of an empty place asks the server first.
-  g.selectedCity = kMagadan;
-  g.selectedAirport = 1;
-  g.viewId = VIEW_CHECK_NEW_AIRPORT;
-  root->gameMain()->changeView();
-  ASSERT_TRUE(player.waitFor([&] { return player.caption("Build New Airport") != nullptr; }));
-  player.play(0.5f);
-  ASSERT_TRUE(player.type("Airport Name :  ", "Sokol Field"));
-  ASSERT_TRUE(player.type("IATA Code  :  ", "SKF"));
-  ASSERT_TRUE(player.tapCaption("Build"));
-  ASSERT_TRUE(closeBox(MSG_CONFIRM_BUILD_AIRPORT));
-  ASSERT_TRUE(closeBox(MSG_AIRPORT_BUILD_STARTED));
+  ASSERT_TRUE(foundAirport(kMagadan, 1, "Sokol Field", "SKF"));
   EXPECT_EQ(g.cash, cash - 55'000);
   EXPECT_EQ(g.credits, credits - 5);
   EXPECT_EQ(record(1).level, -2);

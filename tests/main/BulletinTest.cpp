@@ -143,7 +143,11 @@ TEST_F(BulletinTest, TheNewsOpenFromTheBarShowTheItemsAndCloseBackToTheMap) {
   EXPECT_EQ(newsTitle(g, g.newsItems[1]), "Oil Price Shock (1968.04)");
   EXPECT_EQ(newsBody(g, g.newsItems[0]),
             "A new airline alliance Meridian has been just established.");
-  EXPECT_EQ(newsBody(g, g.newsItems[2]), "A new airline alliance  has been just established.");
+  EXPECT_EQ(newsBody(g, g.newsItems[2]), "A new airline alliance has been just established.");
+  g.newsFormats[15] = "Только что создан альянс %s.";
+  EXPECT_EQ(newsBody(g, g.newsItems[2]), "Только что создан альянс.");
+  g.newsFormats[15] = "新しい航空アライアンス%sが設立されました。";
+  EXPECT_EQ(newsBody(g, g.newsItems[2]), "新しい航空アライアンスが設立されました。");
   EXPECT_EQ(news->list()->rowCount(), 3);
   Node* first = news->list()->nodeOfRow(0);
   ASSERT_NE(first, nullptr);

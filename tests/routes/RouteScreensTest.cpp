@@ -2,10 +2,13 @@
 // hub: what they show, where they lead, what they send and what the answers change.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "RouteFixture.h"
 #include "company/GraphView.h"
 #include "core/rules/ListOrder.h"
 #include "core/rules/RouteListRules.h"
+#include "core/rules/RouteRules.h"
 #include "core/rules/TableLookups.h"
 #include "core/ui/CustomScrollView.h"
 #include "core/ui/RecycledList.h"
@@ -13,7 +16,10 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
 #include "fleet/PlaneDetail.h"
+#include "routes/OpenRoute.h"
 #include "routes/RouteTrend.h"
+#include "routes/SelectPlanes.h"
+#include "routes/SelectService.h"
 #include "routes/SetAllRoute.h"
 
 namespace vantorra {
@@ -204,6 +210,9 @@ TEST_F(RouteScreensTest, AnotherAirlinesRouteCannotBeTurnedRoundClosedOrVisited)
   EXPECT_FALSE(detail()->swapButton->isEnabled());
   EXPECT_FALSE(detail()->closeButton->isVisible());
   EXPECT_FALSE(detail()->airportButtons[0]->isEnabled());
+  EXPECT_FALSE(detail()->planeEditButton->isEnabled());
+  EXPECT_FALSE(detail()->fareEditButton->isEnabled());
+  EXPECT_FALSE(detail()->serviceEditButton->isEnabled());
   g.viewedCompany = 0;
 }
 
@@ -415,6 +424,258 @@ TEST_F(RouteScreensTest, AnAircraftsRouteOpensOnItAndBackReturnsToTheAircraft) {
   runFor(0.5f);
   EXPECT_FALSE(g.routeDetailFromPlane);
   EXPECT_NE(main->subScreen<PlaneDetail>(SubScreen::PlaneDetail), nullptr);
+}
+
+// --- changes in the route-opening steps ------------------------------------------------------
+
+class RouteEditTest : public RouteScreensTest {
+ protected:
+  void SetUp() override {
+    RouteScreensTest::SetUp();
+    // As a route opened without services or meals stands.
+    global().routes[0][0].serviceLevel = getServiceLevel(0, 0);
+  }
+  // The detail on the London - Paris route, flown by aircraft 1.
+  RouteDetail& openOnParis() {
+    Global& g = global();
+    g.currentRoute = 0;
+    g.routeDetailFromMap = true;
+    main->open(SubScreen::RouteDetail);
+    runFor(0.5f);
+    return *detail();
+  }
+  template <class Step>
+  Step& shownStep(Step* (RouteDetail::*step)() const) {
+    EXPECT_TRUE(waitFor([&] { return (detail()->*step)() != nullptr; }));
+    runFor(0.5f);
+    Step& shown = *(detail()->*step)();
+    EXPECT_EQ(shown.tag(), TAG_SCREEN_2);
+    EXPECT_EQ(shown.opacity(), 150);
+    return shown;
+  }
+  std::vector<SeenRequest> sentChanges() const {
+    std::vector<SeenRequest> sent;
+    for (const char* path : {kFareSchedulePath, kPlanePath, kServicePath}) {
+      for (const SeenRequest& seen : sentTo(path)) sent.push_back(seen);
+    }
+    return sent;
+  }
+
+  static constexpr const char* kFareSchedulePath = RouteDetail::kFareSchedulePath;
+  static constexpr const char* kPlanePath = RouteDetail::kPlanePath;
+  static constexpr const char* kServicePath = RouteDetail::kServicePath;
+};
+
+TEST_F(RouteEditTest, EachStepOpensOverTheDetailAndBackWithoutAChangeSendsNothing) {
+  RouteDetail& d = openOnParis();
+  Global& g = global();
+  struct Case {
+    MenuItemSprite* button;
+    std::function<CVTLayer*()> shown;
+    std::function<void()> back;
+  };
+  const std::vector<Case> cases{
+      {d.planeEditButton, [&] { return static_cast<CVTLayer*>(d.selectPlanes()); },
+       [&] { d.selectPlanes()->Back(); }},
+      {d.fareEditButton, [&] { return static_cast<CVTLayer*>(d.openRoute()); },
+       [&] { d.openRoute()->Back(); }},
+      {d.serviceEditButton, [&] { return static_cast<CVTLayer*>(d.selectService()); },
+       [&] { d.selectService()->BackAction(); }},
+  };
+  for (const Case& c : cases) {
+    g.makingNewRoute = true;
+    tapButton(c.button);
+    ASSERT_TRUE(waitFor([&] { return c.shown() != nullptr; }));
+    runFor(0.5f);
+    EXPECT_EQ(c.shown()->tag(), TAG_SCREEN_2);
+    EXPECT_EQ(c.shown()->opacity(), 150);
+    EXPECT_FALSE(g.makingNewRoute);
+    EXPECT_NE(g.helpTopic, RouteDetail::kHelpTopic);
+    c.back();
+    EXPECT_EQ(g.helpTopic, RouteDetail::kHelpTopic);
+    EXPECT_TRUE(waitFor([&] { return c.shown() == nullptr; }));
+  }
+  EXPECT_TRUE(sentChanges().empty());
+  EXPECT_FALSE(g.singlePlaneMode);
+  EXPECT_EQ(g.routes[0][0].planeIds[0], 1);
+}
+
+TEST_F(RouteEditTest, AClassChosenOnTheMapForAnOwnRouteOpensItsDetailToChangeIt) {
+  Global& g = global();
+  struct Case {
+    std::array<std::int32_t, 2> cities;
+    int classify;
+    int route;  // -1: the pair has none of the class, the route opening starts
+  };
+  for (const Case& c : {Case{{kParis, kLondon}, 0, 0}, Case{{kLondon, kParis}, 1, 3},
+                        Case{{kLondon, kRome}, 1, -1}}) {
+    SCOPED_TRACE(c.route);
+    g.routeCities = c.cities;
+    g.routeAirports = {0, 0};
+    g.mapInputEnabled = true;
+    main->SelectRouteType(c.classify);
+    runFor(0.5f);
+    EXPECT_FALSE(g.mapInputEnabled);
+    if (c.route < 0) {
+      EXPECT_EQ(detail(), nullptr);
+      EXPECT_TRUE(g.makingNewRoute);
+      ASSERT_NE(main->subScreen<Node>(SubScreen::MakeRoute), nullptr);
+      main->CloseMakeRoute();
+      runFor(0.5f);
+      continue;
+    }
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_TRUE(g.routeDetailFromMap);
+    EXPECT_EQ(detail()->shownRouteId(), g.routes[0][static_cast<std::size_t>(c.route)].id);
+    EXPECT_FALSE(detail()->leftArrow->isVisible());
+    EXPECT_TRUE(detail()->fareEditButton->isEnabled());
+    main->CloseRouteDetail();
+    runFor(0.5f);
+    EXPECT_TRUE(g.mapInputEnabled);
+  }
+}
+
+TEST_F(RouteEditTest, AStepOpenedWhileTheListStillFadesOutIsTheDetailsPopUp) {
+  RouteList& list = openList();
+  RecycledList* rows = list.list;
+  tap(rows->scrollView()->container()->convertToWorldSpace(rows->rowOrigin(0) +
+                                                           Vec2(300, rows->rowHeight() / 2)));
+  ASSERT_TRUE(waitFor([&] { return detail() != nullptr; }));
+  ASSERT_NE(main->subScreen<RouteList>(SubScreen::RouteList), nullptr) << "still fading out";
+  detail()->SelectPlaneAction();
+  ASSERT_NE(detail()->selectPlanes(), nullptr);
+  EXPECT_TRUE(detail()->selectPlanes()->mode().popUp);
+}
+
+TEST_F(RouteEditTest, NewAircraftSendTheScheduleTheyFlyAndTheirFaresBandFollowsTheAnswer) {
+  Global& g = global();
+  PlaneRecord& newPlane = addPlane(3);
+  newPlane.seats = {150, 0, 8};  // no business, some first
+  RouteRecord& r = g.routes[0][0];
+  r.schedule = 500;  // more than one aircraft flies a week
+  g.planes[0][0].routeId = 1;
+  RouteDetail& d = openOnParis();
+  ASSERT_GT(r.fares[1], 0);
+  EXPECT_EQ(r.fares[2], 0);
+  d.SelectPlaneAction();
+  SelectPlanes& step = shownStep(&RouteDetail::selectPlanes);
+  EXPECT_TRUE(g.singlePlaneMode);
+  g.routePlanes = {2, -1, -1, -1, -1};  // the new aircraft alone
+  server->answer(kPlanePath, "change_plane_ok");
+  step.Back();
+  ASSERT_TRUE(settled(d));
+  const std::int32_t flies = getMaxSchedule(g, kLondon, kParis, 0.8f);
+  ASSERT_LT(flies, 500);
+  const auto sent = sentTo(kPlanePath);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].body,
+            "userid=mina&passwd=pw&route_idx=1&plane0=3&plane1=-1&plane2=-1&plane3=-1&plane4=-1"
+            "&schedule=" +
+                std::to_string(flies));
+  EXPECT_EQ(r.planeIds[0], 3);
+  EXPECT_EQ(g.planes[0][0].routeId, -1);
+  EXPECT_EQ(g.planes[0][2].routeId, 1);
+  EXPECT_EQ(r.schedule, flies);
+  EXPECT_EQ(g.myAirports[kLondon][0].slotsUsed, 40 + flies - 500);
+  EXPECT_EQ(g.myAirports[kParis][0].slotsUsed, 20 + flies - 500);
+  const auto ranges = getFareRanges(getRouteBaseFare(g, kLondon, kParis, 0, 3));
+  EXPECT_EQ(r.fares[1], 0) << "the new aircraft seat no business";
+  EXPECT_EQ(r.fares[2], ranges[2].min) << "first class raised into its band";
+  EXPECT_TRUE(d.fareLabels[2]->isVisible());
+}
+
+TEST_F(RouteEditTest, ANewScheduleAndFaresMoveTheSlotsOnTheAnswerAndAFailureKeepsTheRoute) {
+  Global& g = global();
+  RouteDetail& d = openOnParis();
+  RouteRecord& r = g.routes[0][0];
+  const FareArray<std::int32_t> fares = r.fares;
+  struct Case {
+    const char* answer;
+    bool changes;
+  };
+  for (const Case& c : {Case{"bad_fare", false}, Case{"change_fare_schedule_ok", true}}) {
+    SCOPED_TRACE(c.answer);
+    d.OpenRouteAction();
+    OpenRoute& step = shownStep(&RouteDetail::openRoute);
+    g.routeSchedule = 12;
+    g.routeFares[0] = fares[0] + 1;
+    server->answer(kFareSchedulePath, c.answer);
+    step.Back();
+    ASSERT_TRUE(settled(d));
+    EXPECT_EQ(sentTo(kFareSchedulePath).back().body,
+              "userid=mina&passwd=pw&route_idx=1&e_fare=" + std::to_string(fares[0] + 1) +
+                  "&b_fare=" + std::to_string(fares[1]) + "&f_fare=0&schedule=12");
+    EXPECT_EQ(r.schedule, c.changes ? 12 : 10);
+    EXPECT_EQ(r.fares[0], c.changes ? fares[0] + 1 : fares[0]);
+    EXPECT_EQ(g.myAirports[kLondon][0].slotsUsed, c.changes ? 42 : 40);
+    EXPECT_EQ(g.myAirports[kParis][0].slotsUsed, c.changes ? 22 : 20);
+    EXPECT_EQ(d.scheduleLabel->string(), c.changes ? "12" : "10");
+    if (!c.changes) {
+      EXPECT_EQ(shownBox(), MSG_COMMUNICATION_ERROR);
+      showMessageVC(false, false);
+    }
+    ASSERT_TRUE(waitFor([&] { return d.openRoute() == nullptr; }));
+  }
+}
+
+TEST_F(RouteEditTest, DutyFreeStartedInTheStepIsTheRoutesAtOnceAndAServiceChangeFollowsTheAnswer) {
+  Global& g = global();
+  g.credits = 3;
+  RouteRecord& r = g.routes[0][0];
+  r.cabinService = 0b110;
+  RouteDetail& d = openOnParis();
+
+  // Duty-free is paid for and runs on the server at once, whatever becomes of the change of
+  // service level that leaving the step then sends.
+  d.SelectServiceAction();
+  SelectService& step = shownStep(&RouteDetail::selectService);
+  ASSERT_TRUE(step.dutyFreeButton->isVisible());
+  server->answer("RU_Dodove/route/add_dutyfree.php", "add_dutyfree_ok");
+  step.SelectDutyFree();
+  yes(MSG_CONFIRM_DUTY_FREE);
+  ASSERT_TRUE(settled(step));
+  EXPECT_EQ(r.cabinService, 0b111);
+  EXPECT_EQ(g.credits, 2);
+  server->answer(kServicePath, "bad_service");
+  step.BackAction();
+  ASSERT_TRUE(settled(d));
+  ASSERT_EQ(sentTo(kServicePath).size(), 1u);
+  EXPECT_EQ(shownBox(), MSG_COMMUNICATION_ERROR);
+  showMessageVC(false, false);
+  EXPECT_EQ(r.cabinService, 0b111);
+  EXPECT_EQ(r.serviceLevel, getServiceLevel(0, 0)) << "the level waits for an answer";
+  ASSERT_TRUE(waitFor([&] { return d.selectService() == nullptr; }));
+
+  // A service taken off: the route takes what was sent on the answer.
+  d.SelectServiceAction();
+  SelectService& again = shownStep(&RouteDetail::selectService);
+  again.selectServiceAction(1);
+  server->answer(kServicePath, "change_service_ok");
+  again.BackAction();
+  ASSERT_TRUE(settled(d));
+  const auto sent = sentTo(kServicePath);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].body, "userid=mina&passwd=pw&route_idx=1&cabin_service=5&meal=0&service_cost=" +
+                              std::to_string(g.routeServiceCost) +
+                              "&service_level=" + std::to_string(g.routeServiceLevel));
+  EXPECT_EQ(r.cabinService, 0b101);
+  EXPECT_EQ(r.serviceCost, g.routeServiceCost);
+  EXPECT_EQ(r.serviceLevel, g.routeServiceLevel);
+}
+
+TEST_F(RouteEditTest, ARouteWaitingForACodeShareOrACargoRouteOffersOnlyItsChanges) {
+  Global& g = global();
+  g.routes[0][0].status = ROUTE_STATUS_CODESHARE_PENDING;
+  RouteDetail& d = openOnParis();
+  for (MenuItemSprite* edit : {d.planeEditButton, d.fareEditButton, d.serviceEditButton}) {
+    EXPECT_FALSE(edit->isEnabled());
+  }
+  g.routes[0][0].status = ROUTE_STATUS_NORMAL;
+  g.routes[0][0].classify = 1;
+  d.updateView();
+  EXPECT_TRUE(d.planeEditButton->isEnabled());
+  EXPECT_TRUE(d.fareEditButton->isEnabled());
+  EXPECT_FALSE(d.serviceEditButton->isVisible()) << "a cargo route has no cabin service";
 }
 
 }  // namespace

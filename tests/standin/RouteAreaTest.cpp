@@ -1,5 +1,5 @@
 // The route area: the airlines on a city pair, opening a passenger or cargo route with the game's
-// limits, and starting duty-free later.
+// limits, and changing it later: schedule and fares, aircraft, service, duty-free.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "core/rules/Formulas.h"
 #include "core/rules/RouteRules.h"
 #include "standin/Database.h"
+#include "standin/Economy.h"
 #include "standin/World.h"
 
 namespace vantorra::test {
@@ -67,23 +68,30 @@ class RouteAreaTest : public StandinTest {
     std::int32_t economyFare = -1;  // the default
     std::int32_t serviceLevelOffset = 0;
   };
-  std::string openToLondon(const Opening& o) {
-    const int km = world.distance(kNewYork, kLondon);
-    const auto fares = getDefaultFares(getBasicFareForDistance(km, kClassifyPassenger));
-    const auto distance = static_cast<float>(km);
-    const std::int32_t mealCost = getMealCost(unpackMeals(o.meal));
-    const std::int32_t cost = getServiceCost(mealCost, getCabinServiceCost(o.services));
-    const std::int32_t level = getServiceLevel(getServiceScore(o.services, distance),
+  // The service fields of a route from the hub to London, its cost and level worked out.
+  std::string serviceToLondon(std::int32_t services, std::int32_t meal, std::int32_t levelOffset) {
+    const auto distance = static_cast<float>(world.distance(kNewYork, kLondon));
+    const std::int32_t mealCost = getMealCost(unpackMeals(meal));
+    const std::int32_t cost = getServiceCost(mealCost, getCabinServiceCost(services));
+    const std::int32_t level = getServiceLevel(getServiceScore(services, distance),
                                                getMealScore(mealCost, getMealNorm(distance))) +
-                               o.serviceLevelOffset;
+                               levelOffset;
+    return "&cabin_service=" + std::to_string(services) + "&meal=" + std::to_string(meal) +
+           "&service_cost=" + std::to_string(cost) + "&service_level=" + std::to_string(level);
+  }
+  FareArray<std::int32_t> londonFares() const {
+    return getDefaultFares(
+        getBasicFareForDistance(world.distance(kNewYork, kLondon), kClassifyPassenger));
+  }
+  std::string openToLondon(const Opening& o) {
+    const auto fares = londonFares();
     return ask(player, "add_route_1.php",
                "&classify=0&city0=" + std::to_string(kNewYork) +
                    "&city1=" + std::to_string(kLondon) + "&airport0=0&airport1=0" + o.planes +
                    "&e_fare=" + std::to_string(o.economyFare < 0 ? fares[0] : o.economyFare) +
-                   "&b_fare=" + std::to_string(fares[1]) + "&f_fare=0&schedule=" +
-                   std::to_string(o.schedule) + "&cabin_service=" + std::to_string(o.services) +
-                   "&meal=" + std::to_string(o.meal) + "&service_cost=" + std::to_string(cost) +
-                   "&service_level=" + std::to_string(level));
+                   "&b_fare=" + std::to_string(fares[1]) +
+                   "&f_fare=0&schedule=" + std::to_string(o.schedule) +
+                   serviceToLondon(o.services, o.meal, o.serviceLevelOffset));
   }
 
   std::string openCargo() {
@@ -170,6 +178,106 @@ TEST_F(RouteAreaTest, ACargoRouteNeedsCargoStorageAtBothEnds) {
   EXPECT_EQ(r[2], "1") << "cargo";
   EXPECT_EQ(r[16], "3");
   EXPECT_EQ(r[17], "0");
+}
+
+// Reply 104's fields of the first route.
+constexpr std::size_t kRouteStatus = 3;
+constexpr std::size_t kRoutePlanes = 8;
+constexpr std::size_t kRouteFares = 13;
+constexpr std::size_t kRouteSchedule = 16;
+constexpr std::size_t kRouteServices = 17;
+constexpr std::size_t kRouteServiceCost = 25;
+
+TEST_F(RouteAreaTest, AnOpenRoutesScheduleAndFaresChangeWithinItsSlotsAircraftAndRanges) {
+  Opening o;
+  o.planes = "&plane0=1&plane1=2&plane2=-1&plane3=-1&plane4=-1";  // enough for ten a week
+  ASSERT_EQ(openToLondon(o), "add_route_ok");
+  const auto fares = londonFares();
+  auto change = [&](std::int32_t economy, std::int32_t first, std::int32_t schedule) {
+    return ask(player, "change_fare_schedule.php",
+               "&route_idx=1&e_fare=" + std::to_string(economy) +
+                   "&b_fare=" + std::to_string(fares[1]) + "&f_fare=" + std::to_string(first) +
+                   "&schedule=" + std::to_string(schedule));
+  };
+  EXPECT_EQ(change(fares[0], 0, 11), "schedule_too_high") << "London holds 10 slots";
+  EXPECT_EQ(change(1, 0, 5), "bad_fare");
+  EXPECT_EQ(change(fares[0], fares[2], 5), "bad_fare") << "no aircraft seats first class";
+  ASSERT_EQ(change(fares[0] + 7, 0, 10), "change_fare_schedule_ok");
+  const Tokens r = routes(player);
+  EXPECT_EQ(r[kRouteFares], std::to_string(fares[0] + 7));
+  EXPECT_EQ(r[kRouteSchedule], "10");
+
+  EXPECT_EQ(
+      ask(player, "change_fare_schedule.php", "&route_idx=9&e_fare=1&b_fare=1&f_fare=0&schedule=1"),
+      "no_route");
+  writeForCompany(player, [](standin::Database& db, std::int64_t company) {
+    db.run("UPDATE routes SET status = 1 WHERE company_id = ?", company);
+  });
+  EXPECT_EQ(change(fares[0], 0, 10), "code_share_route") << "waiting for a code share";
+}
+
+TEST_F(RouteAreaTest, NewAircraftKeepWhatTheyCanFlyAndBringTheFaresIntoTheirRanges) {
+  writeForCompany(player, [](standin::Database& db, std::int64_t company) {
+    addPlane(db, company, 5, kAirliner, 150, 0);  // economy only
+  });
+  Opening o;
+  o.planes = "&plane0=1&plane1=2&plane2=-1&plane3=-1&plane4=-1";
+  o.schedule = 10;
+  ASSERT_EQ(openToLondon(o), "add_route_ok");
+  // A fare the ranges have moved away from since.
+  writeForCompany(player, [](standin::Database& db, std::int64_t company) {
+    db.run("UPDATE routes SET fare0 = 1 WHERE company_id = ?", company);
+  });
+  const int km = world.distance(kNewYork, kLondon);
+  const standin::Model& a320 = world.model(kAirliner);
+  const std::int32_t oneFlies =
+      getMaxScheduleForDistance(km, standin::economy::performance(a320.values, 0, 0).speed);
+  ASSERT_LT(oneFlies, 10) << "one aircraft flies fewer than the route's ten";
+  auto change = [&](const std::string& planes, std::int32_t schedule) {
+    return ask(player, "change_plane.php",
+               "&route_idx=1" + planes + "&schedule=" + std::to_string(schedule));
+  };
+  const std::string alone = "&plane0=5&plane1=-1&plane2=-1&plane3=-1&plane4=-1";
+  EXPECT_EQ(change(alone, 10), "bad_value:schedule") << "more than one aircraft flies";
+  EXPECT_EQ(change("&plane0=4&plane1=-1&plane2=-1&plane3=-1&plane4=-1", 10), "plane_not_free")
+      << "a freighter";
+  ASSERT_EQ(change(alone, oneFlies), "change_plane_ok");
+  Tokens r = routes(player);
+  EXPECT_EQ(r[kRoutePlanes], "5");
+  EXPECT_EQ(r[kRoutePlanes + 1], "-1");
+  EXPECT_EQ(r[kRouteSchedule], std::to_string(oneFlies));
+  const auto ranges = getFareRanges(londonFares()[0]);
+  EXPECT_EQ(r[kRouteFares], std::to_string(ranges[0].min)) << "raised into the range";
+  EXPECT_EQ(r[kRouteFares + 1], "0") << "no business seats now";
+
+  // The aircraft it gave up are free for it again; none at all flies nothing.
+  ASSERT_EQ(change("&plane0=2&plane1=1&plane2=5&plane3=-1&plane4=-1", oneFlies), "change_plane_ok");
+  r = routes(player);
+  EXPECT_EQ(r[kRoutePlanes], "2") << "in the order given";
+  EXPECT_EQ(r[kRoutePlanes + 2], "5");
+  ASSERT_EQ(change("&plane0=-1&plane1=-1&plane2=-1&plane3=-1&plane4=-1", 0), "change_plane_ok");
+  r = routes(player);
+  EXPECT_EQ(r[kRoutePlanes], "-1");
+  EXPECT_EQ(r[kRouteSchedule], "0");
+}
+
+TEST_F(RouteAreaTest, AServiceChangeFollowsItsFiguresAndKeepsDutyFreeAsItStands) {
+  ASSERT_EQ(openToLondon({}), "add_route_ok");
+  auto change = [&](std::int32_t services, std::int32_t levelOffset) {
+    return ask(player, "change_service.php",
+               "&route_idx=1" + serviceToLondon(services, kMeals, levelOffset));
+  };
+  EXPECT_EQ(change(0b11110, 1), "bad_service") << "a level that does not follow";
+  EXPECT_EQ(change(0b11111, 0), "bad_service") << "duty-free is started on its own";
+  ASSERT_EQ(change(0b11110, 0), "change_service_ok");
+  Tokens r = routes(player);
+  EXPECT_EQ(r[kRouteServices], std::to_string(0b11110));
+  ASSERT_EQ(ask(player, "add_dutyfree.php", "&route_idx=1&cabin_service=31"), "add_dutyfree_ok");
+  EXPECT_EQ(change(0b11110, 0), "bad_service") << "nor taken off";
+  ASSERT_EQ(change(0b101, 0), "change_service_ok");
+  r = routes(player);
+  EXPECT_EQ(r[kRouteServices], "5");
+  EXPECT_NE(r[kRouteServiceCost], "0");
 }
 
 // The rows of a competitor reply, by company name.

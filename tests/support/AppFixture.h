@@ -99,13 +99,17 @@ class AppFixture : public EngineFixture {
     ASSERT_NE(hub, nullptr);
   }
 
-  // The window is minimised and restored, as the desktop tells the game.
+  // The game goes to the background and comes back, as the desktop tells it; or its window is
+  // minimised and restored, which means the same.
   void goToBackground() { appEvent(SDL_APP_WILLENTERBACKGROUND); }
   void comeBack() { appEvent(SDL_APP_WILLENTERFOREGROUND); }
-  void appEvent(std::uint32_t type) {
+  void minimiseTheWindow() { appEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED); }
+  void restoreTheWindow() { appEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED); }
+  void appEvent(std::uint32_t type, std::uint8_t windowEvent = 0) {
     director().setApplication(&app);
     SDL_Event event{};
     event.type = type;
+    event.window.event = windowEvent;
     director().handleEvent(event);
   }
 

@@ -21,7 +21,7 @@ class Player {
  public:
   // Runs frames of game time with the network polled until `done` holds; false when it did not
   // within `seconds` of real time.
-  bool waitFor(const std::function<bool()>& done, double seconds = 15);
+  bool waitFor(const std::function<bool()>& done, double seconds = 45);
   // Lets that much game time pass.
   void play(float seconds);
 

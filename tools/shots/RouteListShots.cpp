@@ -152,6 +152,37 @@ std::shared_ptr<RouteDetail> detailOf(int route) {
   return RouteDetail::create();
 }
 
+std::shared_ptr<Scene> editShot(void (RouteDetail::*action)()) {
+  auto detail = detailOf(1);
+  // The aircraft know their routes and reach far, so that the aircraft step lists the route's
+  // own and the free ones.
+  Global& g = Global::sharedGlobal();
+  for (int i = 0; i < g.planeCount[0]; ++i) {
+    g.planes[0][static_cast<std::size_t>(i)].routeId = -1;
+    g.planes[0][static_cast<std::size_t>(i)].range = 15000;
+  }
+  for (int route = 0; route < g.routeCount[0]; ++route) {
+    const RouteRecord& r = g.routes[0][static_cast<std::size_t>(route)];
+    for (std::int32_t id : r.planeIds) {
+      if (id > 0) g.planes[0][static_cast<std::size_t>(id - 1)].routeId = r.id;
+    }
+  }
+  // The route shown flies two airliners of its own.
+  RouteRecord& shown = g.routes[0][1];
+  shown.planeIds = {1, 7, -1, -1, -1};
+  for (std::int32_t id : {1, 7}) g.planes[0][static_cast<std::size_t>(id - 1)].routeId = shown.id;
+  std::weak_ptr<RouteDetail> held = detail;
+  if (detail) {
+    detail->scheduleOnce(
+        "edit",
+        [held, action](float) {
+          if (auto shown = held.lock()) ((*shown).*action)();
+        },
+        0);
+  }
+  return under(detail);
+}
+
 const ShotRegistrar kShots[] = {
     ShotRegistrar{Shot{"RouteList", [] { return listShot(0, 0, kRouteByTable); }}},
     ShotRegistrar{Shot{"RouteList-ratios", [] { return listShot(0, 1, kRouteByProfit); }}},
@@ -167,6 +198,14 @@ const ShotRegistrar kShots[] = {
                          }
                          return under(detail);
                        }}},
+    // The steps that change the route, over its detail: they are made once the detail is the
+    // hub's screen, as when its edit buttons are touched.
+    ShotRegistrar{
+        Shot{"RouteDetail-planes", [] { return editShot(&RouteDetail::SelectPlaneAction); }, 1.0f}},
+    ShotRegistrar{
+        Shot{"RouteDetail-fares", [] { return editShot(&RouteDetail::OpenRouteAction); }, 1.0f}},
+    ShotRegistrar{Shot{"RouteDetail-service",
+                       [] { return editShot(&RouteDetail::SelectServiceAction); }, 1.0f}},
     ShotRegistrar{Shot{"SetAllRoute",
                        [] {
                          Global& g = network();

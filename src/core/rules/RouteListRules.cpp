@@ -254,6 +254,70 @@ void swapRouteEnds(RouteRecord& route) {
   std::swap(route.airport0, route.airport1);
 }
 
+std::int32_t planeChangeSchedule(const Global& g, const RouteRecord& route,
+                                 std::span<const int> planeRows) {
+  const auto& planes = g.planes[static_cast<std::size_t>(slotOf(g))];
+  const int count = std::clamp<int>(g.planeCount[static_cast<std::size_t>(slotOf(g))], 0,
+                                    static_cast<int>(kMaxPlanes));
+  std::vector<float> speeds;
+  for (int row : planeRows) {
+    if (row >= 0 && row < count) speeds.push_back(planes[static_cast<std::size_t>(row)].speed);
+  }
+  const std::int32_t distance =
+      isCity(route.city0) && isCity(route.city1) ? getDistance(g, route.city0, route.city1) : 0;
+  return std::min(getPlaneCap(distance, speeds), route.schedule);
+}
+
+namespace {
+
+// The slots used at both ends of an own route move with its schedule.
+void moveSlotsUsed(Global& g, int slot, const RouteRecord& r, std::int32_t schedule) {
+  if (slot != 0) return;
+  for (AirportPresence* end :
+       {presenceAt(g, r.city0, r.airport0), presenceAt(g, r.city1, r.airport1)}) {
+    if (end) end->slotsUsed += schedule - r.schedule;
+  }
+}
+
+RouteRecord* routeAt(Global& g, int slot, int index) {
+  if (slot < 0 || static_cast<std::size_t>(slot) >= kCompanySlots) return nullptr;
+  if (index < 0 || index >= routesOf(g, slot)) return nullptr;
+  return &g.routes[static_cast<std::size_t>(slot)][static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+void changeFareSchedule(Global& g, int slot, int index, std::int32_t schedule,
+                        const FareArray<std::int32_t>& fares) {
+  RouteRecord* r = routeAt(g, slot, index);
+  if (!r) return;
+  moveSlotsUsed(g, slot, *r, schedule);
+  r->schedule = schedule;
+  r->fares = fares;
+}
+
+void changeRoutePlanes(Global& g, int slot, int index,
+                       const std::array<std::int32_t, kPlanesPerRoute>& planeIds,
+                       std::int32_t schedule) {
+  RouteRecord* r = routeAt(g, slot, index);
+  if (!r) return;
+  auto& planes = g.planes[static_cast<std::size_t>(slot)];
+  const auto planeRows = planeRowsById(g, slot);
+  for (std::int32_t id : r->planeIds) {
+    const int plane = rowOf(planeRows, id);
+    if (plane >= 0) planes[static_cast<std::size_t>(plane)].routeId = -1;
+  }
+  for (std::size_t i = 0; i < kPlanesPerRoute; ++i) {
+    const int plane = rowOf(planeRows, planeIds[i]);
+    r->planeIds[i] = plane < 0 ? -1 : planeIds[i];
+    if (plane >= 0) planes[static_cast<std::size_t>(plane)].routeId = r->id;
+  }
+  if (schedule < r->schedule) {
+    moveSlotsUsed(g, slot, *r, schedule);
+    r->schedule = schedule;
+  }
+}
+
 // --- the change to all routes ----------------------------------------------------------------
 
 bool bulkChangeReaches(const BulkChange& change, const RouteRecord& route, std::int32_t others) {

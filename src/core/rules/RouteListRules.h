@@ -65,6 +65,20 @@ void closeRouteAt(Global& global, int slot, int index);
 // The route turned round: the ends exchanged, the rest as it was.
 void swapRouteEnds(RouteRecord& route);
 
+// The weekly flights a route keeps with new aircraft (rows of the company's aircraft table, -1
+// for an empty place): what they can fly, at most what it flies now.
+std::int32_t planeChangeSchedule(const Global& global, const RouteRecord& route,
+                                 std::span<const int> planeRows);
+// A new schedule and fares as the client keeps them: the slots used at both ends of an own route
+// follow the schedule.
+void changeFareSchedule(Global& global, int slot, int index, std::int32_t schedule,
+                        const FareArray<std::int32_t>& fares);
+// New aircraft (ids, -1 for an empty place): the old ones fly no route, the new ones this one,
+// and a lower schedule gives its slots back at both ends of an own route.
+void changeRoutePlanes(Global& global, int slot, int index,
+                       const std::array<std::int32_t, kPlanesPerRoute>& planeIds,
+                       std::int32_t schedule);
+
 // --- the change to all routes
 
 // The reach of each change: flights or percent of the schedule, percent or dollars (in steps) of

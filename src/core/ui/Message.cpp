@@ -195,11 +195,12 @@ bool Message::init() {
     bool yesNo = id_ == MSG_CONFIRM_URGENT_DELIVERY || id_ == MSG_CONFIRM_APPROVE_MEMBER;
     ButtonLabels labels = (yesNo ? kYesNoLabels : kConfirmLabels)[language];
     float size = kButtonCaptionSize - g.fontSizeAdjust;
+    // The tutorial holds some answers to OK: a held Cancel must look it, faded.
     okButton_ = addStrokeMenuItemImage(
-        "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png",
+        "Image/Button/yello_btn.png", "Image/Button/yello_btn_dn.png", "Image/Button/yello_btn.png",
         [this](Node* sender) { Yes(sender); }, kOkAt, menu_, 1, 1, labels.ok, font, size);
     cancelButton_ = addStrokeMenuItemImage(
-        "Image/Button/gray_btn.png", "Image/Button/gray_btn_dn.png",
+        "Image/Button/gray_btn.png", "Image/Button/gray_btn_dn.png", "Image/Button/gray_btn.png",
         [this](Node* sender) { No(sender); }, kCancelAt, menu_, 1, 1, labels.cancel, font, size);
     text_->setPosition(kConfirmTextAt);
     PlaySound_ok_button();

@@ -159,6 +159,34 @@ TEST_F(RouteListRulesTest, TheFareCheckBringsFaresIntoTheBandAndZeroesClassesWit
   EXPECT_EQ(r.fares, (std::array<std::int32_t, 3>{5, 0, 7}));
 }
 
+TEST_F(RouteListRulesTest, NewAircraftFreeTheOldOnesAndOnlyAFallingScheduleGivesSlotsBack) {
+  placeCities();
+  addPlane(7, 3, 0.8f).routeId = 1;
+  addPlane(8, 3, 0.8f);
+  RouteRecord& r = addRoute(1, 2);
+  r.planeIds = {7, 99, -1, -1, -1};  // 99 is no longer in the table
+  r.schedule = 500;
+  g.myAirports[1][0].slotsUsed = 600;
+  g.myAirports[2][0].slotsUsed = 550;
+  const std::array<int, 2> newRows{1, -1};
+  const std::int32_t flies = planeChangeSchedule(g, r, newRows);
+  EXPECT_EQ(flies, getMaxSchedule(g, 1, 2, 0.8f)) << "what one aircraft flies, below 500";
+
+  changeRoutePlanes(g, 0, 0, {8, 99, -1, -1, -1}, flies);
+  EXPECT_EQ(g.planes[0][0].routeId, -1);
+  EXPECT_EQ(g.planes[0][1].routeId, 1);
+  EXPECT_EQ(r.planeIds[0], 8);
+  EXPECT_EQ(r.planeIds[1], -1) << "an aircraft not in the table is not kept";
+  EXPECT_EQ(r.schedule, flies);
+  EXPECT_EQ(g.myAirports[1][0].slotsUsed, 600 + flies - 500);
+  EXPECT_EQ(g.myAirports[2][0].slotsUsed, 550 + flies - 500);
+
+  // More aircraft never raise the schedule.
+  changeRoutePlanes(g, 0, 0, {8, 7, -1, -1, -1}, flies + 5);
+  EXPECT_EQ(r.schedule, flies);
+  EXPECT_EQ(g.myAirports[1][0].slotsUsed, 600 + flies - 500);
+}
+
 TEST_F(RouteListRulesTest, ABulkScheduleRoundsPercentUpAndStaysWithinItsCap) {
   struct Case {
     int schedule;
