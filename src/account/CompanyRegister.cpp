@@ -346,10 +346,8 @@ void CompanyRegister::Next() {
     alert(MSG_ENTER_COMPANY_NAME);
   } else if (codeBox->text().size() < kMinCodeLength) {
     alert(MSG_ENTER_COMPANY_CODE);
-  } else if (!logoChosen) {
-    alert(MSG_CHOOSE_LOGO);
-  } else if (global->logoIds[0] < 0 && !saveImgFile(*logoPreview)) {
-    // The custom logo could not be written where the upload reads it.
+  } else if (!logoChosen || (global->logoIds[0] < 0 && !saveImgFile(*logoPreview))) {
+    // No logo, or a custom one that could not be written where the upload reads it.
     alert(MSG_CHOOSE_LOGO);
   } else {
     global->messageYesHandler = [this] { CloseMessageYes(); };

@@ -89,7 +89,7 @@ void Mail::createToolbar() {
   addTabs(menu_, kToolbarY);
   addMenuItemImage(
       "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png",
-      [this](Node*) {
+      [](Node*) {
         if (Hub* hub = runningHub()) hub->CloseMail();
       },
       kBackAt, menu_);

@@ -104,7 +104,7 @@ void Mailbox::fetchLogos(std::vector<SenderLogoChain::Sender> senders) {
 
 void Mailbox::fetchNextLogo() {
   if (std::optional<Request> request = logos_.next(*global, kLogoTag)) {
-    requestToServer(std::move(*request));
+    requestToServer(*request);
   } else {
     finishLogoDownload();
   }

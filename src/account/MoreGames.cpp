@@ -99,7 +99,7 @@ std::string readPromotionFile(const std::string& name) {
 
 std::string promotionPicturePath(const std::string& name) {
   FileUtils& files = FileUtils::instance();
-  const std::string downloaded = files.writablePath() + name;
+  std::string downloaded = files.writablePath() + name;
   std::string probe;
   if (files.readFile(downloaded, probe) && !probe.empty()) return downloaded;
   return kBundled + name;

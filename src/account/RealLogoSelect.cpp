@@ -39,8 +39,9 @@ bool RealLogoSelect::init() {
 }
 
 Vec2 RealLogoSelect::logoCentre(int index) {
+  const int row = index / kColumns;
   return {(static_cast<float>(index % kColumns) + 0.5f) * kCell,
-          static_cast<float>(kRows - index / kColumns) * kCell};
+          static_cast<float>(kRows - row) * kCell};
 }
 
 void RealLogoSelect::createLayout() {

@@ -105,7 +105,8 @@ void SelectChannel::createLayout() {
 
 MenuItemSprite* SelectChannel::addChannelButton(int tag) {
   const char* normal = "Image/Button/channel_btn.png";
-  Vec2 at(kColumnX[tag % 2], kTopRowY - kRowStep * static_cast<float>(tag / 2));
+  const int row = tag / 2;
+  Vec2 at(kColumnX[tag % 2], kTopRowY - kRowStep * static_cast<float>(row));
   MenuItemSprite* button = addMenuItemImage(
       normal, "Image/Button/channel_btn_dn.png", normal,
       [this](Node* sender) { showChannelInfo(sender); }, at, menu_);

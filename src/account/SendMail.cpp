@@ -6,8 +6,10 @@
 #include "core/rules/EntryRules.h"
 #include "core/state/Global.h"
 #include "core/state/Ids.h"
+#include "core/state/MessageIds.h"
 #include "core/text/Translate.h"
 #include "core/ui/Builders.h"
+#include "core/ui/MessageBox.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
@@ -136,6 +138,12 @@ void SendMail::close(std::shared_ptr<SendMail>& slot) {
   leaving->setOpacity(kCoverOpacity);
   SendMail* raw = leaving.get();
   raw->fadeOut(kFadeSeconds, [raw] { raw->removeFromParent(); });
+}
+
+void SendMail::sent(std::shared_ptr<SendMail>& slot, const OutgoingMail& mail) {
+  mail.archive(Global::sharedGlobal());
+  close(slot);
+  showDelayMessageBox(BOX_NOTICE, MSG_MAIL_SENT);
 }
 
 void SendMail::setRecipient(const std::string& recipient, bool locked) {

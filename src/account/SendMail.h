@@ -47,6 +47,9 @@ class SendMail : public VTLayer {
   // after a close builds a fresh panel with empty boxes.
   static SendMail* open(VTLayer& parent, std::shared_ptr<SendMail>& slot, int z = kPanelZ);
   static void close(std::shared_ptr<SendMail>& slot);
+  // The server took `mail`: it goes on top of its archive, the panel closes and the notice that
+  // the mail was sent shows.
+  static void sent(std::shared_ptr<SendMail>& slot, const OutgoingMail& mail);
 
   // Fills the recipient; a locked box cannot be changed.
   void setRecipient(const std::string& recipient, bool locked);

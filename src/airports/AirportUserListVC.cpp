@@ -32,7 +32,6 @@ constexpr float kHeaderY = 508;
 constexpr float kListTitleSize = 36;
 constexpr float kTextSize = 24;
 constexpr Color3B kYellow{255, 255, 0};
-constexpr Color3B kWhite{255, 255, 255};
 enum RequestTag : int { kUsersTag = 0, kMailTag = 3 };
 constexpr char kUsersPath[] = "RU_Dodove/airport/get_airport_users.php";
 constexpr std::string_view kUsersOk = "get_airport_users_ok";
@@ -149,13 +148,9 @@ void AirportUserListVC::requestCompanyData() {
 
 void AirportUserListVC::responseFromServer(const std::string& reply) {
   if (requestTag == kMailTag) {
-    if (reply != OutgoingMail::kSuccess) {
-      replyFailed(reply, true);
-      return;
+    if (checkWholeReply(reply, OutgoingMail::kSuccess, true)) {
+      SendMail::sent(sendMailPanel_, mailContent_);
     }
-    mailContent_.archive(*global);
-    SendMail::close(sendMailPanel_);
-    showDelayMessageBox(BOX_NOTICE, MSG_MAIL_SENT);
     return;
   }
   if (requestTag != kUsersTag) return;

@@ -30,7 +30,7 @@ class OfficeVC;
 class SlotVC;
 class Sprite;
 class SubBizVC;
-class Touch;
+struct Touch;
 struct AirportPresence;
 struct AirportRecord;
 
@@ -43,6 +43,8 @@ class AirportVC : public CVTLayer, public MessageCancelTarget, public MailSender
   static constexpr int kMenuPriority = -150;
   static constexpr int kPanelZ = 0;
   static constexpr int kTopPanelZ = 1;
+  // The holdings' figures stand over their controls; the panels stand over the figures.
+  static constexpr int kFigureZ = 2;
   static constexpr float kPanelSeconds = 0.1f;
   static constexpr float kMinZoomScale = 0.8f;
   static constexpr float kMaxZoomGrowth = 1.4f;
@@ -214,6 +216,8 @@ class AirportVC : public CVTLayer, public MessageCancelTarget, public MailSender
   void managementAnswered(const std::string& reply);
   void mailAnswered(const std::string& reply);
   void askCreditCost(std::int32_t credits);
+  // The Yes of the scene's box comes back to CloseMessageYes of the airport screen shown.
+  static void answerYesHere();
   void fadeOutRequestPanel();
 
   AirportRecord& place() const;

@@ -104,28 +104,26 @@ std::int64_t UserAirportListVC::profitOf(int airport) const {
 void UserAirportListVC::rankBy(int key, std::span<std::int32_t> order, bool descending) const {
   const Global& g = *global;
   const std::vector<int>& places = listed();
+  // Each listed place's key, then the places ranked by it.
+  auto rankByKey = [&](auto keyOf, KeyDirection direction) {
+    using Key = decltype(keyOf(0));
+    std::vector<Key> keys;
+    keys.reserve(places.size());
+    for (int a : places) keys.push_back(keyOf(a));
+    rankListOrder<Key>(order, places, keys, direction, TieOrder::kIndexOrder, descending);
+  };
   switch (key) {
-    case kCity: {
-      std::vector<std::string> names;
-      for (int a : places) names.push_back(g.cityNames[static_cast<std::size_t>(a) / 3]);
-      rankListOrder<std::string>(order, places, names, KeyDirection::kSmallestFirst,
-                                 TieOrder::kIndexOrder, descending);
+    case kCity:
+      rankByKey([&](int a) { return g.cityNames[static_cast<std::size_t>(a) / 3]; },
+                KeyDirection::kSmallestFirst);
       break;
-    }
-    case kLevel: {
-      std::vector<std::int32_t> levels;
-      for (int a : places) levels.push_back(g.airports[static_cast<std::size_t>(a)].level);
-      rankListOrder<std::int32_t>(order, places, levels, KeyDirection::kLargestFirst,
-                                  TieOrder::kIndexOrder, descending);
+    case kLevel:
+      rankByKey([&](int a) { return g.airports[static_cast<std::size_t>(a)].level; },
+                KeyDirection::kLargestFirst);
       break;
-    }
-    case kProfit: {
-      std::vector<std::int64_t> profits;
-      for (int a : places) profits.push_back(profitOf(a));
-      rankListOrder<std::int64_t>(order, places, profits, KeyDirection::kLargestFirst,
-                                  TieOrder::kIndexOrder, descending);
+    case kProfit:
+      rankByKey([&](int a) { return profitOf(a); }, KeyDirection::kLargestFirst);
       break;
-    }
     default:
       break;
   }

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "app/AppDelegate.h"
@@ -59,5 +60,11 @@ int run(int argc, char** argv) {
 }  // namespace vantorra
 
 int main(int argc, char** argv) {
-  return vantorra::run(argc, argv);
+  // An exception that gets this far is told before the game ends, not left to abort it unexplained.
+  try {
+    return vantorra::run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vantorra: %s\n", e.what());
+    return 1;
+  }
 }

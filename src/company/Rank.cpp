@@ -467,9 +467,7 @@ void Rank::responseFromServer(const std::string& reply) {
     showDelayMessageBox(BOX_ALERT, MSG_COMMUNICATION_ERROR);
     return;
   }
-  sending_.archive(*global);
-  SendMail::close(composePanel_);
-  showDelayMessageBox(BOX_NOTICE, MSG_MAIL_SENT);
+  SendMail::sent(composePanel_, sending_);
 }
 
 }  // namespace vantorra

@@ -12,7 +12,7 @@ enum class Missing { kPicture, kSound, kGlyph, kTranslation, kFont, kOther };
 void reportMissing(Missing kind, const std::string& what);
 // Replaces the reporter; returns the previous one.
 std::function<void(Missing, const std::string&)> setMissingReporter(
-    std::function<void(Missing, const std::string&)> reporter);
+    std::function<void(Missing, const std::string&)> next);
 const char* missingKindName(Missing kind);
 
 }  // namespace vantorra

@@ -45,7 +45,7 @@ class DrawPrimitives {
 
   // --- shape builders, for any space: triangles appended to `out`
   // Lines of the given width with mitred joins, so that joints neither gap nor overlap.
-  static void addPolyline(std::vector<Vertex>& out, const Vec2* ps, size_t count, bool closed,
+  static void addPolyline(std::vector<Vertex>& out, const Vec2* input, size_t count, bool closed,
                           float width, Color4B color);
   static void addConvex(std::vector<Vertex>& out, const Vec2* ps, size_t count, Color4B color);
   static void addSquare(std::vector<Vertex>& out, Vec2 centre, float size, Color4B color);

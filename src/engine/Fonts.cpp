@@ -138,6 +138,7 @@ std::vector<std::string> fallbackFamilies(const std::string& language) {
   std::stable_partition(order.begin(), order.end(),
                         [&](const std::string& r) { return r == first; });
   std::vector<std::string> families;
+  families.reserve(order.size());
   for (const std::string& region : order) families.push_back("Noto Sans CJK " + region);
   return families;
 }

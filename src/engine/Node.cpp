@@ -20,7 +20,9 @@ Node::~Node() {
 }
 
 void Node::addChild(std::shared_ptr<Node> child) {
-  addChild(std::move(child), child ? child->z_ : 0);
+  // Read before the move: the order in which arguments are evaluated is unspecified.
+  const int z = child ? child->z_ : 0;
+  addChild(std::move(child), z);
 }
 
 void Node::addChild(std::shared_ptr<Node> child, int z) {

@@ -1,5 +1,7 @@
 #include "engine/SpriteFrameCache.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -134,7 +136,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
   for (const auto& [name, entry] : (*list)["frames"].asDict()) {
     std::shared_ptr<SpriteFrame> frame = readFrame(entry, texture);
     if (!frame) {
-      reportMissing(Missing::kPicture, name + " (damaged entry in " + plist + ")");
+      reportMissing(Missing::kPicture, fmt::format("{} (damaged entry in {})", name, plist));
       continue;
     }
     frames_[name] = std::move(frame);

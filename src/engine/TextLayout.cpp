@@ -339,7 +339,10 @@ std::vector<float> TextLayout::characterEdges() const {
   return edges;
 }
 
-TextPixels TextLayout::render(const TextPaint& paint, float sx, float sy) const {
+TextPixels TextLayout::render(const TextPaint& paint, float pixelsPerPointX,
+                              float pixelsPerPointY) const {
+  const float sx = pixelsPerPointX;
+  const float sy = pixelsPerPointY;
   const TextMetrics& m = metrics_;
   if (m.ink.size.width <= 0 || m.ink.size.height <= 0) return {};
   int mx = 2 + static_cast<int>(std::ceil(paint.strokeWidth * sx));

@@ -182,8 +182,8 @@ std::int64_t UserDefault::getInt64(const std::string& key, std::int64_t fallback
 std::int32_t UserDefault::getInt(const std::string& key, std::int32_t fallback) const {
   constexpr auto kMissing = std::numeric_limits<std::int64_t>::min();
   std::int64_t v = getInt64(key, kMissing);
-  if (v == kMissing || v < std::numeric_limits<std::int32_t>::min() ||
-      v > std::numeric_limits<std::int32_t>::max())
+  // A missing key reads as kMissing, which lies below every int32.
+  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
     return fallback;
   return static_cast<std::int32_t>(v);
 }

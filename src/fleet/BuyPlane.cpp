@@ -117,12 +117,8 @@ void BuyPlane::createLayout() {
   modelPicture = addImageScale("Image/Empty/1by1tp.png", kModelPictureAt, kModelPictureScale,
                                kModelPictureScale, this);
   modelNameLabel = addLabel("", kLabelFont, 36, kModelNameAt, this);
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    const float y = kFirstFigureY - k * kFigurePitch;
-    captions_[k] = addLabel("", kLabelFont, 24, Vec2(kCaptionRight, y), Vec2(1, 0.5f), this);
-    values[k] =
-        addColorLabel("", kLabelFont, 24, Vec2(kValueLeft, y), Vec2(0, 0.5f), kValueColour, this);
-  }
+  addFigureRows(this, {kCaptionRight, kValueLeft, kFirstFigureY, kFigurePitch, kValueColour},
+                captions_, values);
   seatsCaption = captions_[0];
   priceValue = addColorLabel("", kLabelFont, 30, kPriceAt, Vec2(0.5f, 0.5f), kValueColour, this);
 
@@ -277,17 +273,11 @@ void BuyPlane::showModel(int index) {
   seatsCaption->setString(cargo ? trc("catalogue", "Max Payload :")
                                 : trc("catalogue", "Max Seats :"));
   fitLabelWidth(seatsCaption, kCaptionWidth);
-  values[0]->setString(cargo ? fmt::sprintf(tr("%d ton"), model.maxSeats)
-                             : fmt::sprintf("%d", model.maxSeats));
+  showModelFigures(values, model);
   g.classifyMode = cargo ? 1 : 0;
-  values[1]->setString(classText(model.classCount));
   if (g.tutorialMode) {
     buyButton->setEnabled(g.tutorialStep == kTutorialBuyStep && !cargo);
   }
-  values[2]->setString(machText(model.cruiseSpeed));
-  values[3]->setString(fmt::sprintf("%d km", model.range));
-  values[4]->setString(metresText(model.length));
-  values[5]->setString(metresText(model.height));
   values[6]->setString(metresText(std::round(model.wingSpan * 10.0f) / 10.0f));
   // Reads the same in every language, as the class texts do.
   values[7]->setString("20 Years");

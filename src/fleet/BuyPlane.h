@@ -69,7 +69,7 @@ class BuyPlane : public VTLayer {
   void createLayout();
   void setTexts();
   void stepMaker(int step);
-  void showModel(int model);
+  void showModel(int index);
   // The models of the shown maker and family on sale, in table order.
   std::vector<int> familyModels() const;
   bool makerHasModelOnSale(int maker) const;

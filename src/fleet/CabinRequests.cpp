@@ -13,6 +13,8 @@ const PlaneRecord& currentPlane(const Global& g) {
   return g.planes[0][i];
 }
 
+}  // namespace
+
 FormBody& addCabin(FormBody& body, const Global& g) {
   return body.add("e_seat_num", g.cabinSeats[0])
       .add("b_seat_num", g.cabinSeats[1])
@@ -24,8 +26,6 @@ FormBody& addCabin(FormBody& body, const Global& g) {
       .add("b_seat", g.cabinSeatCodes[1])
       .add("f_seat", g.cabinSeatCodes[2]);
 }
-
-}  // namespace
 
 FormBody renovatePlaneBody(const Global& g) {
   const PlaneRecord& plane = currentPlane(g);

@@ -13,6 +13,8 @@ inline constexpr char kUpgradePlanePath[] = "RU_Dodove/plane/upgrade_plane.php";
 inline constexpr char kRenovateOk[] = "renovate_ok";
 inline constexpr char kUpgradeOk[] = "upgrade_ok";
 
+// The cabin being edited: seats, pitches and seat types of the three classes, economy first.
+FormBody& addCabin(FormBody& body, const Global& g);
 // The new cabin of the aircraft at currentPlaneIndex, its satisfaction and its price.
 FormBody renovatePlaneBody(const Global& g);
 // The new cabin of every aircraft of that aircraft's model at or under the threshold.

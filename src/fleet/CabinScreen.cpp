@@ -4,10 +4,13 @@
 #include "core/state/Ids.h"
 #include "core/ui/Hub.h"
 #include "core/ui/Sound.h"
+#include "core/ui/VTLayer.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Node.h"
 #include "fleet/CabinHost.h"
+#include "fleet/CabinPlaneHolder.h"
+#include "fleet/CabinWorkspace.h"
 
 namespace vantorra {
 namespace {
@@ -35,6 +38,21 @@ CabinLevel cabinScreenLevel(int below) {
   const int depth = below + (hostIsPopUp() ? 1 : 0);
   return {TAG_SCREEN_2 + depth, kMenuPriority - kPrioritiesPerLevel * depth,
           kTouchPriority - kPrioritiesPerLevel * depth};
+}
+
+CabinLevel placeCabinScreen(VTLayer& screen) {
+  const CabinLevel level = cabinScreenLevel();
+  screen.setTag(level.tag);
+  screen.setModal(level.touchPriority);
+  return level;
+}
+
+CabinLevel placeCabinStep(VTLayer& screen, CabinPlaneHolder& holder) {
+  const CabinLevel level = placeCabinScreen(screen);
+  Global& g = Global::sharedGlobal();
+  if (g.renovationMode) holder.holdCurrentPlane();
+  useDefaultForMissingPitches(g);
+  return level;
 }
 
 CabinHost* cabinHostOf(const Node& screen) {

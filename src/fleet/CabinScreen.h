@@ -7,9 +7,11 @@
 namespace vantorra {
 
 class CabinHost;
+class CabinPlaneHolder;
 class Menu;
 class MenuItemSprite;
 class Node;
+class VTLayer;
 
 // Where a cabin screen stands: one level below its host, so at TAG_SCREEN_2 under a first-level
 // host and at TAG_SCREEN_3 when the host is itself the pop-up of the first-level screen (a route's
@@ -21,6 +23,11 @@ struct CabinLevel {
 };
 // `below` counts the levels under the cabin screen: 0 for the screen itself, 1 for its pop-up.
 CabinLevel cabinScreenLevel(int below = 0);
+// Stands a cabin screen at its level: its tag, and modal at the level's touch priority.
+CabinLevel placeCabinScreen(VTLayer& screen);
+// A step of the cabin choice, placed the same way: in a renovation it holds the aircraft it
+// renovates, and a class without a pitch gets the default one.
+CabinLevel placeCabinStep(VTLayer& screen, CabinPlaneHolder& holder);
 
 // The host of a cabin screen: its parent, when the parent is a CabinHost.
 CabinHost* cabinHostOf(const Node& screen);

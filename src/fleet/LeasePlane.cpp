@@ -87,12 +87,8 @@ void LeasePlane::createLayout() {
                                kModelPictureScale, this);
   titleLabel = addGlowLabel("Lease New Airplane", kLabelFont, 34 - 1.5f * adjust, kTitleAt,
                             Vec2(0, 0.5f), this);
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    const float y = kFirstFigureY - k * kFigurePitch;
-    captions_[k] = addLabel("", kLabelFont, 24, Vec2(kCaptionRight, y), Vec2(1, 0.5f), this);
-    values[k] =
-        addColorLabel("", kLabelFont, 24, Vec2(kValueLeft, y), Vec2(0, 0.5f), kValueColour, this);
-  }
+  addFigureRows(this, {kCaptionRight, kValueLeft, kFirstFigureY, kFigurePitch, kValueColour},
+                captions_, values);
   seatsCaption = captions_[0];
   modelNameLabel = addColorLabel("", kLabelFont, 36, kModelNameAt, Vec2(0.5f, 0.5f), kYellow, this);
   priceHeading_ = addLabel("", kLabelFont, 32, kPriceHeadingAt, this);
@@ -195,13 +191,7 @@ void LeasePlane::updateView() {
   const bool cargo = model.classCount == 0;
   seatsCaption->setString(cargo ? trc("lease", "Max Payload :") : trc("lease", "Max Seats :"));
   fitLabelWidth(seatsCaption, kCaptionWidth);
-  values[0]->setString(cargo ? fmt::sprintf(tr("%d ton"), model.maxSeats)
-                             : fmt::sprintf("%d", model.maxSeats));
-  values[1]->setString(classText(model.classCount));
-  values[2]->setString(machText(model.cruiseSpeed));
-  values[3]->setString(fmt::sprintf("%d km", model.range));
-  values[4]->setString(metresText(model.length));
-  values[5]->setString(metresText(model.height));
+  showModelFigures(values, model);
   values[6]->setString(metresText(model.wingSpan));
   values[7]->setString(fmt::sprintf("%3.1f", model.fuelEfficiency));
 }

@@ -6,8 +6,10 @@
 
 #include "core/state/Global.h"
 #include "core/state/Ids.h"
+#include "core/text/Translate.h"
 #include "core/ui/Builders.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
@@ -80,6 +82,27 @@ std::string machText(float mach) {
 
 std::string metresText(float metres) {
   return fmt::sprintf("%3.1fm", metres);
+}
+
+void addFigureRows(Node* parent, const FigureColumn& column, std::span<Label*> captions,
+                   std::span<Label*> values) {
+  for (std::size_t k = 0; k < values.size() && k < captions.size(); ++k) {
+    const float y = column.firstY - static_cast<float>(k) * column.pitch;
+    captions[k] = addLabel("", kLabelFont, 24, Vec2(column.captionRight, y), Vec2(1, 0.5f), parent);
+    values[k] = addColorLabel("", kLabelFont, 24, Vec2(column.valueLeft, y), Vec2(0, 0.5f),
+                              column.valueColour, parent);
+  }
+}
+
+void showModelFigures(std::span<Label* const> values, const AircraftModel& model) {
+  const bool cargo = model.classCount == 0;
+  values[0]->setString(cargo ? fmt::sprintf(tr("%d ton"), model.maxSeats)
+                             : fmt::sprintf("%d", model.maxSeats));
+  values[1]->setString(classText(model.classCount));
+  values[2]->setString(machText(model.cruiseSpeed));
+  values[3]->setString(fmt::sprintf("%d km", model.range));
+  values[4]->setString(metresText(model.length));
+  values[5]->setString(metresText(model.height));
 }
 
 }  // namespace vantorra

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+
+#include "engine/Geometry.h"
 
 namespace vantorra {
 
 class Global;
+class Label;
+struct AircraftModel;
 class Menu;
 class MenuItemSprite;
 class Node;
@@ -30,5 +35,19 @@ std::string classText(int classCount);
 // "%3.2f mach", "%d km", "%3.1fm", ...
 std::string machText(float mach);
 std::string metresText(float metres);
+
+// The model's figures as a column: each caption ends at captionRight and its value starts at
+// valueLeft, a row every `pitch` points down from firstY.
+struct FigureColumn {
+  float captionRight = 0;
+  float valueLeft = 0;
+  float firstY = 0;
+  float pitch = 0;
+  Color3B valueColour;
+};
+void addFigureRows(Node* parent, const FigureColumn& column, std::span<Label*> captions,
+                   std::span<Label*> values);
+// The first six figures: seats (or a freighter's payload), classes, speed, range, length, height.
+void showModelFigures(std::span<Label* const> values, const AircraftModel& model);
 
 }  // namespace vantorra

@@ -18,6 +18,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "fleet/BuyPlane.h"
+#include "fleet/CabinRequests.h"
 #include "fleet/CabinWorkspace.h"
 #include "fleet/ConfirmBuyPlane.h"
 #include "fleet/LeasePlane.h"
@@ -482,24 +483,15 @@ void OrderPlane::DoOrder(int urgent) {
     g.cabinSeats = {model.maxSeats, 0, 0};
   }
   requestTag = kOrderTag;
-  requestToServer(kOrderTag, kOrderPath,
-                  FormBody::login(g)
-                      .add("model_idx", g.selectedModel)
-                      .add("plane_num", g.orderQuantity)
-                      .add("order_type", orderType)
-                      .add("price", g.cabinPrice)
-                      .add("satisfaction", static_cast<std::int32_t>(g.cabinSatisfaction))
-                      .add("engine", g.orderEngine)
-                      .add("coating", g.orderCoating)
-                      .add("e_seat_num", g.cabinSeats[0])
-                      .add("b_seat_num", g.cabinSeats[1])
-                      .add("f_seat_num", g.cabinSeats[2])
-                      .add("e_seat_pitch", g.cabinPitches[0])
-                      .add("b_seat_pitch", g.cabinPitches[1])
-                      .add("f_seat_pitch", g.cabinPitches[2])
-                      .add("e_seat", g.cabinSeatCodes[0])
-                      .add("b_seat", g.cabinSeatCodes[1])
-                      .add("f_seat", g.cabinSeatCodes[2]));
+  FormBody body = FormBody::login(g);
+  body.add("model_idx", g.selectedModel)
+      .add("plane_num", g.orderQuantity)
+      .add("order_type", orderType)
+      .add("price", g.cabinPrice)
+      .add("satisfaction", static_cast<std::int32_t>(g.cabinSatisfaction))
+      .add("engine", g.orderEngine)
+      .add("coating", g.orderCoating);
+  requestToServer(kOrderTag, kOrderPath, addCabin(body, g));
 }
 
 void OrderPlane::responseFromServer(const std::string& reply) {

@@ -93,11 +93,7 @@ std::int32_t clampToInt32(std::int64_t amount) {
 
 bool SelectSeat::init() {
   if (!CVTLayer::init()) return false;
-  level_ = cabinScreenLevel();
-  setTag(level_.tag);
-  setModal(level_.touchPriority);
-  if (global->renovationMode) holdCurrentPlane();
-  useDefaultForMissingPitches(*global);
+  level_ = placeCabinStep(*this, *this);
   createLayout();
   global->helpTopic = kSelectSeatHelp;
 

@@ -64,7 +64,7 @@ class SelectSeat : public CVTLayer, public ConfirmationParent, public CabinPlane
 
  private:
   void createLayout();
-  void createPanel(std::size_t travelClass, Menu* menu);
+  void createPanel(std::size_t c, Menu* menu);
   void stepSeatType(int travelClass, int step);
   void tutorialHook();
   void renovationAnswered(const std::string& reply);

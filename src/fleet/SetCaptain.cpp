@@ -102,8 +102,9 @@ void SetCaptain::createLayout() {
       rightArrow, "Image/Button/arrow_r_btn_dn.png", [this](Node* s) { NextPart(s); }, kNextAt,
       menu_);
   for (int part = 0; part < CaptainFace::kPartCount; ++part) {
+    const int row = part / kPartsPerRow;
     const Vec2 at(kPartsX + kPartsStepX * static_cast<float>(part % kPartsPerRow),
-                  kPartsY - kPartsStepY * static_cast<float>(part / kPartsPerRow));
+                  kPartsY - kPartsStepY * static_cast<float>(row));
     MenuItemSprite* button = addMenuItemImage(
         partButton(part, false), partButton(part, true), [this](Node* s) { SelectParts(s); }, at,
         menu_);

@@ -87,11 +87,7 @@ std::string inchesText(int pitch) {
 
 bool SetClass::init() {
   if (!VTLayer::init()) return false;
-  level_ = cabinScreenLevel();
-  setTag(level_.tag);
-  setModal(level_.touchPriority);
-  if (global->renovationMode) holdCurrentPlane();
-  useDefaultForMissingPitches(*global);
+  level_ = placeCabinStep(*this, *this);
   createLayout();
   global->helpTopic = kSetClassHelp;
 

@@ -99,9 +99,7 @@ bool tutorialStep(int step) {
 
 bool UpgradePlane::init() {
   if (!CVTLayer::init()) return false;
-  level_ = cabinScreenLevel();
-  setTag(level_.tag);
-  setModal(level_.touchPriority);
+  level_ = placeCabinScreen(*this);
   if (!global->orderIsPurchase) holdCurrentPlane();
   createLayout();
   viewDidLoad();

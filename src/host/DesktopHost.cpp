@@ -1,6 +1,6 @@
 #include "host/DesktopHost.h"
 
-#include <string.h>
+#include <cstring>
 
 #include <algorithm>
 #include <filesystem>

@@ -101,6 +101,7 @@ std::vector<NetworkInterface> listNetworkInterfaces() {
   }
   ::freeifaddrs(list);
   std::vector<NetworkInterface> result;
+  result.reserve(byName.size());
   for (auto& [name, i] : byName) result.push_back(i);
   return result;
 }

@@ -35,8 +35,8 @@ std::array<Vec2, 3> screenCopies(Vec2 map, const MapView& view) {
   return copies;
 }
 
-bool isOnScreen(Vec2 p) {
-  return p.x >= 0 && p.x <= kScreenWidth && p.y >= 0 && p.y <= kScreenHeight;
+bool isOnScreen(Vec2 screen) {
+  return screen.x >= 0 && screen.x <= kScreenWidth && screen.y >= 0 && screen.y <= kScreenHeight;
 }
 
 Vec2 cityMapPoint(const CityRecord& city) {

@@ -39,7 +39,7 @@ constexpr int kCashBonusUnit = 10'000;
 }  // namespace
 
 std::string turnOverTitle(int currentTurn, int endTurn) {
-  const std::string date = turnDateText(currentTurn);
+  std::string date = turnDateText(currentTurn);
   if (currentTurn == endTurn) return fmt::sprintf(tr("%s  End Turn"), date);
   if (currentTurn == endTurn - 1) return fmt::sprintf(tr("%s  Last Turn"), date);
   if (currentTurn >= endTurn - kCountdownTurns && currentTurn < endTurn - 1) {

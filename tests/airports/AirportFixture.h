@@ -35,17 +35,8 @@ class AirportFixture : public test::RootFixture {
  protected:
   void SetUp() override {
     RootFixture::SetUp();
-    startRoot();
-    root->showTitleVC(0);
+    startPlaying("mina", "pw", kNoon);
     Global& g = global();
-    g.userId = "mina";
-    g.userPassword = "pw";
-    g.channel = 1;
-    g.serverUrlFormat = "http://" + address + ":" + std::to_string(test::kFirstServerPort) + "/%s";
-    g.serverNow = kNoon;
-    g.nextTurnTime = 20300101000000;
-    g.currentTurn = 100;
-    g.endTurn = 479;
     g.credits = 10;
     g.cash = 5000;
     g.companyIds = {501, 0};
@@ -65,11 +56,7 @@ class AirportFixture : public test::RootFixture {
     here() = AirportPresence{
         .slotsHeld = 30, .slotsUsed = 10, .counters = 2, .counterUsage = 40, .fuelTanks = 1};
     g.cities[kLondon].hotelPrice = 999;
-    root->loadGameMainVC();
-    root->showGameMainVC(1);
-    runFor(1);
-    main = root->gameMain();
-    ASSERT_NE(main, nullptr);
+    enterHub();
   }
 
   AirportPresence& here() { return global().myAirports[kLondon][kPlace]; }
@@ -77,9 +64,9 @@ class AirportFixture : public test::RootFixture {
   AirportVC& openAirport() {
     global().mapSelectedCity = kLondon;
     global().mapSelectedAirport = kPlace;
-    main->ViewAirport();
+    hub->ViewAirport();
     frames(1);
-    auto* airport = main->subScreen<AirportVC>(SubScreen::AirportVC);
+    auto* airport = hub->subScreen<AirportVC>(SubScreen::AirportVC);
     EXPECT_NE(airport, nullptr);
     return *airport;
   }
@@ -106,8 +93,6 @@ class AirportFixture : public test::RootFixture {
     sceneMessageBox()->No(nullptr);
     frames(1);
   }
-
-  GameMain* main = nullptr;
 };
 
 }  // namespace vantorra

@@ -39,9 +39,9 @@ class AirportListsTest : public AirportFixture {
   AirportPresence& at(int city, int place) { return global().myAirports[city][place]; }
   template <class List>
   List& openList(SubScreen screen) {
-    main->open(screen);
+    hub->open(screen);
     frames(1);
-    auto* list = main->subScreen<List>(screen);
+    auto* list = hub->subScreen<List>(screen);
     EXPECT_NE(list, nullptr);
     return *list;
   }
@@ -109,22 +109,22 @@ TEST_F(AirportListsTest, ARowOpensItsAirportAndLeavingItBringsTheListBackAsItWas
   list.SortItem(list.sortButtons[1]);  // most slots first
   tapRow(list, 2);
   EXPECT_EQ(list.highlightedRow(), 2);
-  ASSERT_TRUE(waitFor([&] { return main->subScreen(SubScreen::AirportVC) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return hub->subScreen(SubScreen::AirportVC) != nullptr; }));
   EXPECT_EQ(global().selectedCity, 27);
   EXPECT_EQ(global().selectedAirport, 0);
-  EXPECT_EQ(main->subScreen(SubScreen::AirportList), nullptr);
+  EXPECT_EQ(hub->subScreen(SubScreen::AirportList), nullptr);
   EXPECT_TRUE(global().airportFromAirportList);
 
-  main->CloseAirport();
+  hub->CloseAirport();
   frames(1);
-  auto* again = main->subScreen<AirportList>(SubScreen::AirportList);
+  auto* again = hub->subScreen<AirportList>(SubScreen::AirportList);
   ASSERT_NE(again, nullptr) << "the list comes back";
   EXPECT_FALSE(global().airportFromAirportList);
   EXPECT_FALSE(global().mapInputEnabled);
   EXPECT_EQ(again->airportAtRow(0), 29 * 3) << "with its sort";
   again->BackAction();
   frames(1);
-  EXPECT_EQ(main->subScreen(SubScreen::AirportList), nullptr);
+  EXPECT_EQ(hub->subScreen(SubScreen::AirportList), nullptr);
   EXPECT_TRUE(global().mapInputEnabled);
 }
 
@@ -134,7 +134,7 @@ TEST_F(AirportListsTest, TheBlankRowsBelowAnEmptyListOpenNothing) {
   EXPECT_EQ(list.list()->scrollView()->container()->contentSize().height, 48);
   tapRow(list, 0);
   frames(6);
-  EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr);
+  EXPECT_EQ(hub->subScreen(SubScreen::AirportVC), nullptr);
 }
 
 // Short enough for a tap, but the finger left the list over its right edge.
@@ -147,7 +147,7 @@ TEST_F(AirportListsTest, ATouchEndingPastTheListsEdgeOpensNothing) {
   drag(edge, edge + Vec2(8, 0));
   frames(6);
   EXPECT_EQ(list.highlightedRow(), -1);
-  EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr);
+  EXPECT_EQ(hub->subScreen(SubScreen::AirportVC), nullptr);
 }
 
 TEST_F(AirportListsTest, OwnedAirportsShowTheirWorkAndSlotsAndOnlyFinishedOwnOnesOpen) {
@@ -189,7 +189,7 @@ TEST_F(AirportListsTest, OwnedAirportsShowTheirWorkAndSlotsAndOnlyFinishedOwnOne
   tapRow(list, 0);
   frames(6);
   EXPECT_EQ(shownBox(), MSG_AIRPORT_UNDER_CONSTRUCTION);
-  EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr);
+  EXPECT_EQ(hub->subScreen(SubScreen::AirportVC), nullptr);
 }
 
 TEST_F(AirportListsTest, AnotherAirlinesAirportsShowItsProfitAndKeepTheOwnScrollAlone) {
@@ -202,15 +202,15 @@ TEST_F(AirportListsTest, AnotherAirlinesAirportsShowItsProfitAndKeepTheOwnScroll
       AirportRecord{.ownerCompanyId = 777, .level = 2, .slotRevenue = 5, .profit = 1234};
   const ListScrollState saved{3, Vec2(0, -40)};
   g.listScrolls[LIST_MY_AIRPORTS] = saved;
-  main->AirportMenu();
+  hub->AirportMenu();
   frames(1);
-  auto* list = main->subScreen<UserAirportListVC>(SubScreen::UserAirportListVC);
+  auto* list = hub->subScreen<UserAirportListVC>(SubScreen::UserAirportListVC);
   ASSERT_NE(list, nullptr) << "the airport button opens the other airline's list";
   ASSERT_EQ(list->count(), 1);
   EXPECT_EQ(cell(*list, 0, UserAirportListVC::kProfitColumn)->string(), "$ 1,234K");
   tapRow(*list, 0);
   frames(6);
-  EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr) << "another airline's airport";
+  EXPECT_EQ(hub->subScreen(SubScreen::AirportVC), nullptr) << "another airline's airport";
   EXPECT_EQ(g.listScrolls[LIST_MY_AIRPORTS], saved);
 }
 

@@ -166,13 +166,13 @@ TEST_F(AirportOwnerTest, PricesStayWithinTheirCapsAndASaleDropsTheEditsForTheAir
   ASSERT_TRUE(waitFor([&] { return shownBox() == MSG_CONFIRM_SELL_AIRPORT; }));
   EXPECT_NE(sceneMessageBox()->textLabel()->string().find("$ 900"), std::string::npos);
   yes(MSG_CONFIRM_SELL_AIRPORT);
-  ASSERT_TRUE(waitFor([&] { return requestsTo(kSell) == 1 && main->pendingRequests() == 0; }));
+  ASSERT_TRUE(waitFor([&] { return requestsTo(kSell) == 1 && hub->pendingRequests() == 0; }));
   frames(10);
   EXPECT_EQ(g.cash, 20'000'901);
   EXPECT_EQ(g.airports[kIndex].ownerCompanyId, 0);
   EXPECT_EQ(g.airportOwnerNames[kIndex], "National");
   EXPECT_EQ(requestsTo(kManage), 1u) << "nothing more for the airport sold";
-  EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr);
+  EXPECT_EQ(hub->subScreen(SubScreen::AirportVC), nullptr);
   ASSERT_TRUE(waitFor([&] { return shownBox() == MSG_REQUEST_SUBMITTED; }));
 }
 
@@ -228,9 +228,9 @@ TEST_F(AirportOwnerTest, AnEmptyPlacesCheckOpensTheFormWhichChecksItsEntriesAndF
   g.selectedCity = kLondon;
   g.selectedAirport = kPlace;
   g.viewId = VIEW_CHECK_NEW_AIRPORT;
-  main->changeView();
-  ASSERT_TRUE(waitFor([&] { return main->subScreen(SubScreen::BuildAirportVC) != nullptr; }));
-  auto* form = main->subScreen<BuildAirportVC>(SubScreen::BuildAirportVC);
+  hub->changeView();
+  ASSERT_TRUE(waitFor([&] { return hub->subScreen(SubScreen::BuildAirportVC) != nullptr; }));
+  auto* form = hub->subScreen<BuildAirportVC>(SubScreen::BuildAirportVC);
   EXPECT_EQ(sentTo(kCheck)[0].body, kLogin);
   EXPECT_EQ(form->costLabel->string(), "$ 95K");
   EXPECT_EQ(form->creditsLabel->string(), "X 5");
@@ -294,7 +294,7 @@ TEST_F(AirportOwnerTest, AnEmptyPlacesCheckOpensTheFormWhichChecksItsEntriesAndF
   EXPECT_EQ(g.airportNames[kIndex], "Flyway & Co");
   EXPECT_EQ(g.airportCodes[kIndex], "FWC");
   EXPECT_EQ(g.airportOwnerNames[kIndex], "Skyline Air");
-  ASSERT_TRUE(waitFor([&] { return main->subScreen(SubScreen::BuildAirportVC) == nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return hub->subScreen(SubScreen::BuildAirportVC) == nullptr; }));
   EXPECT_TRUE(g.mapInputEnabled);
 }
 
@@ -361,7 +361,7 @@ TEST_F(AirportOwnerTest, TheAirlinesAtAnAirportAreListedAndViewingOneClosesTheLi
   panel->viewRoute(1);
   EXPECT_EQ(global().viewId, VIEW_COMPETITOR);
   // The hub asks for the airline of the row.
-  ASSERT_TRUE(settled(*main));
+  ASSERT_TRUE(settled(*hub));
   ASSERT_EQ(sentTo(kOtherCompany).size(), 1u);
   EXPECT_EQ(sentTo(kOtherCompany)[0].body, "userid=mina&passwd=pw&company_name=Nordic Jet");
   EXPECT_FALSE(airport.subPanelOpen);

@@ -35,20 +35,20 @@ TEST_F(AirportVCTest, TheMapOpensTheAirportAndBackLeavesItWithNoReturnFlagBehind
   EXPECT_EQ(airport.airportView()->runwaySprites[2]->isVisible(), false);
   EXPECT_TRUE(airport.bannerLabel->isVisible()) << "another airline's airport";
   EXPECT_FALSE(airport.manageButton->isVisible());
-  main->CloseAirport();
+  hub->CloseAirport();
   frames(1);
-  EXPECT_EQ(main->subScreen(SubScreen::AirportVC), nullptr);
+  EXPECT_EQ(hub->subScreen(SubScreen::AirportVC), nullptr);
   EXPECT_FALSE(global().airportViewOpen);
   EXPECT_TRUE(global().mapInputEnabled);
 
   // Opened from a route's detail, the airport gives the detail back.
   openAirport();
   global().airportFromRouteDetail = true;
-  main->CloseAirport();
+  hub->CloseAirport();
   frames(1);
   EXPECT_FALSE(global().airportFromRouteDetail);
   EXPECT_FALSE(global().mapInputEnabled);
-  EXPECT_NE(main->subScreen(SubScreen::RouteDetail), nullptr);
+  EXPECT_NE(hub->subScreen(SubScreen::RouteDetail), nullptr);
 }
 
 TEST_F(AirportVCTest, AnUrgentRequestTakesACreditAndTheHubGrantsItASecondLater) {
@@ -71,7 +71,7 @@ TEST_F(AirportVCTest, AnUrgentRequestTakesACreditAndTheHubGrantsItASecondLater) 
   EXPECT_EQ(global().slotRequestDoneTimes[0], 20240612120001);
   EXPECT_EQ(global().slotRequestSecondsLeft[0], 1);
   for (int k = 0; k < 3; ++k) root->firedDateTimer();
-  ASSERT_TRUE(waitFor([&] { return requestsTo(kSlotDone) == 1 && main->pendingRequests() == 0; }));
+  ASSERT_TRUE(waitFor([&] { return requestsTo(kSlotDone) == 1 && hub->pendingRequests() == 0; }));
   EXPECT_EQ(here().slotsHeld, 35);
   EXPECT_EQ(here().slotsRequested, 0);
   EXPECT_EQ(global().slotRequestDoneTimes[0], 0);

@@ -16,10 +16,14 @@
 #include "engine/Image.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "support/Contrast.h"
 #include "support/EngineFixture.h"
 
 namespace vantorra {
 namespace {
+
+using test::contrast;
+using test::Rgb;
 
 struct Entry {
   std::string name, source, params;
@@ -148,23 +152,6 @@ TEST(Kit, PressedSelectedAndDisabledDifferFromNormalAtAGlance) {
   for (const auto& [normal, other] : pairs) {
     EXPECT_GT(difference(load(normal), load(other)), 12) << other << " looks like " << normal;
   }
-}
-
-struct Rgb {
-  double r, g, b;
-};
-
-double luminance(Rgb c) {
-  auto linear = [](double v) {
-    v /= 255;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-double contrast(Rgb a, Rgb b) {
-  double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Where the screens draw text on a picture: the picture centred at (568, 320) with its scale,

@@ -11,10 +11,15 @@
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/SpriteFrameCache.h"
+#include "support/Contrast.h"
 #include "support/EngineFixture.h"
 
 namespace vantorra {
 namespace {
+
+using test::contrast;
+using test::luminance;
+using test::Rgb;
 
 struct Family {
   const char* plist;
@@ -32,23 +37,7 @@ std::string frameName(const Family& f, int i, bool small) {
   return f.prefix + std::to_string(i) + (small ? "_s.png" : ".png");
 }
 
-struct Rgb {
-  double r, g, b;
-};
 constexpr Rgb kWhite{255, 255, 255}, kGround{7, 19, 31};
-
-double luminance(Rgb c) {
-  auto linear = [](double v) {
-    v /= 255;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-double contrast(Rgb a, Rgb b) {
-  double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A frame's pixels cut from its sheet's texture.
 struct Picture {

@@ -22,26 +22,15 @@ class CompanyHubTest : public test::RootFixture {
  protected:
   void SetUp() override {
     RootFixture::SetUp();
-    startRoot();
-    root->showTitleVC(0);
+    startPlaying("mina", "pw", 0);
     Global& g = global();
-    g.userId = "mina";
-    g.userPassword = "pw";
-    g.serverUrlFormat = "http://" + address + ":" + std::to_string(test::kFirstServerPort) + "/%s";
-    g.nextTurnTime = 20300101000000;
-    g.currentTurn = 100;
-    g.endTurn = 479;
     g.salaryLevel = 1;
     g.employeeLevel = 2;
     g.adLevel = 0;
     g.customerServiceLevel = 4;
     server->answer(kChangeHuman, "change_human_ok");
     server->answer(kChangeInvest, "change_invest_ok");
-    root->loadGameMainVC();
-    root->showGameMainVC(1);
-    runFor(1);
-    hub = root->gameMain();
-    ASSERT_NE(hub, nullptr);
+    enterHub();
   }
   bool settled() {
     return waitFor([&] { return hub->pendingRequests() == 0; });
@@ -52,8 +41,6 @@ class CompanyHubTest : public test::RootFixture {
       if (seen.path == "/" + path) bodies.push_back(seen.body);
     return bodies;
   }
-
-  GameMain* hub = nullptr;
 };
 
 TEST_F(CompanyHubTest, TheStaffAndInvestmentScreensSendTheirLevelsOnlyWhenChanged) {

@@ -36,15 +36,8 @@ class FleetScreensTest : public test::RootFixture {
  protected:
   void SetUp() override {
     RootFixture::SetUp();
-    startRoot();
-    root->showTitleVC(0);
+    startPlaying("mina", "secret", 0);
     Global& g = global();
-    g.userId = "mina";
-    g.userPassword = "secret";
-    g.serverUrlFormat = "http://" + address + ":" + std::to_string(test::kFirstServerPort) + "/%s";
-    g.nextTurnTime = 20300101000000;
-    g.currentTurn = 100;
-    g.endTurn = 479;
     g.cash = 500000;
     g.credits = 10;
     g.classifyMode = 0;
@@ -54,11 +47,7 @@ class FleetScreensTest : public test::RootFixture {
     g.listSorts[LIST_PLANES] = {};
     g.savedListSorts[LIST_PLANES] = {};
     g.planeDeliveryTimes.fill(0);
-    root->loadGameMainVC();
-    root->showGameMainVC(1);
-    runFor(1);
-    hub = root->gameMain();
-    ASSERT_NE(hub, nullptr);
+    enterHub();
   }
 
   void add(int id, int model, int value = 40000, int satisfaction = 500) {
@@ -121,8 +110,6 @@ class FleetScreensTest : public test::RootFixture {
     runFor(0.5f);
     return shown<PlaneDetail>(SubScreen::PlaneDetail);
   }
-
-  GameMain* hub = nullptr;
 };
 
 TEST_F(FleetScreensTest, AModelsRowOpensItsAircraftAndTheSortIsKeptBetweenOpenings) {

@@ -65,11 +65,7 @@ class OrderPlaneTest : public test::RootFixture {
                                     .maxSeats = 30,
                                     .range = 4000,
                                     .cruiseSpeed = 0.7f};
-    root->loadGameMainVC();
-    root->showGameMainVC(1);
-    runFor(1);
-    hub = root->gameMain();
-    ASSERT_NE(hub, nullptr);
+    enterHub();
   }
 
   OrderPlane& openHub() {
@@ -135,8 +131,6 @@ class OrderPlaneTest : public test::RootFixture {
       if (seen.path == std::string("/") + kOrder) sent.push_back(seen);
     return sent;
   }
-
-  GameMain* hub = nullptr;
 };
 
 TEST_F(OrderPlaneTest, ADeliveryOnItsWayLocksBuyingAndLeasingButNotTheUsedMarket) {

@@ -89,14 +89,8 @@ class AllianceJourney : public JourneyFixture {
         [&] { return root->gameMain()->subScreen(SubScreen::AllianceManageVC) == nullptr; }));
   }
 
-  const TestPlayer mina{
-      .id = "mina01", .nickname = "Mina", .company = "Mina Air", .code = "MIN", .hub = 397};
-  const TestPlayer theo{.id = "theo01",
-                        .password = "hidden9",
-                        .nickname = "Theo",
-                        .company = "Theo Jet",
-                        .code = "THE",
-                        .hub = 157};
+  const TestPlayer mina = kMina;
+  const TestPlayer theo = kTheo;
 };
 
 TEST_F(AllianceJourney, FoundApplyAnswerChangeTheOptionWithdrawAndClose) {

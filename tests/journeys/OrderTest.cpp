@@ -206,13 +206,7 @@ TEST_F(OrderJourney, ADeliveryDueWhileTheGameWasAwayIsFinishedOnItsReturn) {
   join(p);
   ASSERT_TRUE(logIn(p));
   const Global& g = global();
-  orderTheFirstModel();
-  ASSERT_TRUE(player.tapCaption("Normal Order"));
-  ASSERT_EQ(boxNow(), MSG_ORDER_SUBMITTED);
-  ASSERT_TRUE(closeTheBox());
-  ASSERT_TRUE(player.tapPicture(kBack));
-  ASSERT_TRUE(player.waitFor([] { return OrderPlane::running() == nullptr; }));
-  GameMain* hub = root->gameMain();
+  GameMain* hub = orderAndLeave();
   ASSERT_NE(hub, nullptr);
   player.play(2);
   EXPECT_TRUE(hub->deliveryLabel()->isVisible()) << "the countdown runs";

@@ -141,14 +141,8 @@ class SellingJourney : public JourneyFixture {
     }
   }
 
-  const TestPlayer mina{
-      .id = "mina01", .nickname = "Mina", .company = "Mina Air", .code = "MIN", .hub = 397};
-  const TestPlayer theo{.id = "theo01",
-                        .password = "hidden9",
-                        .nickname = "Theo",
-                        .company = "Theo Jet",
-                        .code = "THE",
-                        .hub = 157};
+  const TestPlayer mina = kMina;
+  const TestPlayer theo = kTheo;
 };
 
 TEST_F(SellingJourney, AnAircraftInTheMiddleOfTheListIsSoldAtOnce) {

@@ -40,15 +40,8 @@ class TwoPlayersJourney : public JourneyFixture {
     EXPECT_EQ(fleet[0], "2");
   }
 
-  // One based in London, one in Paris.
-  const TestPlayer mina{
-      .id = "mina01", .nickname = "Mina", .company = "Mina Air", .code = "MIN", .hub = 397};
-  const TestPlayer theo{.id = "theo01",
-                        .password = "hidden9",
-                        .nickname = "Theo",
-                        .company = "Theo Jet",
-                        .code = "THE",
-                        .hub = 157};
+  const TestPlayer mina = kMina;
+  const TestPlayer theo = kTheo;
 };
 
 TEST_F(TwoPlayersJourney, NeitherTouchesTheOthersData) {

@@ -36,26 +36,12 @@ class BulletinTest : public test::RootFixture {
  protected:
   void SetUp() override {
     RootFixture::SetUp();
-    startRoot();
-    Global& g = global();
-    g.userId = "mina";
-    g.userPassword = "p&ss";
-    g.serverUrlFormat = "http://" + address + ":" + std::to_string(test::kFirstServerPort) + "/%s";
-    g.currentTurn = 100;
-    g.endTurn = 480;
-    g.serverNow = 20240612120000;
-    g.nextTurnTime = 20300101000000;
-    root->showTitleVC(0);
-    root->loadGameMainVC();
-    root->showGameMainVC(1);
-    runFor(1);
-    hub = root->gameMain();
-    ASSERT_NE(hub, nullptr);
+    startPlaying("mina", "p&ss", 20240612120000);
+    global().endTurn = 480;
+    enterHub();
   }
 
   Label* label(Node& row, int tag) { return row.childByTag<Label>(tag); }
-
-  GameMain* hub = nullptr;
 };
 
 TEST(NewsTextTest, ChangesAreColouredByWhatTheyMeanToAnAirline) {

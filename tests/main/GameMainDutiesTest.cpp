@@ -65,15 +65,7 @@ class GameMainDutiesTest : public test::RootFixture {
     g.cityNames[kLondon] = "London";
     g.airportNames[kLondon * 3 + 1] = "Thames Field";
     g.airportNames[kLondon * 3 + 2] = "Estuary";
-    enterGame();
-  }
-
-  void enterGame() {
-    root->loadGameMainVC();
-    root->showGameMainVC(1);
-    runFor(1);
-    hub = root->gameMain();
-    ASSERT_NE(hub, nullptr);
+    enterHub();
   }
 
   // One second of the root's clock.
@@ -118,8 +110,6 @@ class GameMainDutiesTest : public test::RootFixture {
       if (seen.path == "/" + path) sent.push_back(seen);
     return sent;
   }
-
-  GameMain* hub = nullptr;
 };
 
 TEST_F(GameMainDutiesTest, ADeliveryCountsDownOnItsBadgeAndIsAskedForOnceAtZero) {
@@ -431,7 +421,7 @@ TEST_F(GameMainDutiesTest, WithdrawingSaysGoodbyeAtTheEndTurnAndItsNoticeLeavesT
   root->showGameMainVC(0);
   runFor(1);
   global().currentTurn = global().endTurn;
-  enterGame();
+  enterHub();
   ASSERT_TRUE(hub->withdrawButton()->isVisible());
   tapButton(hub->withdrawButton());
   ASSERT_TRUE(settled());

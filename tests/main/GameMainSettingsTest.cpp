@@ -26,16 +26,8 @@ class GameMainSettingsTest : public test::RootFixture {
  protected:
   void SetUp() override {
     RootFixture::SetUp();
-    startRoot();
-    root->showTitleVC(0);
+    startPlaying("mina", "secret1", 0);
     Global& g = global();
-    g.userId = "mina";
-    g.userPassword = "secret1";
-    g.channel = 1;
-    g.serverUrlFormat = "http://" + address + ":" + std::to_string(test::kFirstServerPort) + "/%s";
-    g.nextTurnTime = 20300101000000;
-    g.currentTurn = 100;
-    g.endTurn = 479;
     g.companyNames[0] = "Sky Line";
     g.companyCodes[0] = "SKY";
     g.logoIds[0] = 7;
@@ -45,16 +37,11 @@ class GameMainSettingsTest : public test::RootFixture {
     server->answer(kBalance, "1000` 3` 3` 0` 1000` 10` 0` get_cash_credit_ok");
     server->answer(kCompanyForm, "register_ok");
     server->answer(kCount, "7");
-    root->loadGameMainVC();
-    root->showGameMainVC(1);
-    runFor(1);
-    hub = root->gameMain();
-    ASSERT_NE(hub, nullptr);
+    enterHub();
   }
   bool settled() {
     return waitFor([&] { return hub->pendingRequests() == 0; });
   }
-  GameMain* hub = nullptr;
 };
 
 TEST_F(GameMainSettingsTest, TheOptionsAreStoredWhenThePanelCloses) {

@@ -35,11 +35,7 @@ class GameMainTest : public test::AppFixture {
 
   void enterGame() {
     root->showTitleVC(0);
-    root->loadGameMainVC();
-    root->showGameMainVC(1);
-    runFor(1);
-    hub = root->gameMain();
-    ASSERT_NE(hub, nullptr);
+    enterHub();
   }
 
   // A tap, then the fans' animations to their end.
@@ -47,8 +43,6 @@ class GameMainTest : public test::AppFixture {
     tap(at);
     runFor(0.5f);
   }
-
-  GameMain* hub = nullptr;
 };
 
 TEST_F(GameMainTest, AFanLiftsItsTwoItemsAndOpeningAnotherFoldsItAway) {

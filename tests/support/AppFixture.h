@@ -90,6 +90,15 @@ class AppFixture : public EngineFixture {
     return *root;
   }
 
+  // Enters the game from the root, as the login's end does: `hub` is the running hub.
+  void enterHub() {
+    root->loadGameMainVC();
+    root->showGameMainVC(1);
+    runFor(1);
+    hub = root->gameMain();
+    ASSERT_NE(hub, nullptr);
+  }
+
   // The game goes to the background and comes back, as the desktop tells it; or its window is
   // minimised and restored, which means the same.
   void goToBackground() { appEvent(SDL_APP_WILLENTERBACKGROUND); }
@@ -130,6 +139,7 @@ class AppFixture : public EngineFixture {
   FakeHost host;
   std::string address;
   std::shared_ptr<ViewController> root;
+  GameMain* hub = nullptr;
 
  private:
   std::function<void(Missing, const std::string&)> previous_;

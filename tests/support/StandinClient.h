@@ -52,6 +52,16 @@ struct TestPlayer {
   std::string downloadBody() const { return login() + "&pre_ch=0&language=0&craft=1&class=1"; }
 };
 
+// Two airlines that share a channel, the one based in London, the other in Paris.
+inline const TestPlayer kMina{
+    .id = "mina01", .nickname = "Mina", .company = "Mina Air", .code = "MIN", .hub = 397};
+inline const TestPlayer kTheo{.id = "theo01",
+                              .password = "hidden9",
+                              .nickname = "Theo",
+                              .company = "Theo Jet",
+                              .code = "THE",
+                              .hub = 157};
+
 // How far join() takes a player.
 enum class Stage { kRegistered, kInChannel, kCompany, kHub };
 

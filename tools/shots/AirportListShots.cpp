@@ -15,8 +15,6 @@
 #include "airports/UpgradeAirportVC.h"
 #include "airports/UserAirportListVC.h"
 #include "core/state/Global.h"
-#include "core/state/WorldData.h"
-#include "core/text/TextTables.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
@@ -29,14 +27,7 @@ constexpr int kLondon = 397;
 
 // The company at a dozen airports, owning three of them, one of them being upgraded.
 Global& holdings() {
-  useShotLanguage();
-  Global& g = Global::sharedGlobal();
-  static bool loaded = false;
-  if (!loaded) {
-    DataInit(g);
-    fillTextTables(g);
-    loaded = true;
-  }
+  Global& g = useShotWorld();
   seedRandom(20261229);
   g.viewedCompany = 0;
   g.companyIds = {501, 0};

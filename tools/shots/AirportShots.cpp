@@ -9,8 +9,6 @@
 #include "airports/SlotVC.h"
 #include "airports/SubBizVC.h"
 #include "core/state/Global.h"
-#include "core/state/WorldData.h"
-#include "core/text/TextTables.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -32,14 +30,7 @@ struct Setting {
 };
 
 Global& airport(const Setting& s) {
-  useShotLanguage();
-  Global& g = Global::sharedGlobal();
-  static bool loaded = false;
-  if (!loaded) {
-    DataInit(g);
-    fillTextTables(g);
-    loaded = true;
-  }
+  Global& g = useShotWorld();
   seedRandom(20261229);
   g.viewedCompany = 0;
   g.companyIds = {501, 0};

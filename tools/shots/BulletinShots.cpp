@@ -3,16 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "HubShot.h"
 #include "ShotCatalogue.h"
-#include "ShotMap.h"
 #include "core/state/Global.h"
 #include "core/state/Ids.h"
-#include "core/state/WorldData.h"
 #include "core/text/TextTables.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "main/Alarm.h"
-#include "main/Money.h"
 #include "main/News.h"
 #include "main/PushAlarm.h"
 #include "main/SubScreens.h"
@@ -23,13 +21,7 @@ namespace {
 constexpr int kTurn = 365;  // June 1990
 
 Global& world() {
-  useShotLanguage();
-  Global& g = Global::sharedGlobal();
-  static bool loaded = false;
-  if (!loaded) {
-    DataInit(g);
-    loaded = true;
-  }
+  Global& g = useShotWorld();
   fillTextTables(g);
   SpriteFrameCache::instance().addSpriteFramesWithFile("Image/Logo/logo.plist");
   g.viewedCompany = 0;
@@ -46,11 +38,7 @@ Global& world() {
 }
 
 std::shared_ptr<Scene> overHub(const std::shared_ptr<Node>& screen, int z) {
-  auto scene = Scene::create();
-  addMapTiles(*scene, 0);
-  auto bar = Money::create();
-  bar->updateTurnoverLeftTime();
-  scene->addChild(bar, kTopBarZ, TAG_MONEY_BAR);
+  auto scene = mapAndBarScene();
   scene->addChild(screen, z);
   return scene;
 }

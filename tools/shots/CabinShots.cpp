@@ -4,8 +4,6 @@
 
 #include "ShotCatalogue.h"
 #include "core/state/Global.h"
-#include "core/state/WorldData.h"
-#include "core/text/TextTables.h"
 #include "engine/Scene.h"
 #include "fleet/CabinWorkspace.h"
 #include "fleet/SelectSeat.h"
@@ -25,14 +23,7 @@ int modelWith(const Global& g, int classCount, int seats) {
 }
 
 Global& order(int classCount, int seats) {
-  useShotLanguage();
-  Global& g = Global::sharedGlobal();
-  static bool loaded = false;
-  if (!loaded) {
-    DataInit(g);
-    fillTextTables(g);
-    loaded = true;
-  }
+  Global& g = useShotWorld();
   g.currentTurn = 500;
   g.credits = 140;
   g.cash = 2'345'678;

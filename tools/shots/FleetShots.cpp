@@ -3,12 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "HubShot.h"
 #include "ShotCatalogue.h"
-#include "ShotMap.h"
 #include "core/rules/CaptainFace.h"
 #include "core/state/Global.h"
-#include "core/state/WorldData.h"
-#include "core/text/TextTables.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "fleet/PlaneDetail.h"
@@ -16,7 +14,6 @@
 #include "fleet/PlaneListDetail.h"
 #include "fleet/SetCaptain.h"
 #include "fleet/SetRenovation.h"
-#include "main/Money.h"
 
 namespace vantorra {
 namespace {
@@ -27,14 +24,7 @@ constexpr int kModels[] = {96, 96, 25, 96, 12, 40, 25, 77, 90, 96, 25, 101, 96, 
 constexpr int kCities[][2] = {{397, 128}, {397, 51}, {128, 300}, {51, 210}, {300, 17}, {17, 397}};
 
 Global& fleet() {
-  useShotLanguage();
-  Global& g = Global::sharedGlobal();
-  static bool loaded = false;
-  if (!loaded) {
-    DataInit(g);
-    fillTextTables(g);
-    loaded = true;
-  }
+  Global& g = useShotWorld();
   SpriteFrameCache::instance().addSpriteFramesWithFile("Image/Logo/logo.plist");
   g.viewedCompany = 0;
   g.companyNames = {"Skyline Air", "Nordic Jet"};
@@ -97,26 +87,15 @@ Global& fleet() {
   return g;
 }
 
-std::shared_ptr<Scene> overMap() {
-  auto scene = Scene::create();
-  addMapTiles(*scene, 0);
-  auto bar = Money::create();
-  bar->updateTurnoverLeftTime();
-  scene->addChild(bar, Money::kZOrder, TAG_MONEY_BAR);
-  return scene;
-}
-
 template <class Screen>
 Screen* place(Scene& scene, std::shared_ptr<Screen> screen) {
-  Screen* raw = screen.get();
   screen->fadeIn(0.2f);
-  scene.addChild(std::move(screen), 1);
-  return raw;
+  return addOverMap(scene, std::move(screen));
 }
 
 std::shared_ptr<Scene> byModel(int mode) {
   fleet().classifyMode = mode;
-  auto scene = overMap();
+  auto scene = mapAndBarScene();
   place(*scene, PlaneList::create());
   return scene;
 }
@@ -125,7 +104,7 @@ std::shared_ptr<Scene> byAircraft(bool renovation) {
   Global& g = fleet();
   g.planeListAll = true;
   g.planeListModel = -1;
-  auto scene = overMap();
+  auto scene = mapAndBarScene();
   PlaneListDetail* list = place(*scene, PlaneListDetail::create());
   if (renovation) {
     g.renovationThreshold = 55;
@@ -145,7 +124,7 @@ std::shared_ptr<Scene> detail(int index) {
   orderPlaneList(g, kSortByModel, false);
   g.listPosition = g.listOrder[index];
   g.listCount = static_cast<int>(listedPlanes(g).size());
-  auto scene = overMap();
+  auto scene = mapAndBarScene();
   place(*scene, PlaneDetail::create());
   return scene;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "HubShot.h"
 #include "ShotCatalogue.h"
 #include "ShotMap.h"
 #include "core/state/Global.h"
@@ -54,20 +55,12 @@ Global& airline(int routes) {
   return g;
 }
 
-std::shared_ptr<Money> barOver(Scene& scene) {
-  addMapTiles(scene, 0);
-  auto bar = Money::create();
-  bar->updateTurnoverLeftTime();
-  scene.addChild(bar, Money::kZOrder, TAG_MONEY_BAR);
-  return bar;
-}
-
 std::shared_ptr<Scene> money(int viewed, int rivalLogo = 42) {
   Global& g = airline(0);
   g.viewedCompany = viewed;
   g.logoIds[1] = rivalLogo;
   auto scene = Scene::create();
-  barOver(*scene);
+  addMapAndBar(*scene);
   return scene;
 }
 
@@ -76,7 +69,7 @@ std::shared_ptr<Scene> turnCard(int cash, int credit) {
   g.turnBonusCash = cash;
   g.turnBonusCredit = credit;
   auto scene = Scene::create();
-  barOver(*scene);
+  addMapAndBar(*scene);
   auto card = TurnOver::create();
   card->appear(0.5f);
   scene->addChild(card, TurnOver::kZOrder);

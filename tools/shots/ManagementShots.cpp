@@ -12,8 +12,6 @@
 #include "company/PurchaseOil.h"
 #include "company/Report.h"
 #include "core/state/Global.h"
-#include "core/state/WorldData.h"
-#include "core/text/TextTables.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "main/Money.h"
@@ -26,14 +24,7 @@ constexpr int kRouteCities[][2] = {{397, 128}, {397, 51},  {128, 300}, {51, 210}
 
 // An airline of 1966 with 14 aircraft on 10 routes, fuel in its tanks and a good month behind it.
 Global& airline() {
-  useShotLanguage();
-  Global& g = Global::sharedGlobal();
-  static bool loaded = false;
-  if (!loaded) {
-    DataInit(g);
-    fillTextTables(g);
-    loaded = true;
-  }
+  Global& g = useShotWorld();
   SpriteFrameCache::instance().addSpriteFramesWithFile("Image/Logo/logo.plist");
   g.viewedCompany = 0;
   g.companyIds = {5, 0};

@@ -3,19 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "HubShot.h"
 #include "ShotCatalogue.h"
-#include "ShotMap.h"
 #include "core/state/Global.h"
 #include "core/state/Ids.h"
-#include "core/state/WorldData.h"
-#include "core/text/TextTables.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "fleet/SellPlane.h"
 #include "fleet/SetSellPrice.h"
 #include "fleet/UsedPlaneList.h"
-#include "main/Money.h"
 
 namespace vantorra {
 namespace {
@@ -47,14 +44,7 @@ int modelNamed(const Global& g, const std::string& name) {
 }
 
 Global& airline() {
-  useShotLanguage();
-  Global& g = Global::sharedGlobal();
-  static bool loaded = false;
-  if (!loaded) {
-    DataInit(g);
-    fillTextTables(g);
-    loaded = true;
-  }
+  Global& g = useShotWorld();
   SpriteFrameCache::instance().addSpriteFramesWithFile("Image/Logo/logo.plist");
   g.viewedCompany = 0;
   g.channel = 1001;
@@ -78,11 +68,7 @@ Global& airline() {
 
 // The hub's map and bar, with the first-level screen's cover that the pop-ups stand in.
 std::shared_ptr<Scene> hubScene(Layer*& screen) {
-  auto scene = Scene::create();
-  addMapTiles(*scene, 0);
-  auto bar = Money::create();
-  bar->updateTurnoverLeftTime();
-  scene->addChild(bar, Money::kZOrder, TAG_MONEY_BAR);
+  auto scene = mapAndBarScene();
   auto first = std::make_shared<Layer>();
   screen = first.get();
   scene->addChild(first, 0, TAG_SCREEN_1);

@@ -9,8 +9,6 @@
 #include "ShotMap.h"
 #include "company/Rank.h"
 #include "core/state/Global.h"
-#include "core/state/WorldData.h"
-#include "core/text/TextTables.h"
 #include "core/ui/CustomScrollView.h"
 #include "core/ui/RecycledList.h"
 #include "engine/Scene.h"
@@ -27,14 +25,7 @@ constexpr std::array<const char*, 10> kOwners{"mina",  "jkim",  "luca_r", "sora"
                                               "pedro", "hwang", "eliot",  "marit", "yuki"};
 
 Global& board(int mine) {
-  useShotLanguage();
-  Global& g = Global::sharedGlobal();
-  static bool loaded = false;
-  if (!loaded) {
-    DataInit(g);
-    fillTextTables(g);
-    loaded = true;
-  }
+  Global& g = useShotWorld();
   g.channel = 3;
   g.currentTurn = 214;
   g.endTurn = 479;

@@ -4,12 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "HubShot.h"
 #include "ShotCatalogue.h"
-#include "ShotMap.h"
 #include "core/state/Global.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
-#include "main/Money.h"
 #include "routes/EndMakeRoute.h"
 #include "routes/MakeRoute.h"
 #include "routes/OpenRoute.h"
@@ -80,26 +79,15 @@ Global& airline(int classify) {
   return g;
 }
 
-std::shared_ptr<Scene> overMap() {
-  auto scene = Scene::create();
-  addMapTiles(*scene, 0);
-  auto bar = Money::create();
-  bar->updateTurnoverLeftTime();
-  scene->addChild(bar, Money::kZOrder, TAG_MONEY_BAR);
-  return scene;
-}
-
 template <class Screen>
 Screen* place(Scene& scene, std::shared_ptr<Screen> screen) {
-  Screen* raw = screen.get();
   screen->setOpacity(150);
-  scene.addChild(std::move(screen), 1);
-  return raw;
+  return addOverMap(scene, std::move(screen));
 }
 
 std::shared_ptr<Scene> overview(int classify) {
   Global& g = airline(classify);
-  auto scene = overMap();
+  auto scene = mapAndBarScene();
   MakeRoute* step = place(*scene, MakeRoute::create());
   step->dropPendingReplies();
   step->showConnectingVC(0);
@@ -143,7 +131,7 @@ std::shared_ptr<Scene> competitors() {
 
 std::shared_ptr<Scene> planes() {
   Global& g = airline(0);
-  auto scene = overMap();
+  auto scene = mapAndBarScene();
   SelectPlanes* step = place(*scene, SelectPlanes::create());
   step->tapRow(0, 20);
   step->tapRow(1, 20);
@@ -156,7 +144,7 @@ std::shared_ptr<Scene> schedule() {
   Global& g = airline(0);
   g.routePlanes = {0, 1, -1, -1, -1};
   g.routePlaneCount = 2;
-  auto scene = overMap();
+  auto scene = mapAndBarScene();
   OpenRoute* step = place(*scene, OpenRoute::create());
   g.routeFares[0] -= 40;
   g.routeFares[1] += 120;
@@ -171,7 +159,7 @@ std::shared_ptr<Scene> service(bool chooser) {
   Global& g = airline(0);
   g.routePlanes = {0, 1, -1, -1, -1};
   g.routePlaneCount = 2;
-  auto scene = overMap();
+  auto scene = mapAndBarScene();
   SelectService* step = place(*scene, SelectService::create());
   for (int s : {1, 3, 6, 11}) step->selectServiceAction(s);
   step->mealSlot = 0;
@@ -189,7 +177,7 @@ std::shared_ptr<Scene> opened(int classify) {
   g.currentRoute = 1;
   g.routes[0][1] = RouteRecord{
       .id = 2, .classify = classify, .city0 = g.routeCities[0], .city1 = g.routeCities[1]};
-  auto scene = overMap();
+  auto scene = mapAndBarScene();
   place(*scene, EndMakeRoute::create());
   return scene;
 }

@@ -23,10 +23,6 @@ int shotLanguage();
 // Makes it the game's language, as the language choice and the root scene would: Global's
 // language and font-size adjustment, and the translations. Returns it.
 int useShotLanguage();
-// The same, with the world's data files and the text tables read once into the shared state.
-Global& useShotWorld();
-
-class Global;
 // The shot language in use, and the world's data files and the text tables loaded into the
 // shared state once: what an in-game screen reads.
 Global& useShotWorld();

@@ -53,6 +53,7 @@ std::optional<std::vector<AllianceListRow>> readAllianceList(std::string_view re
 
 void applyAllianceList(Global& g, const std::vector<AllianceListRow>& rows) {
   std::vector<std::int32_t> counts;
+  counts.reserve(rows.size());
   for (const AllianceListRow& row : rows) counts.push_back(row.record.memberCount);
   const std::vector<std::int32_t> at = allianceTableRows(counts);
   for (std::size_t i = 0; i < rows.size(); ++i) {

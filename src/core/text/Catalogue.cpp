@@ -50,8 +50,9 @@ class Reader {
 std::optional<Catalogue> Catalogue::fromCompiled(std::string_view bytes) {
   if (bytes.size() < kHeaderWords * 4) return std::nullopt;
   auto magic = Reader(bytes, false).word(0);
-  if (magic != kMagic && magic != kMagicSwapped) return std::nullopt;
-  Reader in(bytes, magic == kMagicSwapped);
+  const bool swapped = magic == kMagicSwapped;
+  if (!swapped && magic != kMagic) return std::nullopt;
+  Reader in(bytes, swapped);
   auto revision = in.word(kRevisionField * 4);
   auto count = in.word(kCountField * 4);
   auto originals = in.word(kOriginalsField * 4);

@@ -17,7 +17,6 @@ namespace vantorra {
 
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr int kHaloSteps = 24;
 constexpr float kHaloStepDegrees = 15;
 constexpr float kRadiansPerDegree = 0.017453292f;

@@ -127,7 +127,7 @@ void fitLabelWidth(Label* label, float width);
 void setTextFittingBox(Label* label, const std::string& text, float size, float smallest);
 
 // Replaces a glow label by a new one with the text; only the returned label is valid after.
-Label* changeGlowLabel(Label* label, const std::string& text);
+Label* changeGlowLabel(Label* old, const std::string& text);
 void changeStrokeLabel(Label* label, const std::string& text);
 void changeStrokeButtonLabel(MenuItem* button, const std::string& text);
 void changeStrokeButtonLabel(MenuItem* button, const std::string& text, const std::string& font);

@@ -27,7 +27,7 @@ void readRememberedPassword(std::function<void(const std::string& password)> ans
   Host* host = installedHost();
   std::string id = rememberedId();
   if (!host || !answer || id.empty()) return;
-  host->readPassword(id, [answer = std::move(answer)](std::optional<std::string> password) {
+  host->readPassword(id, [answer = std::move(answer)](const std::optional<std::string>& password) {
     answer(password.value_or(std::string()));
   });
 }

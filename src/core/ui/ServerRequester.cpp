@@ -22,19 +22,19 @@ void ServerRequester::requestToServer(int tag, const std::string& path,
   requestToServer(Request{.path = path, .body = std::move(body), .tag = tag});
 }
 
-void ServerRequester::requestToServer(Request request) {
-  send(std::move(request), Presence::kCovered);
+void ServerRequester::requestToServer(const Request& request) {
+  send(request, Presence::kCovered);
 }
 
-void ServerRequester::requestQuietly(Request request) {
-  send(std::move(request), Presence::kQuiet);
+void ServerRequester::requestQuietly(const Request& request) {
+  send(request, Presence::kQuiet);
 }
 
-void ServerRequester::requestSilently(Request request) {
-  send(std::move(request), Presence::kSilent);
+void ServerRequester::requestSilently(const Request& request) {
+  send(request, Presence::kSilent);
 }
 
-void ServerRequester::send(Request request, Presence presence) {
+void ServerRequester::send(const Request& request, Presence presence) {
   requestTag = request.tag;
   const bool covered = presence == Presence::kCovered;
   // The closure holds the node until its answer has been handled, even once it left the screen.

@@ -41,13 +41,13 @@ class ServerRequester {
   // from Global::serverUrlFormat and the path, and shows the overlay.
   void requestToServer(const std::string& path, std::optional<std::string> body);
   void requestToServer(int tag, const std::string& path, std::optional<std::string> body);
-  void requestToServer(Request request);
+  void requestToServer(const Request& request);
   // The same without the overlay, for a check the player does not wait for: taps go on reaching
   // the screen while it runs.
-  void requestQuietly(Request request);
+  void requestQuietly(const Request& request);
   // Without the overlay, and a failed transfer is passed over without a word: for a poll that the
   // next one stands in for.
-  void requestSilently(Request request);
+  void requestSilently(const Request& request);
 
   // Appends the pieces of the text between separators, and the rest after the last one.
   static void split(std::vector<std::string>& out, std::string_view text, std::string_view sep);
@@ -87,7 +87,7 @@ class ServerRequester {
  private:
   // How a request shows itself: under the overlay, without it, or not even when it fails.
   enum class Presence { kCovered, kQuiet, kSilent };
-  void send(Request request, Presence presence);
+  void send(const Request& request, Presence presence);
   void onHttpRequestCompleted(const Completion& completion, int generation, Presence presence);
   static void alertFor(ReplyStatus status, const std::string& reply, bool delayed);
 
