@@ -62,6 +62,9 @@ std::optional<std::string> HttpFront::bind() {
   for (int server = 0; server < kServerCount; ++server) {
     auto http = std::make_unique<httplib::Server>();
     http->set_payload_max_length(kLongestBody);
+    // An idle kept-alive connection holds a worker until this passes, and stopping waits for
+    // every worker: a short wait lets the program end promptly. Clients simply connect again.
+    http->set_keep_alive_timeout(1);
     // One program to an address: the library's default lets a second stand-in bind the same
     // port, and each would answer a share of the requests. A port left by a program that just
     // ended may be taken again at once.

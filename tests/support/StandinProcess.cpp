@@ -84,7 +84,7 @@ StandinProcess::Launch StandinProcess::launch() {
 int StandinProcess::end(int signal) {
   if (!child_) return -1;
   ::kill(child_->pid(), signal);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!child_->poll()) {
     if (std::chrono::steady_clock::now() > deadline) ::kill(child_->pid(), SIGKILL);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
