@@ -111,7 +111,7 @@ std::shared_ptr<Scene> competitors() {
   g.alliances[0] = AllianceRecord{.id = 7, .logoIndex = 12};
   g.alliances[1] = AllianceRecord{.id = 3, .logoIndex = 5};
   g.competitorFromMakeRoute = true;
-  auto scene = overMap();
+  auto scene = mapAndBarScene();
   MakeRoute* step = place(*scene, MakeRoute::create());
   step->dropPendingReplies();
   step->showConnectingVC(0);
