@@ -279,7 +279,6 @@ void AllianceMailVC::ApproveApplication(int row) {
 }
 
 void AllianceMailVC::RejectApplication(int row) {
-  PlaySound_x_cancel_button();
   selectedRow_ = row;
   answerApplication(false);
 }
@@ -380,7 +379,6 @@ void AllianceMailVC::Codeshare(int row) {
 }
 
 void AllianceMailVC::Cancel(int row) {
-  PlaySound_x_cancel_button();
   selectedRow_ = row;
   if (received_[row].mailKind == AllianceMail::kCodeshareRequest) {
     confirm(MSG_CONFIRM_REJECT_CODESHARE);
@@ -389,7 +387,6 @@ void AllianceMailVC::Cancel(int row) {
 
 void AllianceMailVC::GoRouteDetail(int row) {
   Global& g = *global;
-  PlaySound_next_button();
   selectedRow_ = row;
   const int route = routeOfSelected();
   if (route < 0) {

@@ -146,13 +146,13 @@ void ViewCompetitor::createLayout() {
   };
   const std::array<Caption, 10> captions{{
       {tr("Company"), kColumns[kName].x + kColumns[kName].width / 2, 116},
-      {tr("Plane"), kColumns[kPlane].x + kColumns[kPlane].width / 2, 116},
-      {tr("Sch."), kColumns[kSchedule].x + kColumns[kSchedule].width / 2, 40},
-      {tr("Sat"), kColumns[kSatisfaction].x + kColumns[kSatisfaction].width / 2, 46},
-      {tr("Occu."), kColumns[kOccupancy].x + kColumns[kOccupancy].width / 2, 50},
+      {tr("Plane"), kColumns[kPlane].x + kColumns[kPlane].width / 2, 110},
+      {tr("Sch."), kColumns[kSchedule].x + kColumns[kSchedule].width / 2, 34},
+      {tr("Sat"), kColumns[kSatisfaction].x + kColumns[kSatisfaction].width / 2, 42},
+      {tr("Occu."), kColumns[kOccupancy].x + kColumns[kOccupancy].width / 2, 42},
       {classify_ == kClassifyCargo ? trc("route list", "Cargo") : trc("route list", "Passenger"),
-       kColumns[kTraffic].x + kColumns[kTraffic].width / 2, 70},
-      {tr("Profit"), kColumns[kProfit].x + kColumns[kProfit].width / 2, 80},
+       kColumns[kTraffic].x + kColumns[kTraffic].width / 2, 62},
+      {tr("Profit"), kColumns[kProfit].x + kColumns[kProfit].width / 2, 74},
       {tr("View"), kButtonX[kView], 52},
       {tr("Mail"), kButtonX[kMail], 52},
       {tr("CS"), kButtonX[kCodeShare], 52},
@@ -191,10 +191,11 @@ std::shared_ptr<Node> ViewCompetitor::makeRow(int slot) {
   s.stripe->setOpacity(kStripeOpacity);
   for (std::size_t k = 0; k < kColumns.size(); ++k) {
     const Column& c = kColumns[k];
-    // One line each, narrowed to the column where it is longer.
+    // One line each, narrowed to the column where it is longer; the figures in the condensed face
+    // in every language, names of other scripts by fallback.
     const bool left = k == kName || k == kPlane;
     s.texts[k] =
-        addLabel("", font_, kTextSize, Vec2(left ? c.x : c.x + c.width / 2, kRowHeight / 2),
+        addLabel("", kLabelFont, kTextSize, Vec2(left ? c.x : c.x + c.width / 2, kRowHeight / 2),
                  left ? Vec2(0, 0.5f) : Vec2(0.5f, 0.5f), row.get());
   }
   s.texts[kName]->setColor(kNameColour);
@@ -318,7 +319,6 @@ void ViewCompetitor::sendMail(int row) {
 }
 
 void ViewCompetitor::codeShare(int row) {
-  PlaySound_next_button();
   // The waiting route needs a row of its own.
   if (global->routeCount[0] >= static_cast<std::int32_t>(kMaxRoutes)) {
     showMessageBox(BOX_ALERT, MSG_ROUTE_LIMIT);

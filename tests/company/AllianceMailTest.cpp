@@ -547,6 +547,21 @@ TEST_F(CodeShareMailTest, OkOnARefusalTakesOutOnlyThatWaitingRouteOnceTheMailIsR
   EXPECT_EQ(g.routes[0][3].classify, 1);
 }
 
+// The refusal names a route by id; one that no longer waits for its partner is not the one.
+TEST_F(CodeShareMailTest, OkOnARefusalLeavesARouteThatNoLongerWaits) {
+  for (std::int32_t status : {ROUTE_STATUS_NORMAL, ROUTE_STATUS_CODESHARE_GUEST}) {
+    SCOPED_TRACE(status);
+    global().routes[0][3].status = status;
+    AllianceMailVC& mail = open();
+    press(mail, 2, AllianceMailRow::Action::kYellow);
+    ASSERT_TRUE(waitFor([&] { return mail.rowCount() == 3; }));
+    EXPECT_EQ(routeIds(), (std::vector<std::int32_t>{5, 8, 9, 12, 13}));
+    EXPECT_EQ(global().routes[0][3].status, status);
+    mail.parent()->removeFromParent();
+    frames(2);
+  }
+}
+
 TEST_F(CodeShareMailTest, AStaleRouteIdTouchesNoRoute) {
   Global& g = global();
   server.answer(kAccept, "accept_code_share_ok");

@@ -104,12 +104,34 @@ TEST_F(CompetitorTest, OverTheDetailTheOwnRouteComesFirstUnlessItWaitsForItsPart
   }
 }
 
+TEST_F(CompetitorTest, AnOwnRouteOpenedThisTurnIsNewAndTheSlotsPastTheListAreBlank) {
+  global().currentTurn = 90;
+  ViewCompetitor* list = overDetail("1` " + airline("Nordic", kMine, 0));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->ownRow(), 0);
+  const ViewCompetitor::RowSlot& own = list->slotOfRow(0);
+  EXPECT_EQ(own.texts[ViewCompetitor::kName]->color(), (Color3B{0, 255, 0}));
+  EXPECT_EQ(own.texts[ViewCompetitor::kSatisfaction]->string(), "New");
+  for (int k : {ViewCompetitor::kOccupancy, ViewCompetitor::kTraffic, ViewCompetitor::kProfit}) {
+    EXPECT_EQ(own.texts[k]->string(), "") << k;
+  }
+  // The airline's row keeps its colour and figures.
+  const ViewCompetitor::RowSlot& other = list->slotOfRow(1);
+  EXPECT_EQ(other.texts[ViewCompetitor::kName]->color(), (Color3B{255, 255, 0}));
+  EXPECT_EQ(other.texts[ViewCompetitor::kSatisfaction]->string(), "70%");
+  const ViewCompetitor::RowSlot& past = list->slotOfRow(2);
+  for (Label* text : past.texts) EXPECT_EQ(text->string(), "");
+  for (Sprite* sprite : {past.stripe, past.shareIcon, past.logo}) EXPECT_FALSE(sprite->isVisible());
+  for (Sprite* button : past.buttons) EXPECT_FALSE(button->isVisible());
+}
+
 TEST_F(CompetitorTest, OverTheOpeningOnlyANormalRouteOfTheOwnAllianceOffersACodeShare) {
   ViewCompetitor* list =
       overWizard("4` " + airline("Member", kMine, 0) + airline("Shared", kMine, 4) +
                  airline("Other", 3, 0) + airline("Alone", 0, 0));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(global().competitorCount, 4);
+  EXPECT_EQ(sentTo(kListPath).size(), 1u) << "the list shows what the first step loaded";
   EXPECT_EQ(list->ownRow(), -1);
   EXPECT_TRUE(shareOffered(*list, 0));
   for (int row : {1, 2, 3}) EXPECT_FALSE(shareOffered(*list, row)) << row;
