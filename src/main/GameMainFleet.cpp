@@ -43,10 +43,14 @@ void GameMain::ClosePlaneDetail() {
 }
 
 void GameMain::GoRouteFromPlaneDetail() {
-  PlaySound_next_button();
   Global& g = *global_;
+  // The lookup gives row 0 for an id it does not know: a route that is gone opens no other.
+  const int routeId = g.planes[g.viewedCompany][g.currentPlaneIndex].routeId;
+  const int row = getRouteArrayIndex(g, routeId);
+  if (g.routes[g.viewedCompany][row].id != routeId) return;
+  PlaySound_next_button();
   show(SubScreen::PlaneDetail, 0);
-  g.currentRoute = getRouteArrayIndex(g, g.planes[g.viewedCompany][g.currentPlaneIndex].routeId);
+  g.currentRoute = row;
   g.routeDetailFromPlane = true;
   open(SubScreen::RouteDetail);
 }

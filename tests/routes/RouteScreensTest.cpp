@@ -448,6 +448,13 @@ TEST_F(RouteScreensTest, AnAircraftsRouteOpensOnItAndBackReturnsToTheAircraft) {
   runFor(0.5f);
   EXPECT_FALSE(g.routeDetailFromPlane);
   EXPECT_NE(main->subScreen<PlaneDetail>(SubScreen::PlaneDetail), nullptr);
+
+  // A route id that no route has any more opens no route, least of all the first.
+  g.planes[0][1].routeId = 999;
+  main->GoRouteFromPlaneDetail();
+  runFor(0.5f);
+  EXPECT_EQ(detail(), nullptr);
+  EXPECT_NE(main->subScreen<PlaneDetail>(SubScreen::PlaneDetail), nullptr);
 }
 
 // --- changes in the route-opening steps ------------------------------------------------------
