@@ -1,10 +1,12 @@
-// A player looks at two rival airlines of London: one chosen in the rankings, one among the
-// airlines at the home airport. Each comes onto the map by the bottom bar's switch; a credit opens
-// their fleets for the rest of the month, and the next month locks them again. The player's own
-// airline is untouched throughout and equals a fresh download at the end.
+// A player looks at rival airlines of London, chosen in the rankings, among the airlines at the
+// home airport, among the members of the player's alliance and among the airlines on a city pair.
+// Each comes onto the map by the bottom bar's switch; a credit opens their fleets for the rest of
+// the month, and the next month locks them again. The player's own airline is untouched
+// throughout and equals a fresh download at the end.
 #include "JourneyFixture.h"
 #include "airports/AirportUserListVC.h"
 #include "airports/AirportVC.h"
+#include "company/AllianceManageVC.h"
 #include "company/Rank.h"
 #include "core/state/MessageIds.h"
 #include "core/ui/CustomScrollView.h"
@@ -19,6 +21,8 @@
 #include "main/MapGeometry.h"
 #include "main/Money.h"
 #include "main/TurnOver.h"
+#include "routes/MakeRoute.h"
+#include "routes/ViewCompetitor.h"
 
 namespace vantorra::test {
 namespace {
@@ -27,6 +31,8 @@ constexpr int kLondon = 397;
 constexpr char kPlaneFan[] = "Image/GameMain/icon_bottom_4plane.png";
 constexpr char kRanking[] = "Image/GameMain/icon_bottom_ranking.png";
 constexpr char kBack[] = "Image/Button/back_btn.png";
+constexpr char kAllianceFan[] = "Image/GameMain/icon_bottom_5.png";
+constexpr char kManageItem[] = "Image/GameMain/icon_bottom_5_3.png";
 
 class OtherAirlineJourney : public JourneyFixture {
  protected:
@@ -70,10 +76,62 @@ class OtherAirlineJourney : public JourneyFixture {
     }
     FAIL() << company << " not found in the rankings";
   }
+  // The member's view button in the alliance management, which goes before the airline comes.
+  void viewFromTheAlliance(const std::string& company) {
+    ASSERT_TRUE(player.tapPicture(kAllianceFan));
+    player.play(0.5f);
+    ASSERT_TRUE(player.tapPicture(kManageItem));
+    const Global& g = global();
+    ASSERT_TRUE(player.waitFor([&] { return g.allianceMemberCount >= 2; }));
+    player.play(1);
+    auto* manage = hub().subScreen<AllianceManageVC>(SubScreen::AllianceManageVC);
+    ASSERT_NE(manage, nullptr);
+    int row = -1;
+    for (int m = 0; m < g.allianceMemberCount; ++m)
+      if (g.allianceMemberNames[static_cast<std::size_t>(m)] == company) row = m;
+    ASSERT_GE(row, 0) << company << " not among the members";
+    ASSERT_TRUE(player.tap(manage->slotOfRow(row).viewButton));
+    ASSERT_TRUE(
+        player.waitFor([&] { return hub().subScreen(SubScreen::AllianceManageVC) == nullptr; }));
+  }
+  // From the overview of a new route London - `to`, the airline button's list of the airlines on
+  // the pair and the airline's view button there. The overview stays until the player leaves it.
+  void viewFromTheCityPair(int to, const std::string& company) {
+    Global& g = global();
+    g.routeCities = {kLondon, to};
+    g.routeAirports = {0, 0};
+    hub().SelectRouteType(0);
+    ASSERT_TRUE(player.waitFor([&] { return hub().subScreen(SubScreen::MakeRoute) != nullptr; }));
+    auto* overview = hub().subScreen<MakeRoute>(SubScreen::MakeRoute);
+    ASSERT_TRUE(player.waitFor([&] { return overview->pendingRequests() == 0; }));
+    player.play(0.5f);
+    ASSERT_TRUE(player.tap(overview->competitorButton));
+    ASSERT_TRUE(player.waitFor([&] {
+      return overview->viewCompetitor() && overview->viewCompetitor()->opacity() == 150 &&
+             overview->viewCompetitor()->pendingRequests() == 0;
+    }));
+    player.play(0.5f);
+    ViewCompetitor& list = *overview->viewCompetitor();
+    int row = -1;
+    for (int r = 0; r < g.competitorCount; ++r)
+      if (g.competitorNames[static_cast<std::size_t>(r)] == company) row = r;
+    ASSERT_GE(row, 0) << company << " not on the pair";
+    ASSERT_TRUE(player.tap(list.slotOfRow(row).buttons[ViewCompetitor::kView]));
+    ASSERT_EQ(boxNow(), MSG_COMPANY_DATA_LOADED);
+    ASSERT_TRUE(closeTheBox());
+    EXPECT_EQ(overview->viewCompetitor() ? overview->viewCompetitor()->opacity() : 0, 0)
+        << "the list went before the airline came";
+    ASSERT_TRUE(player.tap(overview->backButton));
+    ASSERT_TRUE(player.waitFor([&] { return hub().subScreen(SubScreen::MakeRoute) == nullptr; }));
+    player.play(0.5f);
+  }
   // The notice that the airline came, and the switch that then shows it.
   void switchToIt(const std::string& company) {
     ASSERT_EQ(boxNow(), MSG_COMPANY_DATA_LOADED);
     ASSERT_TRUE(closeTheBox());
+    switchToTheNoticed(company);
+  }
+  void switchToTheNoticed(const std::string& company) {
     ASSERT_TRUE(hub().companyToggle()->isVisible());
     EXPECT_EQ(hub().companyLabel()->string(), "      " + company);
     EXPECT_EQ(global().viewedCompany, 0);
@@ -204,6 +262,78 @@ TEST_F(OtherAirlineJourney, RivalsFromTheRankingsAndTheHomeAirportAreUnlockedFor
   EXPECT_EQ(clientHoldings(global()), held);
   expectClientHoldsWhatServerHolds(p);
   EXPECT_NE(held, own) << "a month was flown";
+}
+
+TEST_F(OtherAirlineJourney, RivalsFromTheAllianceAndACityPairAreUnlockedForTheMonth) {
+  TestPlayer p;
+  p.hub = kLondon;
+  const TestPlayer sun = rival("sunair01", "Sun Air", "SUN");
+  join(p);
+  join(sun);
+  join(rival("moonair1", "Moon Air", "MON"));
+  // Both rivals fly from London to the same first city.
+  ASSERT_EQ(control("fill", "userid=sunair01&planes=4&routes=2"), "4` 2` fill_ok");
+  ASSERT_EQ(control("fill", "userid=moonair1&planes=3&routes=1"), "3` 1` fill_ok");
+  ASSERT_EQ(tokensOf(control("set_turn", "channel=1&turn=60")).back(), "set_turn_ok");
+  ASSERT_NO_FATAL_FAILURE(foundAllianceOfTwo(p, sun, "Ring"));
+  ASSERT_TRUE(enter(p));
+  Global& g = global();
+  const std::int32_t credits = g.credits;
+  const int turn = g.currentTurn;
+
+  // From the alliance's members: the management goes, Sun Air comes by the switch.
+  ASSERT_NO_FATAL_FAILURE(viewFromTheAlliance("Sun Air"));
+  ASSERT_NO_FATAL_FAILURE(switchToIt("Sun Air"));
+  ASSERT_EQ(g.routeCount[1], 2);
+  EXPECT_EQ(g.planeCount[1], 4);
+  const int pairEnd = g.routes[1][0].city1;
+  ASSERT_EQ(g.routes[1][0].city0, kLondon);
+  ASSERT_NO_FATAL_FAILURE(openItsFleet(true));
+  EXPECT_EQ(g.credits, credits - 1);
+  ASSERT_TRUE(player.tap(hub().companyToggle()));
+  ASSERT_EQ(g.viewedCompany, 0);
+
+  // From the airlines on that pair: Moon Air, still within the month.
+  ASSERT_NO_FATAL_FAILURE(viewFromTheCityPair(pairEnd, "Moon Air"));
+  ASSERT_NO_FATAL_FAILURE(switchToTheNoticed("Moon Air"));
+  EXPECT_EQ(g.routeCount[1], 1);
+  EXPECT_EQ(g.planeCount[1], 3);
+  ASSERT_NO_FATAL_FAILURE(openItsFleet(false));
+  EXPECT_EQ(g.credits, credits - 1);
+  ASSERT_TRUE(player.tap(hub().companyToggle()));
+
+  // The next month locks both screens' airlines again.
+  ASSERT_EQ(tokensOf(control("turn", "channel=1")).size(), 3u);
+  playUntilTheTurnIsAsked();
+  ASSERT_TRUE(
+      player.waitFor([&] { return g.currentTurn == turn + 1 && !root->downloadRunning(); }));
+  ASSERT_NO_FATAL_FAILURE(passTheMonthsCard());
+  EXPECT_EQ(g.viewedCompany, 0);
+  EXPECT_FALSE(g.competitorDetailUnlocked);
+  EXPECT_FALSE(hub().companyToggle()->isVisible());
+  for (const bool fromTheAlliance : {true, false}) {
+    if (fromTheAlliance) {
+      ASSERT_NO_FATAL_FAILURE(viewFromTheAlliance("Sun Air"));
+      ASSERT_NO_FATAL_FAILURE(switchToIt("Sun Air"));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(viewFromTheCityPair(pairEnd, "Moon Air"));
+      ASSERT_NO_FATAL_FAILURE(switchToTheNoticed("Moon Air"));
+    }
+    ASSERT_TRUE(player.tapPicture(kPlaneFan));
+    ASSERT_EQ(boxNow(), MSG_CONFIRM_COMPANY_DETAILS);
+    ASSERT_TRUE(confirm("Cancel"));
+    EXPECT_EQ(hub().subScreen(SubScreen::PlaneList), nullptr);
+    ASSERT_TRUE(player.tap(hub().companyToggle()));
+    ASSERT_EQ(g.viewedCompany, 0);
+  }
+  EXPECT_EQ(g.credits, credits - 1);
+
+  // The player's own airline is what a fresh download brings.
+  const std::vector<std::string> held = clientHoldings(g);
+  ASSERT_TRUE(restartTheGame());
+  ASSERT_TRUE(logIn(p));
+  EXPECT_EQ(clientHoldings(global()), held);
+  expectClientHoldsWhatServerHolds(p);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // against a scripted game server.
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -569,37 +570,58 @@ TEST_F(OtherAirlineTest, ACustomLogoComesFromTheCacheOrIsFetchedAgainElseThePlac
   Global& g = global();
   const test::TempDir files;
   const LogoCache cache = LogoCache::inWritableFolder();
-  const std::string name = "Sun/Sea+";
   server->answer(kOtherData, airlineReply(6001, -1));
   {
-    // A cached file that does not decode is fetched again, and the good picture replaces it.
-    std::ofstream(cache.pathFor(g.channel, name), std::ios::binary) << "not a picture";
     Image picture(100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 90));
     ASSERT_TRUE(picture.savePng(files.file("logo.png")));
     std::ifstream in(files.file("logo.png"), std::ios::binary);
     server->answer(kOtherLogo, std::string(std::istreambuf_iterator<char>(in), {}));
   }
-  view(name);
-  ASSERT_TRUE(settled());
-  ASSERT_EQ(requestsTo(kOtherLogo), 1u);
-  EXPECT_EQ(sentTo(kOtherLogo)[0].body, "userid=mina&passwd=p%26ss&company_name=Sun/Sea%2b");
-  EXPECT_FALSE(cache.load(g.channel, name).empty());
-  ASSERT_NE(g.logoImages[1], nullptr);
-  EXPECT_EQ(shownBox(), MSG_COMPANY_DATA_LOADED);
-  closeBox();
-  EXPECT_TRUE(hub->companyToggle()->isVisible());
+  // A cached file that does not decode, or cannot be read, is fetched again; the picture is
+  // shown even where it cannot be kept, and then fetched again the next time.
+  struct Case {
+    const char* name;
+    const char* sentName;
+    bool folderInItsPlace;
+    bool keptAfter;
+  };
+  std::size_t asked = 0;
+  for (const Case& c :
+       {Case{"Sun/Sea+", "Sun/Sea%2b", false, true}, Case{"Sun&Sea", "Sun%26Sea", true, false}}) {
+    SCOPED_TRACE(c.name);
+    const std::string path = cache.pathFor(g.channel, c.name);
+    if (c.folderInItsPlace) {
+      std::filesystem::create_directory(path);
+    } else {
+      std::ofstream(path, std::ios::binary) << "not a picture";
+    }
+    view(c.name);
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(requestsTo(kOtherLogo), ++asked);
+    EXPECT_EQ(sentTo(kOtherLogo)[asked - 1].body,
+              std::string("userid=mina&passwd=p%26ss&company_name=") + c.sentName);
+    EXPECT_EQ(!cache.load(g.channel, c.name).empty(), c.keptAfter);
+    ASSERT_NE(g.logoImages[1], nullptr);
+    EXPECT_EQ(shownBox(), MSG_COMPANY_DATA_LOADED);
+    closeBox();
+    EXPECT_TRUE(hub->companyToggle()->isVisible());
 
-  // From the cache now, with no request.
-  view(name);
-  EXPECT_EQ(requestsTo(kOtherLogo), 1u);
-  EXPECT_EQ(shownBox(), MSG_COMPANY_DATA_LOADED);
-  closeBox();
+    // From the cache now, with no request, where it could be kept.
+    view(c.name);
+    ASSERT_TRUE(settled());
+    if (!c.keptAfter) ++asked;
+    EXPECT_EQ(requestsTo(kOtherLogo), asked);
+    ASSERT_NE(g.logoImages[1], nullptr);
+    EXPECT_EQ(shownBox(), MSG_COMPANY_DATA_LOADED);
+    closeBox();
+    std::filesystem::remove(path);
+  }
 
   // A logo the server cannot give: the switch still comes, the status bar with the placeholder.
   server->answer(kOtherLogo, "no_logo");
   view("Moon Air");
   ASSERT_TRUE(settled());
-  EXPECT_EQ(requestsTo(kOtherLogo), 2u);
+  EXPECT_EQ(requestsTo(kOtherLogo), asked + 1);
   EXPECT_EQ(g.logoImages[1], nullptr);
   EXPECT_EQ(shownBox(), MSG_COMPANY_DATA_LOADED);
   closeBox();
