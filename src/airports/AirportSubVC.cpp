@@ -21,19 +21,21 @@
 namespace vantorra {
 namespace {
 
-// The card: a title bar of 440 by 48 in the top left corner, the body of 440 by 188 under it.
-constexpr Vec2 kTitleBarAt{228, 614};
-constexpr Vec2 kBodyAt{228, 496};
+// The card: a title bar of 440 by 48 in the top left corner, the body of 440 by 188 under it,
+// both just below the hub's status bar (580), which would otherwise cover the title.
+constexpr float kCardTop = 556;
+constexpr Vec2 kTitleBarAt{228, kCardTop};
+constexpr Vec2 kBodyAt{228, kCardTop - 118};
 constexpr Size kTitleArea{346, 48};
 constexpr Size kBodyArea{440, 188};
-constexpr Vec2 kTitleAt{24, 614};
-constexpr Vec2 kHelpAt{420, 614};
-constexpr Vec2 kEditAt{372, 614};
-constexpr Vec2 kLevelAt{404, 548};
-constexpr Vec2 kPlaceAt{24, 572};
+constexpr Vec2 kTitleAt{24, kCardTop};
+constexpr Vec2 kHelpAt{420, kCardTop};
+constexpr Vec2 kEditAt{372, kCardTop};
+constexpr Vec2 kLevelAt{404, kCardTop - 66};
+constexpr Vec2 kPlaceAt{24, kCardTop - 42};
 constexpr float kCaptionX = 24;
 constexpr float kSecondColumnX = 224;
-constexpr float kFirstRowY = 544;
+constexpr float kFirstRowY = kCardTop - 70;
 constexpr float kRowStep = 26;
 constexpr float kValueGap = 6;
 constexpr float kTitleSize = 24;

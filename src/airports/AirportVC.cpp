@@ -59,10 +59,11 @@ constexpr float kBusinessCaptionY = -14;
 constexpr float kBusinessProfitY = -32;
 constexpr std::array<float, 4> kAirportButtonsX{50, 130, 210, 290};
 constexpr float kAirportButtonsY = 290;
-constexpr Vec2 kBannerAt{840, 598};
+// The banner hangs just below the hub's status bar (580).
+constexpr Vec2 kBannerAt{840, 548};
 constexpr Size kBannerText{444, 44};
 constexpr float kBannerTextLeft = 602;
-constexpr Vec2 kMailAt{1084, 598};
+constexpr Vec2 kMailAt{1084, kBannerAt.y};
 constexpr Size kMailArea{48, 48};
 constexpr Vec2 kBackAt{56, 48};
 

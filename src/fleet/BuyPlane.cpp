@@ -25,37 +25,41 @@ namespace vantorra {
 namespace {
 
 // The left panel holds the maker between its arrows and the two list columns; the right window
-// the maker's picture and description, or the model's picture, figures and price.
+// the maker's picture and description, or the model's picture, figures and price. The hub's
+// status bar covers the top 60 points: the header (Back, title, help) stands in the band between
+// it and the left panel, the panels as low as the window allows.
 constexpr Vec2 kCentre{568, 320};
-constexpr Vec2 kLeftPanelAt{282, 290};
-constexpr Vec2 kWindowAt{800, 300};
-constexpr Vec2 kTitleAt{130, 596};
-constexpr Vec2 kBackAt{60, 596};
-constexpr Vec2 kMakerNameAt{266, 490};
+constexpr float kHeaderY = 550;
+constexpr float kBackScale = 0.8f;
+constexpr Vec2 kLeftPanelAt{282, 270};
+constexpr Vec2 kWindowAt{800, 280};
+constexpr Vec2 kTitleAt{96, kHeaderY};
+constexpr Vec2 kBackAt{48, kHeaderY};
+constexpr Vec2 kMakerNameAt{266, 470};
 constexpr float kMakerNameWidth = 200;
-constexpr Vec2 kPreviousAt{118, 490};
-constexpr Vec2 kNextAt{414, 490};
+constexpr Vec2 kPreviousAt{118, 470};
+constexpr Vec2 kNextAt{414, 470};
 constexpr float kArrowScale = 0.75f;
-constexpr Vec2 kMakerPictureAt{800, 390};
-constexpr Vec2 kDescriptionAt{800, 168};
+constexpr Vec2 kMakerPictureAt{800, 370};
+constexpr Vec2 kDescriptionAt{800, 148};
 constexpr Size kDescriptionBox{544, 96};
-constexpr Vec2 kModelPictureAt{652, 300};
+constexpr Vec2 kModelPictureAt{652, 280};
 constexpr float kModelPictureScale = 0.8f;
-constexpr Vec2 kModelNameAt{966, 540};
+constexpr Vec2 kModelNameAt{966, 520};
 constexpr float kCaptionRight = 980;
 constexpr float kValueLeft = 990;
-constexpr float kFirstFigureY = 472;
+constexpr float kFirstFigureY = 452;
 constexpr float kFigurePitch = 32;
 constexpr float kCaptionWidth = 150;
-constexpr Vec2 kPriceAt{972, 162};
-constexpr Vec2 kBuyAt{972, 92};
-constexpr Vec2 kHelpAt{1084, 596};
+constexpr Vec2 kPriceAt{972, 142};
+constexpr Vec2 kBuyAt{972, 72};
+constexpr Vec2 kHelpAt{452, kHeaderY};
 constexpr Color3B kValueColour{0, 255, 255};
 
 // The lists: rows of 140 by 40, 44 apart, from the top of the panel.
 constexpr float kFamilyLeft = 124;
 constexpr float kModelLeft = 280;
-constexpr float kListTop = 188;
+constexpr float kListTop = 208;
 constexpr float kRowWidth = 140;
 constexpr float kRowHeight = 40;
 constexpr float kRowPitch = 44;
@@ -138,12 +142,12 @@ void BuyPlane::createLayout() {
       [this](Node*) { NextCompany(); }, kNextAt, kArrowScale, kArrowScale, menu);
   (void)previous;
   (void)next;
-  backButton = addMenuItemImage(
-      "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png",
+  backButton = addMenuItemImageScale(
+      "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png", "",
       [](Node*) {
         if (OrderPlane* hub = OrderPlane::running()) hub->CloseBuyPlane();
       },
-      kBackAt, menu);
+      kBackAt, kBackScale, kBackScale, menu);
   buyButton = addStrokeMenuItemImage(
       "Image/Button/green_btn.png", "Image/Button/green_btn_dn.png", "Image/Button/green_btn.png",
       [](Node*) {

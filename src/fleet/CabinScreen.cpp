@@ -21,8 +21,8 @@ constexpr int kPrioritiesPerLevel = 2;
 
 constexpr Vec2 kBackAt{60, 52};
 constexpr Vec2 kNextAt{1076, 52};
-constexpr Vec2 kExitAt{1088, 598};
-constexpr Vec2 kHelpAt{1000, 598};
+constexpr Vec2 kExitAt{1088, kCabinHeaderY};
+constexpr Vec2 kHelpAt{1000, kCabinHeaderY};
 
 // A host that is itself a pop-up stands at TAG_SCREEN_2 under the first-level screen.
 bool hostIsPopUp() {

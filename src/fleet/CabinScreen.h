@@ -50,6 +50,10 @@ Label* addCabinLabel(const std::string& text, float size, Vec2 position, Vec2 an
 // The tutorial points at a button: the pointer stands left of it by the tutorial's offset.
 void pointTutorialAt(const Node& button);
 
+// The height of the wizard's header (title, help, exit): just below the hub's status bar, which
+// covers the top 60 points of the screen.
+inline constexpr float kCabinHeaderY = 548;
+
 // The screen's labels and captions in the wizard's colours.
 inline constexpr Color3B kFigureColour{255, 255, 102};
 inline constexpr Color3B kCaptionColour{190, 214, 230};

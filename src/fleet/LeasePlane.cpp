@@ -22,30 +22,33 @@ namespace vantorra {
 namespace {
 
 // The list on the left panel, the picture in the middle, the figures and prices on the right
-// window.
+// window. The hub's status bar covers the top 60 points: the header (Back, title, help) stands in
+// the band between it and the list panel, the panels as low as the window allows.
 constexpr Vec2 kCentre{568, 320};
-constexpr Vec2 kListPanelAt{270, 290};
-constexpr Vec2 kWindowAt{800, 300};
-constexpr Vec2 kTitleAt{130, 596};
-constexpr Vec2 kBackAt{60, 596};
-constexpr Vec2 kHelpAt{1084, 596};
-constexpr Vec2 kModelPictureAt{652, 300};
+constexpr float kHeaderY = 550;
+constexpr float kBackScale = 0.8f;
+constexpr Vec2 kListPanelAt{270, 270};
+constexpr Vec2 kWindowAt{800, 280};
+constexpr Vec2 kTitleAt{96, kHeaderY};
+constexpr Vec2 kBackAt{48, kHeaderY};
+constexpr Vec2 kHelpAt{452, kHeaderY};
+constexpr Vec2 kModelPictureAt{652, 280};
 constexpr float kModelPictureScale = 0.8f;
-constexpr Vec2 kModelNameAt{966, 540};
+constexpr Vec2 kModelNameAt{966, 520};
 constexpr float kCaptionRight = 986;
 constexpr float kValueLeft = 996;
-constexpr float kFirstFigureY = 482;
+constexpr float kFirstFigureY = 462;
 constexpr float kFigurePitch = 30;
 constexpr float kCaptionWidth = 150;
-constexpr Vec2 kPriceHeadingAt{972, 216};
-constexpr float kDownPaymentY = 180;
-constexpr float kMonthlyCostY = 146;
-constexpr Vec2 kLeaseAt{972, 68};
+constexpr Vec2 kPriceHeadingAt{972, 196};
+constexpr float kDownPaymentY = 160;
+constexpr float kMonthlyCostY = 126;
+constexpr Vec2 kLeaseAt{972, 48};
 constexpr Color3B kValueColour{0, 255, 246};
 constexpr Color3B kYellow{255, 255, 0};
 
 constexpr float kListLeft = 120;
-constexpr float kListTop = 136;
+constexpr float kListTop = 156;
 constexpr float kRowWidth = 300;
 constexpr float kRowHeight = 40;
 constexpr float kRowPitch = 52;
@@ -102,12 +105,12 @@ void LeasePlane::createLayout() {
                                    Vec2(0, 0.5f), kValueColour, this);
 
   Menu* menu = addMenu(this, kMenuPriority);
-  addMenuItemImage(
-      "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png",
+  addMenuItemImageScale(
+      "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png", "",
       [](Node*) {
         if (OrderPlane* hub = OrderPlane::running()) hub->CloseLeasePlane();
       },
-      kBackAt, menu);
+      kBackAt, kBackScale, kBackScale, menu);
   addMenuItemImage(
       "Image/Button/help1_btn.png", "Image/Button/help1_btn.png",
       [](Node*) {

@@ -38,8 +38,10 @@ constexpr std::array<float, 3> kEntriesX{298, 568, 838};
 constexpr float kCaptionsY = 196;
 constexpr float kCaptionSize = 36;
 constexpr float kCaptionWidth = 250;
-constexpr Vec2 kBackAt{64, 596};
-constexpr Vec2 kHelpAt{1084, 596};
+// The header band runs from 504 up under the hub's status bar (580); Back and help sit in its
+// visible part.
+constexpr Vec2 kBackAt{64, 542};
+constexpr Vec2 kHelpAt{1084, 542};
 constexpr float kSubScreenFade = 0.2f;
 constexpr std::uint8_t kCoverOpacity = 150;
 constexpr int kSubScreenZ = 1;

@@ -29,7 +29,7 @@ namespace vantorra {
 namespace {
 
 constexpr Vec2 kBackgroundAt{568, 320};
-constexpr Vec2 kTitleAt{40, 596};
+constexpr Vec2 kTitleAt{40, kCabinHeaderY};
 constexpr float kTitleSize = 34;
 
 // The class panels, economy to first from the left, and what each holds from its middle.

@@ -27,7 +27,7 @@ namespace {
 constexpr float kScreenHeight = 640;
 
 constexpr Vec2 kBackgroundAt{568, 320};
-constexpr Vec2 kTitleAt{40, 596};
+constexpr Vec2 kTitleAt{40, kCabinHeaderY};
 constexpr float kTitleSize = 34;
 constexpr Vec2 kDiagramAt{SetClass::kStripLeft, 516};
 constexpr Vec2 kModelAt{SetClass::kStripRight, 516};

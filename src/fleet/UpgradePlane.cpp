@@ -23,7 +23,7 @@ namespace vantorra {
 namespace {
 
 constexpr Vec2 kBackgroundAt{568, 320};
-constexpr Vec2 kTitleAt{40, 596};
+constexpr Vec2 kTitleAt{40, kCabinHeaderY};
 constexpr float kTitleSize = 34;
 
 // Two sections: the three engines, then the coating; each item a toggle with its name, what it
