@@ -209,6 +209,12 @@ void headerTab(Kit& kit, double w, double h) {
 // `cards` are x,y,w,h groups; `globes` (cx,cy,r groups) are faint wall displays behind the rest.
 void panel(Kit& kit, const Params& p) {
   Box body = kit.svg.bounds().inset(p.number("pad", 8));
+  // A clear strip above the body, for a caption the screen sets over the panel's top.
+  if (p.has("pad-top")) {
+    const double top = p.number("pad-top", 8);
+    body.h += body.y - top;
+    body.y = top;
+  }
   double radius = p.number("radius", Kit::kCorner);
   kit.panel(body, p.text("tone", "panel"), radius, p.number("pad", 8) > 0);
   std::vector<double> globes = p.list("globes");

@@ -59,7 +59,10 @@ constexpr Vec2 kCancelAt{988, 554};
 constexpr Vec2 kHelpAt{714, 480};
 constexpr Vec2 kRenovationAt{668, 242};
 constexpr Vec2 kUpgradeAt{668, 68};
-constexpr Vec2 kLeasedAt{600, 300};
+// A leased aircraft can be neither renovated nor upgraded: its mark takes the Renovation
+// button's place, clear of the livery picture.
+constexpr Vec2 kLeasedAt = kRenovationAt;
+constexpr float kLeasedWidth = 176;
 constexpr Vec2 kListAt{760, 34};
 constexpr Size kListSize{240, 478};
 constexpr float kListFontSize = 30;
@@ -229,6 +232,7 @@ void SelectPlanes::createLayout() {
                                 kEnginePictureScale, this);
   leasedLabel = addColorLabel(tr("Leased"), font, kLineSize - adjust, kLeasedAt, Vec2(0.5f, 0.5f),
                               Color3B{255, 194, 61}, this);
+  fitLabelWidth(leasedLabel, kLeasedWidth);
   const std::array<const char*, 3> seats{"Image/Misc/seat_eco.png", "Image/Misc/seat_biz.png",
                                          "Image/Misc/seat_first.png"};
   const std::array<const char*, 3> classes{"E :", "B :", "F :"};

@@ -48,10 +48,13 @@ constexpr float kStripContentWidth = 112 * 13.7f;
 constexpr Vec2 kServiceCostAt{868, 470};
 constexpr Vec2 kMealCaptionAt{208, 300};
 // The meal caption and the first meal time's title stand close: each keeps to its side.
-constexpr float kMealCaptionWidth = 120;
-constexpr float kMealTitleWidth = 96;
-// The meal totals' card.
-constexpr float kMealTotalsWidth = 168;
+constexpr float kMealCaptionWidth = 112;
+constexpr float kMealTitleWidth = 84;
+// The meal totals' card is 120 wide, inside the meal panel.
+constexpr float kMealTotalsWidth = 108;
+// "/ Person" after a cost: up to the help button, and up to the edge of the totals' card.
+constexpr float kServicePerPersonWidth = 68;
+constexpr float kMealPerPersonWidth = 60;
 constexpr Vec2 kSatisfactionCaptionAt{660, 42};
 constexpr Vec2 kSatisfactionAt{670, 42};
 constexpr Vec2 kBackAt{136, 40};
@@ -162,8 +165,9 @@ void SelectService::createLayout() {
                Vec2(0.5f, 0.5f), this);
   serviceCostLabel =
       addColorLabel("", kLabelFont, kLineSize, kServiceCostAt, Vec2(1, 0.5f), kYellow, this);
-  addColorLabel(tr("/ Person"), font, kCaptionSize - 4 - adjust, kServiceCostAt + Vec2(8, 0),
-                Vec2(0, 0.5f), kCaption, this);
+  fitLabelWidth(addColorLabel(tr("/ Person"), font, kCaptionSize - 4 - adjust,
+                              kServiceCostAt + Vec2(8, 0), Vec2(0, 0.5f), kCaption, this),
+                kServicePerPersonWidth);
   fitLabelWidth(addGlowLabel(tr("Airline meal"), font, kCaptionSize - adjust, kMealCaptionAt,
                              Vec2(0.5f, 0.5f), this),
                 kMealCaptionWidth);
@@ -214,8 +218,9 @@ void SelectService::createLayout() {
                 kMealTotalsWidth);
   mealCostLabel =
       addColorLabel("", kLabelFont, kCaptionSize, kMealCostAt, Vec2(1, 0.5f), kYellow, this);
-  addColorLabel(tr("/ Person"), font, kCaptionSize - 6 - adjust, kMealCostAt + Vec2(6, 0),
-                Vec2(0, 0.5f), kCaption, this);
+  fitLabelWidth(addColorLabel(tr("/ Person"), font, kCaptionSize - 6 - adjust,
+                              kMealCostAt + Vec2(6, 0), Vec2(0, 0.5f), kCaption, this),
+                kMealPerPersonWidth);
 
   backButton = addMenuItemImage(
       "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png", [this](Node*) { BackAction(); },

@@ -140,6 +140,16 @@ std::shared_ptr<Scene> planes() {
   return scene;
 }
 
+// A leased aircraft in the detail panel: its mark instead of the Renovation button.
+std::shared_ptr<Scene> leasedPlane() {
+  Global& g = airline(0);
+  auto scene = overMap();
+  SelectPlanes* step = place(*scene, SelectPlanes::create());
+  g.planes[0][static_cast<std::size_t>(step->candidates[2])].value = 0;
+  step->tapRow(2, 200);
+  return scene;
+}
+
 std::shared_ptr<Scene> schedule() {
   Global& g = airline(0);
   g.routePlanes = {0, 1, -1, -1, -1};
@@ -187,6 +197,7 @@ const ShotRegistrar kShots[] = {
     ShotRegistrar{Shot{"MakeRoute-cargo", [] { return overview(1); }}},
     ShotRegistrar{Shot{"ViewCompetitor", [] { return competitors(); }}},
     ShotRegistrar{Shot{"SelectPlanes", [] { return planes(); }}},
+    ShotRegistrar{Shot{"SelectPlanes-leased", [] { return leasedPlane(); }}},
     ShotRegistrar{Shot{"OpenRoute", [] { return schedule(); }}},
     ShotRegistrar{Shot{"SelectService", [] { return service(false); }, 0.6f}},
     ShotRegistrar{Shot{"SelectService-meals", [] { return service(true); }, 0.6f}},
