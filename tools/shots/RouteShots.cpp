@@ -143,7 +143,7 @@ std::shared_ptr<Scene> planes() {
 // A leased aircraft in the detail panel: its mark instead of the Renovation button.
 std::shared_ptr<Scene> leasedPlane() {
   Global& g = airline(0);
-  auto scene = overMap();
+  auto scene = mapAndBarScene();
   SelectPlanes* step = place(*scene, SelectPlanes::create());
   g.planes[0][static_cast<std::size_t>(step->candidates[2])].value = 0;
   step->tapRow(2, 200);
