@@ -39,7 +39,6 @@ constexpr Vec2 kCostAt{420, 116};
 constexpr Vec2 kPriceAt{512, 116};
 constexpr Vec2 kJoinAt{836, 116};
 constexpr Vec2 kBackAt{212, 116};
-constexpr Color3B kPriceColour{127, 255, 119};
 
 // The notice of a sent application closes the application screen over the member list.
 void routeClosedNotices() {
@@ -92,8 +91,7 @@ void AllianceJoinVC::createLayout() {
   Label* option = addLabel(tr("Allow to open same route between members"), font, 30 - adjust,
                            kOptionAt, Vec2(0, 0.5f), this);
   fitLabelWidth(option, 720);
-  addLabel(tr("Cost :"), font, 30 - adjust, kCostAt, Vec2(0, 0.5f), this)->setColor(kPriceColour);
-  addLabel(tr("X 10"), font, 30 - adjust, kPriceAt, Vec2(0, 0.5f), this)->setColor(kPriceColour);
+  addAllianceCost(this, tr("X 10"), kCostAt, kPriceAt, font, 30 - adjust);
   Menu* menu = addMenu(this, kMenuPriority);
   joinButton = addStrokeMenuItemImage(
       "Image/Button/green_btn.png", "Image/Button/green_btn_dn.png", [this](Node*) { Join(); },

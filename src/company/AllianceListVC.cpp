@@ -42,6 +42,8 @@ constexpr Vec2 kFoundAt{930, 598};
 constexpr Vec2 kHelpAt{1084, 598};
 constexpr float kRowTextSize = 24;
 constexpr int kSubScreenZ = 1;
+// A heading or a rank keeps this much clear of the next column.
+constexpr float kColumnGap = 12;
 
 constexpr Color3B kYellow{255, 255, 0};
 constexpr Color3B kWhite{255, 255, 255};
@@ -106,7 +108,7 @@ void AllianceListVC::createLayout() {
     const float x = kListAt.x + kColumnX[h.column] + kColumnWidth[h.column] * h.anchorX;
     Label* label =
         addLabel(tr(h.text), font, 26 - adjust, Vec2(x, kHeadingY), Vec2(h.anchorX, 0.5f), this);
-    fitLabelWidth(label, h.column == kLogo ? 230 : 110);
+    fitLabelWidth(label, h.column == kLogo ? 230 : kColumnWidth[h.column] - kColumnGap);
   }
   menu_ = addMenu(this, kMenuPriority);
   foundButton = addMenuItemImage(
@@ -206,6 +208,7 @@ void AllianceListVC::updateScrollListUnit(int slot, int row) {
   const bool launched = allianceLaunched(a.memberCount);
   s.labels[kRank]->setString(launched ? fmt::sprintf("     %d", row + 1) : "    " + tr("New"));
   s.labels[kRank]->setColor(launched ? kYellow : kGreen);
+  fitLabelWidth(s.labels[kRank], kColumnWidth[kRank] - 2);
   s.labels[kName]->setColor(launched ? kWhite : kGreen);
   s.logoCard->setVisible(true);
   showAllianceLogo(s.logo, a.logoIndex, true, kLogoSize / 50);

@@ -171,7 +171,7 @@ void AllianceMemberVC::updateScrollListUnit(int slot, int row) {
   // An applicant has flown nothing for the alliance yet.
   if (applicant) {
     s.labels[kPassengers]->setString(tr("Requested"));
-    fitLabelWidth(s.labels[kPassengers], kColumnSpecs[kPassengers].width - 6);
+    fitLabelWidth(s.labels[kPassengers], kColumnSpecs[kPassengers].width - 12);
     s.labels[kCargo]->setString("");
   }
 }

@@ -46,7 +46,6 @@ constexpr Vec2 kCostAt{496, 170};
 constexpr Vec2 kPriceAt{600, 170};
 constexpr Vec2 kStartAt{934, 170};
 constexpr Vec2 kBackAt{64, 44};
-constexpr Color3B kPriceColour{127, 255, 119};
 constexpr float kLogoScale = 1;
 constexpr int kPickerZ = 1;
 
@@ -101,8 +100,7 @@ void AllianceStartVC::createLayout() {
   logoPicture_ = addAllianceLogo(
       logoButton, Vec2(logoButton->contentSize().width / 2, logoButton->contentSize().height / 2),
       0, false, kLogoScale);
-  addLabel(tr("Cost :"), font, 32 - adjust, kCostAt, Vec2(0, 0.5f), this)->setColor(kPriceColour);
-  addLabel(tr("X 30"), font, 32 - adjust, kPriceAt, Vec2(0, 0.5f), this)->setColor(kPriceColour);
+  addAllianceCost(this, tr("X 30"), kCostAt, kPriceAt, font, 32 - adjust);
   startButton = addStrokeMenuItemImage(
       "Image/Button/green_btn.png", "Image/Button/green_btn_dn.png", [this](Node*) { Start(); },
       kStartAt, menu, 1, 1, tr("Start"), font, 36 - adjust);

@@ -24,6 +24,13 @@ namespace {
 constexpr Color3B kBenefitColour{32, 238, 234};
 constexpr int kUnranked = 30000;
 constexpr float kMemberTextSize = 24;
+constexpr Color3B kPriceColour{127, 255, 119};
+constexpr float kPriceGap = 14;
+// A column's text keeps this much clear of the next column.
+constexpr float kColumnGap = 12;
+// A heading over a narrow column may be wider than the column, centred over it.
+constexpr float kNarrowColumn = 60;
+constexpr float kNarrowHeading = 52;
 
 }  // namespace
 
@@ -80,7 +87,7 @@ void addMemberHeadings(Node* parent, const MemberColumns& columns, float listX, 
   for (const MemberColumn& c : columns) {
     Label* heading = addLabel(tr(c.heading), font, size, Vec2(listX + c.x + c.width * c.anchorX, y),
                               Vec2(c.anchorX, 0.5f), parent);
-    fitLabelWidth(heading, std::max(c.width, 70.0f));
+    fitLabelWidth(heading, c.width < kNarrowColumn ? kNarrowHeading : c.width - kColumnGap);
   }
 }
 
@@ -109,7 +116,7 @@ void showMember(const MemberLabels& labels, const MemberColumns& columns, int ro
       CurrencyL(m.memberValue), Currency(m.passengers),       Currency(m.cargo)};
   for (std::size_t k = 0; k < kMemberColumns; ++k) {
     labels[k]->setString(texts[k]);
-    fitLabelWidth(labels[k], columns[k].width - 6);
+    fitLabelWidth(labels[k], columns[k].width - kColumnGap);
   }
 }
 
@@ -161,6 +168,15 @@ void addAllianceBenefits(Node* parent, const BenefitsStyle& style, const std::st
                    Vec2(style.at.x + style.lastLine.width / 2, lastTop - style.lastLine.height / 2),
                    style.lastLine, TextAlignment::kLeft, VerticalAlignment::kTop, parent);
   last->setColor(lineColour);
+}
+
+void addAllianceCost(Node* parent, const std::string& price, Vec2 costAt, Vec2 priceAt,
+                     const std::string& font, float size) {
+  Label* cost = addLabel(tr("Cost :"), font, size, costAt, Vec2(0, 0.5f), parent);
+  cost->setColor(kPriceColour);
+  const float costEnd = costAt.x + cost->contentSize().width * cost->scaleX() + kPriceGap;
+  addLabel(price, font, size, Vec2(std::max(priceAt.x, costEnd), priceAt.y), Vec2(0, 0.5f), parent)
+      ->setColor(kPriceColour);
 }
 
 }  // namespace vantorra

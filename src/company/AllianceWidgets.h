@@ -83,4 +83,9 @@ struct BenefitsStyle {
 };
 void addAllianceBenefits(Node* parent, const BenefitsStyle& style, const std::string& font);
 
+// The price of a paid step in the price colour: "Cost :" at `costAt` and `price` beside it, moved
+// right of the caption where a language words the caption longer than its place.
+void addAllianceCost(Node* parent, const std::string& price, Vec2 costAt, Vec2 priceAt,
+                     const std::string& font, float size);
+
 }  // namespace vantorra

@@ -12,12 +12,15 @@
 #include "company/AllianceMemberVC.h"
 #include "company/AllianceStartVC.h"
 #include "core/state/MessageIds.h"
+#include "core/text/Language.h"
+#include "core/text/Translator.h"
 #include "core/ui/Message.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/RecycledList.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/Sprite.h"
 #include "support/AppFixture.h"
 #include "support/LoopbackServer.h"
 #include "support/TestAddress.h"
@@ -51,6 +54,38 @@ std::string memberReply(const std::vector<Member>& members, int option0 = 0) {
              std::to_string(m.status) + "` 20` 2";
   }
   return reply + "` " + std::to_string(option0) + "` load_alliance_member_ok";
+}
+
+// Every pair of one-line texts under `root` that share a parent and cover each other by more
+// than a point, as "a | b".
+void collectOverlaps(const Node& root, std::vector<std::string>& found) {
+  std::vector<std::pair<const Label*, Rect>> texts;
+  for (const auto& child : root.children()) {
+    if (!child->isVisible()) continue;
+    collectOverlaps(*child, found);
+    const auto* label = dynamic_cast<const Label*>(child.get());
+    if (!label || label->dimensions().width > 0 ||
+        label->string().find_first_not_of(' ') == std::string::npos)
+      continue;
+    const Rect box = root.nodeToWorldTransform().apply(label->boundingBox());
+    texts.emplace_back(
+        label, Rect(box.origin.x + 1, box.origin.y + 1, box.size.width - 2, box.size.height - 2));
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      if (texts[i].second.intersects(texts[j].second))
+        found.push_back(texts[i].first->string() + " | " + texts[j].first->string());
+    }
+  }
+}
+
+float rightEdge(const Node& node) {
+  const Rect box = node.parent()->nodeToWorldTransform().apply(node.boundingBox());
+  return box.origin.x + box.size.width;
+}
+
+float leftEdge(const Node& node) {
+  return node.parent()->nodeToWorldTransform().apply(node.boundingBox()).origin.x;
 }
 
 class AllianceScreensTest : public test::HubScreenFixture {
@@ -361,6 +396,58 @@ TEST_F(AllianceScreensTest, AnApplicantWithdrawsForItsCreditsAndAMasterAloneClos
   EXPECT_EQ(g.myAllianceId, 0);
   EXPECT_FALSE(g.hasNewAllianceMail);
   EXPECT_EQ(g.allianceCount, 0) << "a closed alliance is in no table";
+}
+
+// Captions, headings, prices and row figures keep clear of each other in every language, with
+// names as long as the columns hold.
+TEST_F(AllianceScreensTest, TheTextsOfEveryScreenStandClearOfEachOtherInEveryLanguage) {
+  Global& g = global();
+  const std::string longName = "Aurelian Circle Transcontinental";
+  const std::string list =
+      "2` 6` " + longName +
+      "` 3` 11` Meridian Airways International` 9` 184203000` 4128800` 1` 0` 0" +
+      allianceTokens(8, 2, 5) + "` load_alliance_list_ok";
+  const std::string members =
+      "2` 11` Meridian Airways International` captain_longnickname` 29999` 162400000000` 1` "
+      "3204100` 88300` 77` Mina Air` mina` 30000` 3400000` -1` 0` 0` 0` load_alliance_member_ok";
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SCOPED_TRACE(languageCode(language));
+    g.language = language;
+    ASSERT_TRUE(Translator::instance().setLanguage(language));
+    Label::setLanguage(languageCode(language));
+    g.myAllianceId = 0;
+
+    AllianceListVC& shown = openList(list);
+    shown.AllianceStart();
+    ASSERT_NE(shown.startScreen(), nullptr);
+    std::vector<std::string> overlaps;
+    collectOverlaps(*shown.startScreen(), overlaps);
+    shown.CloseAllianceStart();
+    // "New" in its column, clear of the logo beside it.
+    const AllianceListVC::RowSlot& recruiting = shown.slots[1];
+    EXPECT_LE(rightEdge(*recruiting.labels[AllianceListVC::kRank]), leftEdge(*recruiting.logoCard));
+
+    server.answer(kMembers, members);
+    g.selectedAllianceId = 6;
+    shown.delayLoadAllianceMemberVC();
+    ASSERT_NE(shown.memberScreen(), nullptr);
+    ASSERT_TRUE(answered(*shown.memberScreen()));
+    shown.memberScreen()->JoinAlliance();
+    ASSERT_NE(shown.memberScreen()->joinScreen(), nullptr);
+    frames(1);
+    collectOverlaps(shown, overlaps);
+    shown.removeFromParent();
+
+    g.myAllianceId = 6;
+    AllianceManageVC& manage = openManage(members);
+    collectOverlaps(manage, overlaps);
+    manage.removeFromParent();
+    frames(1);
+    EXPECT_TRUE(overlaps.empty()) << testing::PrintToString(overlaps);
+  }
+  g.language = 0;
+  Translator::instance().setLanguage(0);
+  Label::setLanguage(languageCode(0));
 }
 
 }  // namespace
