@@ -77,7 +77,7 @@ void AllianceJoinVC::createLayout() {
                        .heading = Size(315, 104),
                        .headingSize = 30 - adjust,
                        .lineSize = 22 - adjust,
-                       .lineStep = 34,
+                       .lineStep = 30,
                        .lastLine = Size(300, 52),
                        .tintHeading = true,
                        .application = true},
