@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/rules/Calendar.h"
 #include "core/state/MessageIds.h"
@@ -90,6 +91,15 @@ TEST_F(GameMainTutorialTest, TheFirstStepWelcomesWithTheEndYearAndHoldsTheHub) {
   EXPECT_TRUE(hub->settingItem(0)->isEnabled()) << "options";
   EXPECT_FALSE(hub->money()->mailButton->isEnabled());
   EXPECT_FALSE(hub->worldMap()->isTouchEnabled());
+  // What is held looks held: each shows its faded picture, not the live one.
+  std::vector<MenuItemSprite*> held{hub->settingButton(), hub->money()->mailButton,
+                                    hub->money()->noticeButton};
+  for (MenuItemSprite* button : hub->barButtons()) held.push_back(button);
+  for (MenuItemSprite* button : held) {
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_NE(button->disabledImage(), nullptr);
+    EXPECT_EQ(button->shownImage(), button->disabledImage());
+  }
   // Free: the route-class and other-routes buttons.
   EXPECT_TRUE(hub->routeClassButton()->isEnabled());
   EXPECT_TRUE(hub->otherRoutesToggle()->isEnabled());
