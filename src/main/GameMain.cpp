@@ -383,11 +383,17 @@ void GameMain::CloseEnding() {
   show(SubScreen::EndingVC, 0);
 }
 
-void GameMain::updateAllScreen() {
+// The channel's last turn takes investing, ordering and buying credits away.
+void GameMain::holdAtChannelEnd() {
   const bool ended = global_->currentTurn == global_->endTurn;
   fans_[kInvestFan].button->setEnabled(!ended);
   fans_[kPlaneFan].items[0]->setEnabled(!ended);
   inAppButton_->setEnabled(!ended);
+}
+
+void GameMain::updateAllScreen() {
+  // While the tutorial runs it holds these itself, and gives them back at its end.
+  if (!global_->tutorialMode) holdAtChannelEnd();
   showCompanyChange(0);
   money_->updateView();
   updateNewNewsMark();

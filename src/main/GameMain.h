@@ -357,6 +357,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void endTutorial();
   void skipTutorial();
   void finishTutorial();
+  void holdAtChannelEnd();
   void placeTutorialPointer(Vec2 at);
   void showTutorialPointer(bool shown);
 

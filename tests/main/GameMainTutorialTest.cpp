@@ -1,6 +1,7 @@
 // The tutorial on the hub: its panel step by step, the controls it holds, the pointer, the skip
 // and the end, against a scripted game server.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -229,6 +230,28 @@ TEST_F(GameMainTutorialTest, SkippingReportsTheTutorialGivesTheCreditsAndFreesTh
   EXPECT_TRUE(hub->settingItem(4)->isEnabled());
   runFor(0.5f);
   EXPECT_EQ(shownBox(), MSG_TUTORIAL_BONUS);
+}
+
+// The download that opens the hub refreshes it after the tutorial has begun; in the channel's last
+// turn the skip gives back only what that turn allows.
+TEST_F(GameMainTutorialTest, ADownloadKeepsTheHeldControlsAndTheSkipKeepsTheLastTurnsHolds) {
+  Global& g = global();
+  auto lastTurnHolds = [this] {
+    return std::array{hub->fan(GameMain::kInvestFan).button, hub->fan(GameMain::kPlaneFan).items[0],
+                      hub->barButtons()[2]};
+  };
+  hub->updateAllScreen();
+  for (MenuItemSprite* button : lastTurnHolds()) EXPECT_FALSE(button->isEnabled());
+  g.currentTurn = g.endTurn;
+  tap(centre(panel->skipButton()));
+  frames(10);
+  ASSERT_EQ(shownBox(), MSG_CONFIRM_SKIP_TUTORIAL);
+  tap(centre(sceneMessageBox()->okButton()));
+  ASSERT_TRUE(reportsAre(1));
+  ASSERT_FALSE(g.tutorialMode);
+  for (MenuItemSprite* button : lastTurnHolds()) EXPECT_FALSE(button->isEnabled());
+  EXPECT_TRUE(hub->fan(GameMain::kPlaneFan).button->isEnabled());
+  EXPECT_TRUE(hub->barButtons()[0]->isEnabled()) << "the route list";
 }
 
 // The last Next ends it; the credits are the server's once a download after the report has
