@@ -151,9 +151,10 @@ void GameMain::createBottomBar() {
         if (worldMap_) worldMap_->ZoomOut();
       },
       kZoomOutAt, menu);
-  rankingButton_ = addMenuItemImage("Image/GameMain/icon_bottom_ranking.png",
-                                    "Image/GameMain/icon_bottom_ranking.png",
-                                    handler(&GameMain::RankAction), kRankingAt, menu);
+  // The bar's plain buttons fade while the tutorial or the channel's end holds them.
+  rankingButton_ = addMenuItemImage(
+      "Image/GameMain/icon_bottom_ranking.png", "Image/GameMain/icon_bottom_ranking.png",
+      "Image/GameMain/icon_bottom_ranking.png", handler(&GameMain::RankAction), kRankingAt, menu);
 
   addFan(kInvestFan, "Image/GameMain/icon_bottom_1invest.png",
          "Image/GameMain/icon_bottom_1invest_dn.png", &GameMain::InvestmentMenu,
@@ -165,6 +166,7 @@ void GameMain::createBottomBar() {
          {&GameMain::AirportListAction, &GameMain::MyAirportList}, kAirportFanAt);
   routeListButton_ = addMenuItemImage("Image/GameMain/icon_bottom_3route.png",
                                       "Image/GameMain/icon_bottom_3route_dn.png",
+                                      "Image/GameMain/icon_bottom_3route.png",
                                       handler(&GameMain::RouteListAction), kRouteListAt, menu);
   addFan(kPlaneFan, "Image/GameMain/icon_bottom_4plane.png",
          "Image/GameMain/icon_bottom_4plane_dn.png", &GameMain::PlaneMenu,
@@ -180,13 +182,13 @@ void GameMain::createBottomBar() {
   reportButton_ = addMenuItemImage(
       "Image/GameMain/icon_bottom_6report.png", "Image/GameMain/icon_bottom_6report_dn.png",
       "Image/GameMain/icon_bottom_6report.png", handler(&GameMain::ReportAction), kReportAt, menu);
-  newsButton_ = addMenuItemImage("Image/GameMain/icon_bottom_2news.png",
-                                 "Image/GameMain/icon_bottom_2news_dn.png",
-                                 handler(&GameMain::NewsAction), kNewsAt, menu);
+  newsButton_ = addMenuItemImage(
+      "Image/GameMain/icon_bottom_2news.png", "Image/GameMain/icon_bottom_2news_dn.png",
+      "Image/GameMain/icon_bottom_2news.png", handler(&GameMain::NewsAction), kNewsAt, menu);
   newsMark_ = addImage("Image/Misc/icon_new.png", kNewsMarkAt, this);
-  inAppButton_ = addMenuItemImage("Image/GameMain/icon_bottom_inapp.png",
-                                  "Image/GameMain/icon_bottom_inapp_dn.png",
-                                  handler(&GameMain::InApp), kInAppAt, menu);
+  inAppButton_ = addMenuItemImage(
+      "Image/GameMain/icon_bottom_inapp.png", "Image/GameMain/icon_bottom_inapp_dn.png",
+      "Image/GameMain/icon_bottom_inapp.png", handler(&GameMain::InApp), kInAppAt, menu);
 
   // Shown once another airline has been loaded (showCompanyChange).
   companyToggle_ =
@@ -381,11 +383,17 @@ void GameMain::CloseEnding() {
   show(SubScreen::EndingVC, 0);
 }
 
-void GameMain::updateAllScreen() {
+// The channel's last turn takes investing, ordering and buying credits away.
+void GameMain::holdAtChannelEnd() {
   const bool ended = global_->currentTurn == global_->endTurn;
   fans_[kInvestFan].button->setEnabled(!ended);
   fans_[kPlaneFan].items[0]->setEnabled(!ended);
   inAppButton_->setEnabled(!ended);
+}
+
+void GameMain::updateAllScreen() {
+  // While the tutorial runs it holds these itself, and gives them back at its end.
+  if (!global_->tutorialMode) holdAtChannelEnd();
   showCompanyChange(0);
   money_->updateView();
   updateNewNewsMark();

@@ -274,6 +274,10 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   MenuItemToggle* companyToggle() const { return companyToggle_; }
   Label* companyLabel() const { return companyLabel_; }
   MenuItemSprite* reportButton() const { return reportButton_; }
+  // The bar's plain buttons: route list, news, credits, ranking.
+  std::array<MenuItemSprite*, 4> barButtons() const {
+    return {routeListButton_, newsButton_, inAppButton_, rankingButton_};
+  }
   Sprite* newsMark() const { return newsMark_; }
   Sprite* allianceMark() const { return allianceMark_; }
   bool mailOpen() const { return mailOpen_; }
@@ -353,6 +357,7 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void endTutorial();
   void skipTutorial();
   void finishTutorial();
+  void holdAtChannelEnd();
   void placeTutorialPointer(Vec2 at);
   void showTutorialPointer(bool shown);
 

@@ -306,9 +306,10 @@ void GameMain::ClickRemainOrderPlane() {
 // --- the setting fan and the route buttons ----------------------------------------------------
 
 void GameMain::createSettingFan() {
+  // Faded while the tutorial holds it.
   settingButton_ =
-      addMenuItemImage(kSettingButton, kSettingButton, handler(&GameMain::OptionButtonOpen),
-                       kSettingButtonAt, bottomMenu_);
+      addMenuItemImage(kSettingButton, kSettingButton, kSettingButton,
+                       handler(&GameMain::OptionButtonOpen), kSettingButtonAt, bottomMenu_);
   struct Item {
     const char* picture;
     void (GameMain::*handler)();

@@ -357,6 +357,7 @@ void GameMain::finishTutorial() {
   showTutorialPointer(false);
   g.mapInputEnabled = true;
   setTutorialHoldsControls(false);
+  holdAtChannelEnd();
   // The credits come once: a download after the server heard of the end has counted them.
   if (g.tutorialDone == 0) g.credits += kTutorialCredits;
   g.tutorialDone = 1;

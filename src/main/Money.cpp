@@ -93,16 +93,17 @@ void Money::createLayout() {
   leftTimeLabel = addLabel("", kLabelFont, kLeftTimeSize, kLeftTimeAt, Vec2(0.5f, 0.5f), this);
 
   menu_ = addMenu(this, kMenuPriority);
+  // Both fade while the tutorial holds them.
   const char* mail = "Image/GameMain/icon_top_mail.png";
   mailButton = addMenuItemImage(
-      mail, mail,
+      mail, mail, mail,
       [this](Node*) {
         if (Hub* hub = hubOf(this)) hub->MailAction();
       },
       kMailAt, menu_);
   const char* notice = "Image/GameMain/icon_top_notice.png";
   noticeButton = addMenuItemImage(
-      notice, notice,
+      notice, notice, notice,
       [this](Node*) {
         if (Hub* hub = hubOf(this)) hub->AlarmAction();
       },

@@ -1,8 +1,10 @@
 // The tutorial on the hub: its panel step by step, the controls it holds, the pointer, the skip
 // and the end, against a scripted game server.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/rules/Calendar.h"
 #include "core/state/MessageIds.h"
@@ -90,6 +92,15 @@ TEST_F(GameMainTutorialTest, TheFirstStepWelcomesWithTheEndYearAndHoldsTheHub) {
   EXPECT_TRUE(hub->settingItem(0)->isEnabled()) << "options";
   EXPECT_FALSE(hub->money()->mailButton->isEnabled());
   EXPECT_FALSE(hub->worldMap()->isTouchEnabled());
+  // What is held looks held: each shows its faded picture, not the live one.
+  std::vector<MenuItemSprite*> held{hub->settingButton(), hub->money()->mailButton,
+                                    hub->money()->noticeButton};
+  for (MenuItemSprite* button : hub->barButtons()) held.push_back(button);
+  for (MenuItemSprite* button : held) {
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_NE(button->disabledImage(), nullptr);
+    EXPECT_EQ(button->shownImage(), button->disabledImage());
+  }
   // Free: the route-class and other-routes buttons.
   EXPECT_TRUE(hub->routeClassButton()->isEnabled());
   EXPECT_TRUE(hub->otherRoutesToggle()->isEnabled());
@@ -219,6 +230,28 @@ TEST_F(GameMainTutorialTest, SkippingReportsTheTutorialGivesTheCreditsAndFreesTh
   EXPECT_TRUE(hub->settingItem(4)->isEnabled());
   runFor(0.5f);
   EXPECT_EQ(shownBox(), MSG_TUTORIAL_BONUS);
+}
+
+// The download that opens the hub refreshes it after the tutorial has begun; in the channel's last
+// turn the skip gives back only what that turn allows.
+TEST_F(GameMainTutorialTest, ADownloadKeepsTheHeldControlsAndTheSkipKeepsTheLastTurnsHolds) {
+  Global& g = global();
+  auto lastTurnHolds = [this] {
+    return std::array{hub->fan(GameMain::kInvestFan).button, hub->fan(GameMain::kPlaneFan).items[0],
+                      hub->barButtons()[2]};
+  };
+  hub->updateAllScreen();
+  for (MenuItemSprite* button : lastTurnHolds()) EXPECT_FALSE(button->isEnabled());
+  g.currentTurn = g.endTurn;
+  tap(centre(panel->skipButton()));
+  frames(10);
+  ASSERT_EQ(shownBox(), MSG_CONFIRM_SKIP_TUTORIAL);
+  tap(centre(sceneMessageBox()->okButton()));
+  ASSERT_TRUE(reportsAre(1));
+  ASSERT_FALSE(g.tutorialMode);
+  for (MenuItemSprite* button : lastTurnHolds()) EXPECT_FALSE(button->isEnabled());
+  EXPECT_TRUE(hub->fan(GameMain::kPlaneFan).button->isEnabled());
+  EXPECT_TRUE(hub->barButtons()[0]->isEnabled()) << "the route list";
 }
 
 // The last Next ends it; the credits are the server's once a download after the report has
