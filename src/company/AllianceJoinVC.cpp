@@ -40,6 +40,8 @@ constexpr Vec2 kPriceAt{512, 116};
 constexpr Vec2 kJoinAt{836, 116};
 constexpr Vec2 kBackAt{212, 116};
 constexpr Color3B kPriceColour{127, 255, 119};
+// The least room between the cost's caption and its figure.
+constexpr float kCostGap = 8;
 
 // The notice of a sent application closes the application screen over the member list.
 void routeClosedNotices() {
@@ -92,7 +94,9 @@ void AllianceJoinVC::createLayout() {
   Label* option = addLabel(tr("Allow to open same route between members"), font, 30 - adjust,
                            kOptionAt, Vec2(0, 0.5f), this);
   fitLabelWidth(option, 720);
-  addLabel(tr("Cost :"), font, 30 - adjust, kCostAt, Vec2(0, 0.5f), this)->setColor(kPriceColour);
+  Label* cost = addLabel(tr("Cost :"), font, 30 - adjust, kCostAt, Vec2(0, 0.5f), this);
+  cost->setColor(kPriceColour);
+  fitLabelWidth(cost, kPriceAt.x - kCostAt.x - kCostGap);
   addLabel(tr("X 10"), font, 30 - adjust, kPriceAt, Vec2(0, 0.5f), this)->setColor(kPriceColour);
   Menu* menu = addMenu(this, kMenuPriority);
   joinButton = addStrokeMenuItemImage(

@@ -56,13 +56,14 @@ struct Heading {
   const char* text;
   int column;
   float anchorX;  // 0 left, 0.5 centre, 1 right of the column
+  float width;    // the most it may take before it runs into its neighbours
 };
 constexpr Heading kHeadings[] = {
-    {trNoop("Rank"), AllianceListVC::kRank, 0},
-    {trNoop("Alliance"), AllianceListVC::kLogo, 0},
-    {trNoop("Company"), AllianceListVC::kMembers, 0.5f},
-    {trNoop("Passenger#"), AllianceListVC::kPassengers, 1},
-    {trNoop("Cargo"), AllianceListVC::kCargo, 1},
+    {trNoop("Rank"), AllianceListVC::kRank, 0, 56},
+    {trNoop("Alliance"), AllianceListVC::kLogo, 0, 230},
+    {trNoop("Company"), AllianceListVC::kMembers, 0.5f, 100},
+    {trNoop("Passenger#"), AllianceListVC::kPassengers, 1, 104},
+    {trNoop("Cargo"), AllianceListVC::kCargo, 1, 104},
 };
 
 // The notice of a founded alliance closes on the founding screen over the list.
@@ -106,7 +107,7 @@ void AllianceListVC::createLayout() {
     const float x = kListAt.x + kColumnX[h.column] + kColumnWidth[h.column] * h.anchorX;
     Label* label =
         addLabel(tr(h.text), font, 26 - adjust, Vec2(x, kHeadingY), Vec2(h.anchorX, 0.5f), this);
-    fitLabelWidth(label, h.column == kLogo ? 230 : 110);
+    fitLabelWidth(label, h.width);
   }
   menu_ = addMenu(this, kMenuPriority);
   foundButton = addMenuItemImage(
@@ -205,6 +206,7 @@ void AllianceListVC::updateScrollListUnit(int slot, int row) {
   s.highlight->setVisible(row == selectedRow);
   const bool launched = allianceLaunched(a.memberCount);
   s.labels[kRank]->setString(launched ? fmt::sprintf("     %d", row + 1) : "    " + tr("New"));
+  fitLabelWidth(s.labels[kRank], kColumnWidth[kRank]);
   s.labels[kRank]->setColor(launched ? kYellow : kGreen);
   s.labels[kName]->setColor(launched ? kWhite : kGreen);
   s.logoCard->setVisible(true);

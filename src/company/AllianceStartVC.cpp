@@ -47,6 +47,8 @@ constexpr Vec2 kPriceAt{600, 170};
 constexpr Vec2 kStartAt{934, 170};
 constexpr Vec2 kBackAt{64, 44};
 constexpr Color3B kPriceColour{127, 255, 119};
+// The least room between the cost's caption and its figure.
+constexpr float kCostGap = 8;
 constexpr float kLogoScale = 1;
 constexpr int kPickerZ = 1;
 
@@ -101,7 +103,9 @@ void AllianceStartVC::createLayout() {
   logoPicture_ = addAllianceLogo(
       logoButton, Vec2(logoButton->contentSize().width / 2, logoButton->contentSize().height / 2),
       0, false, kLogoScale);
-  addLabel(tr("Cost :"), font, 32 - adjust, kCostAt, Vec2(0, 0.5f), this)->setColor(kPriceColour);
+  Label* cost = addLabel(tr("Cost :"), font, 32 - adjust, kCostAt, Vec2(0, 0.5f), this);
+  cost->setColor(kPriceColour);
+  fitLabelWidth(cost, kPriceAt.x - kCostAt.x - kCostGap);
   addLabel(tr("X 30"), font, 32 - adjust, kPriceAt, Vec2(0, 0.5f), this)->setColor(kPriceColour);
   startButton = addStrokeMenuItemImage(
       "Image/Button/green_btn.png", "Image/Button/green_btn_dn.png", [this](Node*) { Start(); },
