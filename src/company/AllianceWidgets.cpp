@@ -77,10 +77,20 @@ RecycledList* addAllianceList(Node* parent, const AllianceListShape& shape,
 
 void addMemberHeadings(Node* parent, const MemberColumns& columns, float listX, float y,
                        const std::string& font, float size) {
-  for (const MemberColumn& c : columns) {
+  // A narrow column's heading may spread over its sides; the heading before it then gives way.
+  constexpr float kNarrowest = 70;
+  constexpr float kGap = 4;
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    const MemberColumn& c = columns[k];
+    float room = std::max(c.width, kNarrowest);
+    if (k + 1 < columns.size() && c.anchorX == 0) {
+      const MemberColumn& next = columns[k + 1];
+      const float spread = (std::max(next.width, kNarrowest) - next.width) * next.anchorX;
+      room = std::min(room, next.x - spread - kGap - c.x);
+    }
     Label* heading = addLabel(tr(c.heading), font, size, Vec2(listX + c.x + c.width * c.anchorX, y),
                               Vec2(c.anchorX, 0.5f), parent);
-    fitLabelWidth(heading, std::max(c.width, 70.0f));
+    fitLabelWidth(heading, room);
   }
 }
 
