@@ -54,6 +54,8 @@ constexpr float kCaptionWidth = 150;
 constexpr Vec2 kPriceAt{972, 142};
 constexpr Vec2 kBuyAt{972, 72};
 constexpr Vec2 kHelpAt{452, kHeaderY};
+// The title ends short of the help button beside it.
+constexpr float kTitleWidth = kHelpAt.x - kTitleAt.x - 30;
 constexpr Color3B kValueColour{0, 255, 255};
 
 // The lists: rows of 140 by 40, 44 apart, from the top of the panel.
@@ -170,6 +172,7 @@ void BuyPlane::setTexts() {
   const float adjust = static_cast<float>(global->fontSizeAdjust);
   titleLabel = changeGlowLabel(titleLabel, tr("Buy New Airplane"));
   titleLabel->setFontName(font);
+  fitLabelWidth(titleLabel, kTitleWidth);
   for (std::size_t k = 1; k < captions_.size(); ++k) {
     captions_[k]->setFontName(font);
     captions_[k]->setString(trc("catalogue", kCaptions[k]));

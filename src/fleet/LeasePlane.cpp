@@ -40,6 +40,8 @@ constexpr float kValueLeft = 996;
 constexpr float kFirstFigureY = 462;
 constexpr float kFigurePitch = 30;
 constexpr float kCaptionWidth = 150;
+// The title ends short of the help button beside it.
+constexpr float kTitleWidth = kHelpAt.x - kTitleAt.x - 30;
 constexpr Vec2 kPriceHeadingAt{972, 196};
 constexpr float kDownPaymentY = 160;
 constexpr float kMonthlyCostY = 126;
@@ -129,6 +131,7 @@ void LeasePlane::setTexts() {
   const std::string font = fontForLanguage(global->language);
   titleLabel = changeGlowLabel(titleLabel, tr("Lease New Airplane"));
   titleLabel->setFontName(font);
+  fitLabelWidth(titleLabel, kTitleWidth);
   auto set = [&font](Label* label, const std::string& text, float width) {
     label->setFontName(font);
     label->setString(text);

@@ -50,6 +50,8 @@ constexpr Vec2 kFareCaptionAt{230, 310};
 constexpr std::array<float, 3> kFareY{260, 188, 114};
 constexpr float kSeatX = 238;
 constexpr float kClassCaptionX = 296;
+// A class caption ends clear of its slider's thumb standing at the lowest fare.
+constexpr float kClassCaptionWidth = 68;
 constexpr float kSliderX = 546;
 constexpr float kSliderScale = 1.6f;
 constexpr float kMinusX = 732;
@@ -169,7 +171,7 @@ void OpenRoute::createLayout() {
                             Vec2(kSeatX, y), this);
     Label* caption = addLabel(captions[c], font, kValueSize - adjust - 6, Vec2(kClassCaptionX, y),
                               Vec2(0, 0.5f), this);
-    fitLabelWidth(caption, 86);
+    fitLabelWidth(caption, kClassCaptionWidth);
     auto slider = CustomControlSlider::create("Image/Button/sliderTrack2.png",
                                               "Image/Button/sliderProgress2.png",
                                               "Image/Button/sliderThumb.png", mode_.menuPriority);
