@@ -36,6 +36,7 @@
 #include "app/ViewController.h"
 #include "company/AllianceJoinVC.h"
 #include "company/AllianceListVC.h"
+#include "company/AllianceMailList.h"
 #include "company/AllianceMailVC.h"
 #include "company/AllianceManageVC.h"
 #include "company/AllianceMemberVC.h"
@@ -222,9 +223,10 @@ void forgetCachedLogos() {
 }
 
 // The list asked again over an empty cache: its senders' logos are fetched one after another.
-void mailboxLogos(ServerRequester& mail, ViewController&) {
+template <Request (*listRequest)(const Global&, std::int32_t), int listTag>
+void mailboxLogos(ServerRequester& mailbox, ViewController&) {
   forgetCachedLogos();
-  mail.requestToServer(mailListRequest(Global::sharedGlobal(), Mail::kListTag));
+  mailbox.requestToServer(listRequest(Global::sharedGlobal(), listTag));
 }
 
 // The walk over the rankings' logos from its first entry, as the download makes it.
@@ -368,7 +370,7 @@ const std::vector<Exchange>& exchanges() {
        OutgoingMail::kSuccess},
       {"AllianceMailList", screen<AllianceMailVC>(), AllianceMailVC::kListTag,
        "RU_Dodove/alliance/get_message_alliance.php",
-       "2` 51` Jun` Jun Cargo` hi & all` 196501021304` 1` 4` 0` 1` -1` 53` Kai` Kai Air` to you` "
+       "2` 51` Jun` Jun Cargo` hi & all` 196501021304` 1` -1` 0` 1` -1` 53` Kai` Kai Air` to you` "
        "196501011000` 1` 6` 0` 1` 0` load_message_ok"},
       {"AllianceMailRemove", screen<AllianceMailVC>(), AllianceMailVC::kRemoveTag,
        "RU_Dodove/message/remove_message.php", "remove_message_ok"},
@@ -548,13 +550,14 @@ const std::vector<Exchange>& exchanges() {
        .path = "RU_Dodove/message/get_other_company_logo2.php",
        .good = aLogo(),
        .quiet = true,
-       .send = mailboxLogos},
+       .send = mailboxLogos<mailListRequest, Mail::kListTag>},
       {.name = "AllianceMailSenderLogo",
        .open = screen<AllianceMailVC>(),
        .tag = Mailbox::kLogoTag,
        .path = "RU_Dodove/message/get_other_company_logo2.php",
        .good = aLogo(),
-       .quiet = true},
+       .quiet = true,
+       .send = mailboxLogos<allianceMailListRequest, AllianceMailVC::kListTag>},
       {.name = "TitlePreviousChannel",
        .open = screen<Title>(),
        .tag = Title::kPreChannelTag,
