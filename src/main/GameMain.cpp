@@ -259,6 +259,9 @@ void GameMain::startValues() {
   g.competitorFromMakeRoute = false;
   g.routeListFromAirport = false;
   g.singlePlaneMode = false;
+  // Slot 1 outlives the hub: an airline loaded before the last login is still there, and a
+  // refused load must leave it under its own name.
+  loadedCompany_ = g.companyNames[1];
 
   settingFanOpen_ = false;
   for (Fan& fan : fans_) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "account/IDRegister.h"
 #include "account/InAppVC.h"
 #include "account/Mail.h"
+#include "account/MailList.h"
 #include "account/OutgoingMail.h"
 #include "account/SelectChannel.h"
 #include "account/SelectMainHub.h"
@@ -34,6 +36,7 @@
 #include "app/ViewController.h"
 #include "company/AllianceJoinVC.h"
 #include "company/AllianceListVC.h"
+#include "company/AllianceMailList.h"
 #include "company/AllianceMailVC.h"
 #include "company/AllianceManageVC.h"
 #include "company/AllianceMemberVC.h"
@@ -42,6 +45,7 @@
 #include "company/Rank.h"
 #include "core/protocol/FormBody.h"
 #include "core/protocol/LoginReplies.h"
+#include "core/protocol/LogoCache.h"
 #include "core/protocol/OtherCompany.h"
 #include "core/protocol/Reply.h"
 #include "core/protocol/Withdrawal.h"
@@ -60,6 +64,7 @@
 #include "routes/RouteDetail.h"
 #include "routes/SelectService.h"
 #include "routes/SetAllRoute.h"
+#include "routes/ViewCompetitor.h"
 
 namespace vantorra::test {
 namespace {
@@ -80,6 +85,14 @@ struct Exchange {
   bool asksAgain = false;
   // A refused reply still does the local part of the work (what is due by the clock).
   bool refusalActsLocally = false;
+  // How the request is sent again, where a plain request of its tag and path would not reach the
+  // branch that reads the reply as the game does.
+  std::function<void(ServerRequester&, ViewController& root)> send = nullptr;
+  // Not even a failed transfer shows a box: a poll that the next one stands in for.
+  bool silent = false;
+  // What the reply must leave on the screen once handled; `reply` is empty for a dropped
+  // connection.
+  std::function<void(const OpenedScreen&, const std::string& reply)> check = nullptr;
 };
 
 void PrintTo(const Exchange& exchange, std::ostream* out) {
@@ -190,6 +203,65 @@ const std::vector<Mutation>& mutations() {
 
 // --- the requests ------------------------------------------------------------------------------
 
+// A logo as the server sends one.
+const std::string& aLogo() {
+  static const std::string bytes = [] {
+    TempDir dir;
+    return pngBytes(dir, 120);
+  }();
+  return bytes;
+}
+
+// A logo is asked for only while the cache lacks it.
+void forgetCachedLogos() {
+  std::error_code ec;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(LogoCache::inWritableFolder().folder(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("ch") && name.ends_with(".png")) std::filesystem::remove(entry, ec);
+  }
+}
+
+// The list asked again over an empty cache: its senders' logos are fetched one after another.
+template <Request (*listRequest)(const Global&, std::int32_t), int listTag>
+void mailboxLogos(ServerRequester& mailbox, ViewController&) {
+  forgetCachedLogos();
+  mailbox.requestToServer(listRequest(Global::sharedGlobal(), listTag));
+}
+
+// The walk over the rankings' logos from its first entry, as the download makes it.
+void rankedLogoWalk(ServerRequester&, ViewController& root) {
+  root.logoScanList = 0;
+  root.logoScanEntry = 0;
+  root.requestOtherCompanyLogo(rankedCompanyName(Global::sharedGlobal(), {0, 0}));
+}
+
+// The hub entered while slot 1 still holds the airline viewed before the last login.
+OpenedScreen hubAfterViewing(ViewController& root) {
+  Global::sharedGlobal().companyNames[1] = "Nordic Jet";
+  return theHub(root);
+}
+
+// That airline chosen from the map again (the ranking puts its name in slot 1).
+void otherAirline(ServerRequester&, ViewController& root) {
+  root.gameMain()->CloseRankWithOtherCompanyView();
+}
+
+void mailPoll(ServerRequester& hub, ViewController&) {
+  hub.requestSilently({.path = "RU_Dodove/message/check_message_4.php",
+                       .body = FormBody::login(Global::sharedGlobal()),
+                       .tag = GameMain::kMailCheckTag});
+}
+
+// The previous game is offered only on the server's word.
+void previousGameOffered(const OpenedScreen& title, const std::string& reply) {
+  EXPECT_EQ(static_cast<Title&>(*title.node).previousGameButton->isVisible(),
+            reply == "yes_pre_channel");
+}
+
+// Nordic Jet without routes or aircraft, its logo its own.
+constexpr char kOtherAirline[] = "6001` 12345678901` NJT` 0` -1` 300` 61.5` 3.25` 0` 0` load_ok";
+
 const std::vector<Exchange>& exchanges() {
   static const std::vector<Exchange> table = {
       {"SellPlaneSale", screen<SellPlane>(), SellPlane::kSaleTag, "RU_Dodove/plane/sell_plane.php",
@@ -298,7 +370,7 @@ const std::vector<Exchange>& exchanges() {
        OutgoingMail::kSuccess},
       {"AllianceMailList", screen<AllianceMailVC>(), AllianceMailVC::kListTag,
        "RU_Dodove/alliance/get_message_alliance.php",
-       "2` 51` Jun` Jun Cargo` hi & all` 196501021304` 1` 4` 0` 1` -1` 53` Kai` Kai Air` to you` "
+       "2` 51` Jun` Jun Cargo` hi & all` 196501021304` 1` -1` 0` 1` -1` 53` Kai` Kai Air` to you` "
        "196501011000` 1` 6` 0` 1` 0` load_message_ok"},
       {"AllianceMailRemove", screen<AllianceMailVC>(), AllianceMailVC::kRemoveTag,
        "RU_Dodove/message/remove_message.php", "remove_message_ok"},
@@ -432,6 +504,156 @@ const std::vector<Exchange>& exchanges() {
        "RU_Dodove/change_user_info/remove_userid.php", "remove_ok"},
       {"ChannelWithdraw", screen<ChannelInfo>(), ChannelInfo::kWithdrawTag, kWithdrawPath,
        kWithdrawnWord},
+      {.name = "LoginVersion",
+       .open = theRoot,
+       .tag = kVersionTag,
+       .path = kVersionPath,
+       .good = "1.0.0` 0",
+       .ownRefusals = {MSG_SERVER_MAINTENANCE}},
+      {.name = "LoginServerCheck",
+       .open = theRoot,
+       .tag = kServerCheckTag,
+       .path = kServerCheckPath,
+       .good = "1` 0` check_server_ok"},
+      {.name = "Login",
+       .open = theRoot,
+       .tag = kLoginTag,
+       .path = kLoginPath,
+       .good = "12` login_ok_ch_hb"},
+      // Play goes on after any reply but a newer version: the turn is asked next.
+      {.name = "ResumeVersion",
+       .open = theRoot,
+       .tag = kResumeVersionTag,
+       .path = kVersionPath,
+       .good = "1.0.0` 0",
+       .quiet = true,
+       .refusalActsLocally = true},
+      // The download goes on without a picture that does not decode.
+      {.name = "DownloadOwnLogo",
+       .open = theRoot,
+       .tag = kOwnLogoTag,
+       .path = "RU_Dodove/login/logo_download.php",
+       .good = aLogo(),
+       .quiet = true,
+       .refusalActsLocally = true},
+      {.name = "DownloadRankedLogo",
+       .open = theRoot,
+       .tag = kOtherLogoTag,
+       .path = "RU_Dodove/info/get_other_company_logo.php",
+       .good = aLogo(),
+       .quiet = true,
+       .refusalActsLocally = true,
+       .send = rankedLogoWalk},
+      {.name = "MailSenderLogo",
+       .open = screen<Mail>(),
+       .tag = Mailbox::kLogoTag,
+       .path = "RU_Dodove/message/get_other_company_logo2.php",
+       .good = aLogo(),
+       .quiet = true,
+       .send = mailboxLogos<mailListRequest, Mail::kListTag>},
+      {.name = "AllianceMailSenderLogo",
+       .open = screen<AllianceMailVC>(),
+       .tag = Mailbox::kLogoTag,
+       .path = "RU_Dodove/message/get_other_company_logo2.php",
+       .good = aLogo(),
+       .quiet = true,
+       .send = mailboxLogos<allianceMailListRequest, AllianceMailVC::kListTag>},
+      {.name = "TitlePreviousChannel",
+       .open = screen<Title>(),
+       .tag = Title::kPreChannelTag,
+       .path = "RU_Dodove/login/check_pre_channel.php",
+       .good = "yes_pre_channel",
+       .quiet = true,
+       .check = previousGameOffered},
+      {.name = "HubFigures",
+       .open = screen<SelectMainHub>(),
+       .tag = SelectMainHub::kFiguresTag,
+       .path = "RU_Dodove/initial_set/get_city_info.php",
+       .good = "0` 1` 1` 0.5` 2` 7` 0` 2` 1` 3` 0` load_ok"},
+      {.name = "CompanyRegisterLogo",
+       .open = screen<CompanyRegister>(),
+       .tag = CompanyRegister::kNameCheckTag,
+       .path = "RU_Dodove/initial_set/register_company_4.php",
+       .good = "a` b` c",
+       .ownRefusals = {MSG_COMPANY_NAME_TAKEN}},
+      {.name = "HubRegisterCompanyLogo",
+       .open = theHub,
+       .tag = GameMain::kRegisterCompanyLogoTag,
+       .path = "RU_Dodove/change_user_info/register_company2_4.php",
+       .good = "register_ok"},
+      {.name = "HubOtherCompany",
+       .open = hubAfterViewing,
+       .tag = kOtherCompanyTag,
+       .path = "RU_Dodove/info/get_other_company_data_4.php",
+       .good = kOtherAirline,
+       .send = otherAirline},
+      // A picture that does not decode leaves the placeholder: the airline is shown all the same.
+      {.name = "HubOtherCompanyLogo",
+       .open = theHub,
+       .tag = kOtherLogoTag,
+       .path = "RU_Dodove/info/get_other_company_logo.php",
+       .good = aLogo(),
+       .quiet = true},
+      // Not read: the tutorial's end is only reported.
+      {.name = "HubTutorialDone",
+       .open = theHub,
+       .tag = GameMain::kTutorialDoneTag,
+       .path = "RU_Dodove/login/tutorial_done.php",
+       .good = "tutorial_done_ok",
+       .quiet = true},
+      {.name = "HubMailPoll",
+       .open = theHub,
+       .tag = GameMain::kMailCheckTag,
+       .path = "RU_Dodove/message/check_message_4.php",
+       .good = "1` 1` 20240612120500` 1.0.0` 0` mail_check_ok",
+       .quiet = true,
+       .send = mailPoll,
+       .silent = true},
+      {.name = "CompetitorList",
+       .open = screen<ViewCompetitor>(),
+       .tag = ViewCompetitor::kListTag,
+       .path = ViewCompetitor::kListPath,
+       .good = "0` load_competitor_ok"},
+      {.name = "CompetitorMail",
+       .open = screen<ViewCompetitor>(),
+       .tag = ViewCompetitor::kMailTag,
+       .path = OutgoingMail::kPath,
+       .good = OutgoingMail::kSuccess},
+      {.name = "CompetitorCodeShare",
+       .open = screen<ViewCompetitor>(),
+       .tag = ViewCompetitor::kCodeShareTag,
+       .path = ViewCompetitor::kCodeSharePath,
+       .good = "request_code_share_ok"},
+      {.name = "RouteDetailFareSchedule",
+       .open = screen<RouteDetail>(),
+       .tag = RouteDetail::kFareScheduleTag,
+       .path = RouteDetail::kFareSchedulePath,
+       .good = "change_fare_schedule_ok"},
+      {.name = "RouteDetailPlanes",
+       .open = screen<RouteDetail>(),
+       .tag = RouteDetail::kPlaneTag,
+       .path = RouteDetail::kPlanePath,
+       .good = "change_plane_ok"},
+      {.name = "RouteDetailService",
+       .open = screen<RouteDetail>(),
+       .tag = RouteDetail::kServiceTag,
+       .path = RouteDetail::kServicePath,
+       .good = "change_service_ok"},
+      {.name = "AllianceMailAcceptShare",
+       .open = screen<AllianceMailVC>(),
+       .tag = AllianceMailVC::kAcceptShareTag,
+       .path = "RU_Dodove/alliance/accept_code_share.php",
+       .good = "accept_code_share_ok"},
+      {.name = "AllianceMailDenyShare",
+       .open = screen<AllianceMailVC>(),
+       .tag = AllianceMailVC::kDenyShareTag,
+       .path = "RU_Dodove/alliance/deny_code_share.php",
+       .good = "deny_code_share_ok"},
+      {.name = "AllianceMailTakeUpShare",
+       .open = screen<AllianceMailVC>(),
+       .tag = AllianceMailVC::kTakeUpShareTag,
+       .path = "RU_Dodove/alliance/accept_code_share_receive.php",
+       .good = "1` 100` 200` 300` 2` 1` accept_code_share_receive_ok"},
   };
   return table;
 }
@@ -474,7 +696,12 @@ class HostileServerTest : public HostileFixture, public ::testing::WithParamInte
                           .ignoring(g, g.messageKind)
                           .ignoring(g, g.messageId)
                           .ignoring(g, g.spinnerRotation);
-    opened.requester->requestToServer(exchange.tag, exchange.path, FormBody::login(g).text());
+    const std::size_t askedBefore = requestsTo(exchange.path);
+    if (exchange.send) {
+      exchange.send(*opened.requester, *root);
+    } else {
+      opened.requester->requestToServer(exchange.tag, exchange.path, FormBody::login(g).text());
+    }
     if (exchange.asksAgain) {
       // Asked again and again while refused: the first refusal is what is looked at.
       ASSERT_TRUE(waitFor(
@@ -484,6 +711,10 @@ class HostileServerTest : public HostileFixture, public ::testing::WithParamInte
       frames(15);  // a delayed box appears after 0.3 s
     }
 
+    // A row whose request never went out would pass whatever the game did with the reply.
+    if (mutation.apply) {
+      EXPECT_GT(requestsTo(exchange.path), askedBefore) << "never asked";
+    }
     std::vector<Message*> boxes = shownBoxes();
     Message* box = boxes.empty() ? nullptr : boxes.front();
     const bool alert = box && box->kind() == BOX_ALERT &&
@@ -491,10 +722,15 @@ class HostileServerTest : public HostileFixture, public ::testing::WithParamInte
                         box->id() == MSG_CONNECTION_FAILED ||
                         std::find(exchange.ownRefusals.begin(), exchange.ownRefusals.end(),
                                   box->id()) != exchange.ownRefusals.end());
-    if (mutation.refused && (!exchange.quiet || !mutation.apply)) {
+    const std::string reply = mutation.apply ? mutation.apply(exchange.good) : std::string();
+    if (exchange.silent) {
+      EXPECT_EQ(box, nullptr) << "a poll showed box " << box->id();
+    } else if (mutation.refused && (!exchange.quiet || !mutation.apply)) {
       EXPECT_TRUE(alert) << "no alert for a refused reply"
                          << (box ? ", box " + std::to_string(box->id()) : std::string());
-    } else if (mutation.apply && mutation.apply(exchange.good) == exchange.good) {
+    } else if (exchange.quiet && mutation.refused) {
+      EXPECT_FALSE(alert) << "a reply passed over in silence showed alert " << box->id();
+    } else if (mutation.apply && reply == exchange.good) {
       EXPECT_FALSE(alert) << "the good reply was refused with box " << box->id()
                           << "; unanswered:" << unscriptedPaths();
     }
@@ -502,6 +738,7 @@ class HostileServerTest : public HostileFixture, public ::testing::WithParamInte
       const std::size_t at = before.firstDifference(g);
       EXPECT_EQ(at, sizeof(Global)) << "Global changed at byte " << at << " though refused";
     }
+    if (exchange.check) exchange.check(opened, reply);
     g.serverUrlFormat = serverUrl();
     if (exchange.asksAgain) {
       // A sound answer ends the asking; the box is closed once the overlay is gone.

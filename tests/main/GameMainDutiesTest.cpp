@@ -566,6 +566,24 @@ TEST_F(OtherAirlineTest, ARefusedLoadKeepsTheAirlineSlotOneHoldsUnderItsOwnName)
   EXPECT_EQ(hub->companyLabel()->color(), GameMain::kCompanyLabelGrey);
 }
 
+// Slot 1 outlives the hub: after a logout and a new login it still holds the airline viewed.
+TEST_F(OtherAirlineTest, ARefusedLoadOnANewHubKeepsTheAirlineViewedBeforeUnderItsName) {
+  Global& g = global();
+  server->answer(kOtherData, airlineReply(6001, 3));
+  view("Sun Air");
+  closeBox();
+  root->showGameMainVC(0);
+  runFor(2);
+  ASSERT_EQ(root->gameMain(), nullptr);
+  enterHub();
+  server->answer(kOtherData, "no_company");
+  view("Moon Air");
+  EXPECT_EQ(shownBox(), MSG_COMMUNICATION_ERROR);
+  closeBox();
+  EXPECT_EQ(g.companyNames[1], "Sun Air");
+  EXPECT_EQ(g.companyIds[1], 6001);
+}
+
 TEST_F(OtherAirlineTest, ACustomLogoComesFromTheCacheOrIsFetchedAgainElseThePlaceholderStands) {
   Global& g = global();
   const test::TempDir files;
