@@ -175,7 +175,10 @@ void ViewController::Exit() {
   closeDownloadProgress();
   dropTurnOverVC();
   offDateTimer();
-  if (gameMain_) gameMain_->offTimer();
+  if (gameMain_) {
+    gameMain_->offTimer();
+    gameMain_->closeSubview();
+  }
   showGameMainVC(0);
   global->inGame = false;
   SpriteFrameCache::instance().removeAll();

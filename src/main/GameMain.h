@@ -167,6 +167,8 @@ class GameMain : public Layer, public Hub, public ServerRequester {
   void setMenuEnabled(bool enabled);
   // Stops the map's flying aircraft (on exit).
   void offTimer();
+  // On exit: the channel panel closes before the game goes.
+  void closeSubview();
 
   // --- the bottom bar's handlers
   void OptionButtonOpen();

@@ -104,6 +104,10 @@ void GameMain::ChannelInfoAction() {
   open(SubScreen::ChannelInfo);
 }
 
+void GameMain::closeSubview() {
+  if (subScreen(SubScreen::ChannelInfo)) CloseChannelInfo();
+}
+
 void GameMain::CloseChannelInfo() {
   PlaySound_back_button();
   global_->mapInputEnabled = true;

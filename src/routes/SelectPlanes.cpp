@@ -580,12 +580,16 @@ void SelectPlanes::CloseMessageYes() {
 
 void SelectPlanes::ChangeViewByMessageClose(int messageId) {
   if (messageId != MSG_RENOVATION_DONE) return;
+  // Help goes back to this screen's page, as after a Cancel: the seat screen that set its own is
+  // gone.
+  global->helpTopic = kHelpTopic;
   cabinWizard().closeSelectSeat();
   updatePlaneInfo(selectedRow);
   updateScrollList();
 }
 
 void SelectPlanes::CloseUpgradePlane() {
+  global->helpTopic = kHelpTopic;
   RenovationHost::CloseUpgradePlane();
   updatePlaneInfo(selectedRow);
 }

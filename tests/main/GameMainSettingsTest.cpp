@@ -145,5 +145,18 @@ TEST_F(GameMainSettingsTest, TheChannelPanelWaitsForNoEndTurnAndTheCreditScreenF
   EXPECT_TRUE(g.mapInputEnabled);
 }
 
+// Leaving the game from the channel panel closes the panel first, as its own back button would,
+// while the game fades out under it.
+TEST_F(GameMainSettingsTest, LeavingTheGameClosesTheChannelPanelFirst) {
+  Global& g = global();
+  g.currentTurn = g.endTurn - 1;
+  hub->ChannelInfoAction();
+  ASSERT_NE(hub->subScreen(SubScreen::ChannelInfo), nullptr);
+  const std::shared_ptr<Node> keep = hub->self();
+  root->Exit();
+  runFor(0.3f);
+  EXPECT_EQ(hub->subScreen(SubScreen::ChannelInfo), nullptr);
+}
+
 }  // namespace
 }  // namespace vantorra

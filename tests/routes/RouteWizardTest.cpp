@@ -16,6 +16,9 @@
 #include "core/ui/Message.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Touch.h"
+#include "fleet/SelectSeat.h"
+#include "fleet/SetClass.h"
+#include "fleet/UpgradePlane.h"
 #include "main/GameMain.h"
 #include "routes/EndMakeRoute.h"
 #include "routes/MakeRoute.h"
@@ -235,6 +238,43 @@ TEST_F(RouteWizardTest, APassengerRouteOpensWithItsFaresServicesMealsAndDutyFree
   EXPECT_EQ(main->subScreen(SubScreen::EndMakeRoute), nullptr);
   EXPECT_TRUE(g.mapInputEnabled);
   EXPECT_FALSE(g.makingNewRoute);
+}
+
+// The aircraft step's help page comes back once the upgrade centre or the renovated cabin's seat
+// screen, each with its own page, has gone.
+TEST_F(RouteWizardTest, HelpIsTheAircraftStepsAgainAfterAnUpgradeOrARenovation) {
+  server->answer("RU_Dodove/plane/renovate_plane_2.php", "renovate_ok");
+  SelectPlanes* planes = toTheAircraft();
+  ASSERT_NE(planes, nullptr);
+  Global& g = global();
+  EXPECT_EQ(g.helpTopic, SelectPlanes::kHelpTopic);
+  CabinWizard& wizard = planes->cabinWizard();
+
+  planes->Upgrade();
+  runFor(0.3f);
+  ASSERT_NE(wizard.upgradePlane(), nullptr);
+  EXPECT_NE(g.helpTopic, SelectPlanes::kHelpTopic) << "the upgrade centre's own page";
+  wizard.upgradePlane()->Back();
+  runFor(0.5f);
+  EXPECT_EQ(wizard.upgradePlane(), nullptr);
+  EXPECT_EQ(g.helpTopic, SelectPlanes::kHelpTopic) << "after the upgrade centre's Back";
+
+  planes->Renovation();
+  yes(MSG_CONFIRM_RENOVATE_PLANE);
+  runFor(0.3f);
+  ASSERT_NE(wizard.setClass(), nullptr);
+  wizard.setClass()->Next();
+  runFor(0.3f);
+  ASSERT_NE(wizard.selectSeat(), nullptr);
+  EXPECT_NE(g.helpTopic, SelectPlanes::kHelpTopic) << "the seat screen's own page";
+  wizard.selectSeat()->Next();
+  yes(MSG_CONFIRM_START_RENOVATION);
+  ASSERT_TRUE(settled(*wizard.selectSeat()));
+  ASSERT_EQ(sentTo("RU_Dodove/plane/renovate_plane_2.php").size(), 1u);
+  frames(20);
+  closeNotice(MSG_RENOVATION_DONE);
+  EXPECT_EQ(wizard.selectSeat(), nullptr);
+  EXPECT_EQ(g.helpTopic, SelectPlanes::kHelpTopic) << "after the renovation";
 }
 
 TEST_F(RouteWizardTest, AFailedRequestKeepsOpenRouteOffAndAnAirportIconEndsTheWizard) {
