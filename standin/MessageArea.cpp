@@ -45,6 +45,9 @@ constexpr int kToOneKind = 0;
 
 constexpr const char* kMailKeys[] = {"userid",           "passwd",      "from_nickname",
                                      "from_companyname", "to_nickname", "content"};
+// A mail to a company names it by the company's name (the airport screen to an airport's owner).
+constexpr const char* kCompanyMailKeys[] = {"userid",           "passwd",     "from_nickname",
+                                            "from_companyname", "to_company", "content"};
 
 bool hasEveryKey(const FormFields& form) {
   return std::ranges::all_of(kMailKeys, [&form](const char* key) { return form.has(key); });
@@ -85,12 +88,16 @@ std::optional<std::int64_t> companyOfNickname(Database& db, std::string_view nic
       nickname, channel);
 }
 
+enum class Addressed { kByNickname, kByCompany };
+
 // A mail from a player: the sender is the player the password names, with its own nickname and
-// company name, whatever the form says of them. A mail to "all" costs a credit and reaches every
-// player of the channel, the sender too; one to "admin" is kept for the administrators.
-Answer playerMail(Call& call) {
+// company name, whatever the form says of them. To a nickname, a mail to "all" costs a credit and
+// reaches every player of the channel, the sender too; one to "admin" is kept for the
+// administrators.
+Answer playerMail(Call& call, Addressed addressed = Addressed::kByNickname) {
   const FormFields& form = call.form;
-  if (form.has("alliance")) return allianceMailToMember(call);
+  const bool byNickname = addressed == Addressed::kByNickname;
+  if (byNickname && form.has("alliance")) return allianceMailToMember(call);
   const Player player = requirePlayer(call, Needs::kCompany);
   const std::int64_t company = *player.company;
   const std::int32_t channel = player.channel->number;
@@ -109,7 +116,7 @@ Answer playerMail(Call& call) {
   const std::string companyName = sender.text(1);
   const std::int64_t credits = sender.integer(2);
 
-  const std::string& to = form.text("to_nickname");
+  const std::string& to = form.text(byNickname ? "to_nickname" : "to_company");
   const Moment now = call.services.clock.now();
   auto deliver = [&](std::optional<std::int64_t> recipient, bool toAll) {
     call.db.run(
@@ -118,7 +125,14 @@ Answer playerMail(Call& call) {
         channel, recipient, toAll, company, nickname, companyName, content, now);
     if (recipient) call.db.run("UPDATE companies SET new_mail = 1 WHERE id = ?", *recipient);
   };
-  if (to == kEveryone) {
+  auto companyNamed = [&](const std::string& name) {
+    return call.db.single("SELECT id FROM companies WHERE name = ? AND channel = ?", name, channel);
+  };
+  if (!byNickname) {
+    const std::optional<std::int64_t> recipient = companyNamed(to);
+    if (!recipient) throw RequestError("no_recipient");
+    deliver(*recipient, false);
+  } else if (to == kEveryone) {
     if (credits < kBroadcastCredits) throw RequestError("not_enough_credits");
     Statement everyone = call.db.query(
         "SELECT companies.id FROM companies JOIN users ON users.id = companies.user_id WHERE "
@@ -132,12 +146,9 @@ Answer playerMail(Call& call) {
   } else if (to == kAdministrators) {
     deliver(std::nullopt, false);
   } else {
-    // The airport screen writes to an airport's owner by the company's name.
+    // A company's name stands for its player too.
     std::optional<std::int64_t> recipient = companyOfNickname(call.db, to, channel);
-    if (!recipient) {
-      recipient =
-          call.db.single("SELECT id FROM companies WHERE name = ? AND channel = ?", to, channel);
-    }
+    if (!recipient) recipient = companyNamed(to);
     if (!recipient) throw RequestError("no_recipient");
     deliver(*recipient, false);
   }
@@ -153,6 +164,11 @@ bool isOpenMailForm(const FormFields& form) {
 Answer sendMessage(Call& call) {
   for (const char* key : kMailKeys) call.form.text(key);
   return isResetRequest(call.form) ? resetRequest(call) : playerMail(call);
+}
+
+Answer companyMail(Call& call) {
+  for (const char* key : kCompanyMailKeys) call.form.text(key);
+  return playerMail(call, Addressed::kByCompany);
 }
 
 // New mail and new alliance mail (0/1), the clock, the version and the maintenance (none here).
@@ -238,6 +254,7 @@ void addMessageArea(Router& router) {
   // player's password.
   router.add(path("send_message_2.php"), Access::kPassword, sendMessage, "userinfo_mismatch",
              isOpenMailForm);
+  router.add(path("send_message_co.php"), Access::kPassword, companyMail);
   router.add(path("check_message_4.php"), Access::kPassword, checkMail);
   router.add(path("get_message_5.php"), Access::kPassword, getMessages);
   router.add(path("remove_message.php"), Access::kPassword, removeMessage);

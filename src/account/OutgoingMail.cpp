@@ -17,10 +17,10 @@ Request OutgoingMail::request(const Global& global, std::int32_t tag) const {
   FormBody body = FormBody::login(global);
   body.add("from_nickname", global.nickname)
       .add("from_companyname", global.companyNames[0])
-      .add("to_nickname", recipient)
+      .add(toCompany ? "to_company" : "to_nickname", recipient)
       .add("content", content);
   if (alliance) body.add("alliance", 1);
-  return Request{.path = kPath, .body = std::move(body), .tag = tag};
+  return Request{.path = toCompany ? kCompanyPath : kPath, .body = std::move(body), .tag = tag};
 }
 
 SentMailEntry OutgoingMail::entry(const Global& global) const {

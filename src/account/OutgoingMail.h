@@ -17,15 +17,19 @@ struct OutgoingMail {
   static constexpr char kEveryone[] = "all";
   static constexpr char kOperators[] = "admin";
   static constexpr char kPath[] = "RU_Dodove/message/send_message_2.php";
+  static constexpr char kCompanyPath[] = "RU_Dodove/message/send_message_co.php";
   static constexpr char kSuccess[] = "message_send_ok";
 
   std::string recipient;
   std::string content;
   // Sent from the alliance screens to a member: kept in the alliance mail archive.
   bool alliance = false;
+  // Addressed to a company by its name (an airport's owner) rather than to a player.
+  bool toCompany = false;
 
   bool toEveryone() const { return recipient == kEveryone; }
-  // send_message_2 from the player's nickname and company, under the tag.
+  // send_message_2 (send_message_co to a company) from the player's nickname and company, under
+  // the tag.
   Request request(const Global& global, std::int32_t tag) const;
   // The archive's entry, dated at the server's minute now.
   SentMailEntry entry(const Global& global) const;

@@ -175,6 +175,7 @@ void AirportVC::CloseMessageYes() {
     case MSG_CONFIRM_SEND_MAIL:
       if (!sendMailPanel_) break;
       mailContent_ = sendMailPanel_->outgoing();
+      mailContent_.toCompany = true;
       requestToServer(mailContent_.request(g, kMailTag));
       break;
     case MSG_CONFIRM_URGENT_SLOT:

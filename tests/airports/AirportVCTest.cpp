@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "AirportFixture.h"
+#include "account/SendMail.h"
+#include "account/SentMailArchive.h"
 #include "airports/AirportV.h"
 #include "airports/OfficeVC.h"
 #include "airports/SlotQueue.h"
@@ -16,6 +18,7 @@
 #include "core/state/Global.h"
 #include "core/state/MessageIds.h"
 #include "core/ui/Message.h"
+#include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
 #include "main/GameMain.h"
@@ -179,6 +182,38 @@ TEST_F(AirportVCTest, PricesAndBannerAreSentOnlyWhenChangedWithoutBackticks) {
   EXPECT_EQ(g.airports[kIndex].counterCostNext, 22);
   EXPECT_EQ(g.airports[kIndex].officeCostNext, 33);
   EXPECT_EQ(g.airportBanners[kIndex], "Fly us & save");
+}
+
+// The owner is a company, not a player: the mail names it by the company's name on the company
+// mail request, and is kept with the player's sent mail.
+TEST_F(AirportVCTest, AMailToTheOwnerGoesToItsCompanyByNameAndIsKept) {
+  constexpr char kCompanyMail[] = "RU_Dodove/message/send_message_co.php";
+  server->answer(kCompanyMail, "message_send_ok");
+  Global& g = global();
+  g.nickname = "mina";
+  g.companyNames = {"Skyline Air", ""};
+  g.airportOwnerNames[kIndex] = "Nordic & Co";
+  AirportVC& airport = openAirport();
+  airport.SendMailAction();
+  frames(1);
+  SendMail* compose = airport.sendMailPanel();
+  ASSERT_NE(compose, nullptr);
+  EXPECT_EQ(compose->recipientBox->text(), "Nordic & Co");
+  EXPECT_FALSE(compose->recipientBox->isEnabled());
+  compose->contentBox->setText("Slots `to` spare?");
+  airport.Send();
+  yes(MSG_CONFIRM_SEND_MAIL);
+  ASSERT_TRUE(settled(airport));
+  ASSERT_EQ(sentTo(kCompanyMail).size(), 1u);
+  EXPECT_EQ(sentTo(kCompanyMail)[0].body,
+            "userid=mina&passwd=pw&from_nickname=mina&from_companyname=Skyline Air&"
+            "to_company=Nordic %26 Co&content=Slots to spare?");
+  EXPECT_EQ(sentTo("RU_Dodove/message/send_message_2.php").size(), 0u);
+  EXPECT_EQ(airport.sendMailPanel(), nullptr);
+  ASSERT_TRUE(waitFor([&] { return shownBox() == MSG_MAIL_SENT; }));
+  const std::vector<SentMailEntry> kept = SentMailArchive::playerMail(g).read();
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept[0].recipient, "Nordic & Co");
 }
 
 TEST_F(AirportVCTest, ABusinessSoldBringsNinetyPercentAndLeavesEveryPlaceOfTheCity) {

@@ -351,7 +351,7 @@ const std::vector<Exchange>& exchanges() {
        "RU_Dodove/airport/request_cancel_slot.php", "request_cancel_ok"},
       {"AirportManage", screen<AirportVC>(), AirportVC::kManageTag,
        "RU_Dodove/airport/manage_airport.php", "manage_airport_ok"},
-      {"AirportMail", screen<AirportVC>(), AirportVC::kMailTag, OutgoingMail::kPath,
+      {"AirportMail", screen<AirportVC>(), AirportVC::kMailTag, OutgoingMail::kCompanyPath,
        OutgoingMail::kSuccess},
       {"AirportUsersMail", screen<AirportUserListVC>(), 3, OutgoingMail::kPath,
        OutgoingMail::kSuccess},

@@ -68,9 +68,23 @@ TEST_F(MailTest, AMailReachesItsRecipientWithTheSendersOwnNamesAndLeavesWithItsR
   EXPECT_EQ(box.back(), "load_message_ok");
   EXPECT_EQ(newMailMark(jun), "0") << "reading the mailbox clears its mark";
   EXPECT_EQ(mailbox(mina)[0], "0");
-  // An airport's owner is written to by its company's name.
-  ASSERT_EQ(send(jun, "Mina Air", "about your airport"), "message_send_ok");
+  // An airport's owner is written to by its company's name, on the company mail request: a
+  // nickname is no company's name there, nor is a company of another channel reached.
+  auto toCompany = [&](const TestPlayer& from, const std::string& company) {
+    return post(from.server(), "message/send_message_co.php",
+                from.login() + "&" +
+                    form({{"from_nickname", "whoever"},
+                          {"from_companyname", "whatever"},
+                          {"to_company", company},
+                          {"content", "about your airport"}}));
+  };
+  ASSERT_EQ(toCompany(jun, "Mina Air"), "message_send_ok");
+  EXPECT_EQ(toCompany(jun, "Mina"), "no_recipient");
+  EXPECT_EQ(toCompany(jun, "Far Lines"), "no_recipient");
+  EXPECT_EQ(post(jun.server(), "message/send_message_co.php", jun.login() + "&content=x"),
+            "missing_key:from_nickname");
   EXPECT_EQ(mailbox(mina)[0], "1");
+  EXPECT_EQ(mailbox(mina)[3], "Jun Cargo");
 
   // A mail of another mailbox is not the player's to remove.
   const std::string index = box[1];
