@@ -66,6 +66,11 @@ void room(Buffer& out, double seconds, double amount) {
   for (size_t i = 0; i < out.size(); ++i) out[i] += 0.5f * (wet.left[i] + wet.right[i]);
 }
 
+// A frequency that does not move.
+auto steady(double hz) {
+  return [=](double) { return hz; };
+}
+
 // Exponential glide from `from` to `to` with time constant `tau`.
 auto glide(double from, double to, double tau) {
   return [=](double t) { return to + (from - to) * std::exp(-t / tau); };
@@ -118,7 +123,7 @@ void speech(Buffer& out, const Speech& s) {
 // The narrow band and mild overdrive of a handheld radio, with its hiss under the voice.
 void radioBand(Buffer& out, double hissFrom, double hissTo, uint64_t seed) {
   const Buffer hiss = noise(
-      hissTo - hissFrom, seed, Pass::High, 0.7, [](double) { return 2500.0; },
+      hissTo - hissFrom, seed, Pass::High, 0.7, steady(2500.0),
       [&](double t) { return 0.05 * attackCurve(t, 0.01) * release(t, hissTo - hissFrom, 0.02); });
   add(out, hissFrom, hiss);
   const float top = std::max(peak(out), 1e-6f);
@@ -171,10 +176,9 @@ Buffer cancelButton() {
           .seconds = 0.18,
           .glide = 8,
           .glideTime = 0.025}));
-  add(out, 0.0,
-      noise(
-          0.04, 11, Pass::Low, 0.7, [](double) { return 1400.0; },
-          [](double t) { return 0.5 * decay(t, 0.006); }));
+  add(out, 0.0, noise(0.04, 11, Pass::Low, 0.7, steady(1400.0), [](double t) {
+        return 0.5 * decay(t, 0.006);
+      }));
   return out;
 }
 
@@ -182,10 +186,9 @@ Buffer cancelButton() {
 Buffer plusMinus() {
   Buffer out(samples(0.1));
   add(out, 0.0, struck(2350, {{1.0, 1.0, 0.022}, {2.76, 0.3, 0.008}}, 0.09, 0.0008));
-  add(out, 0.0,
-      noise(
-          0.02, 12, Pass::Band, 1.5, [](double) { return 4200.0; },
-          [](double t) { return 0.4 * decay(t, 0.003); }));
+  add(out, 0.0, noise(0.02, 12, Pass::Band, 1.5, steady(4200.0), [](double t) {
+        return 0.4 * decay(t, 0.003);
+      }));
   return out;
 }
 
@@ -199,7 +202,7 @@ Buffer mainMenu() {
   for (double hz : {392.0, 587.3})
     add(out, 0.045, fm({.hz = hz, .index = 1.4, .indexDecay = 0.1, .decay = 0.2, .seconds = 0.33}),
         0.55);
-  soften(out, [](double) { return 7000.0; });
+  soften(out, steady(7000.0));
   room(out, 0.4, 0.12);
   return out;
 }
@@ -292,9 +295,8 @@ Buffer creditUseOk() {
   Buffer out(samples(1.0));
   for (int i = 0; i < 3; ++i)
     add(out, 0.028 * i,
-        noise(
-            0.03, 20 + i, Pass::Band, 4, [](double) { return 3200.0; },
-            [](double t) { return decay(t, 0.004); }),
+        noise(0.03, 20 + i, Pass::Band, 4, steady(3200.0),
+              [](double t) { return decay(t, 0.004); }),
         0.5);
   add(out, 0.085,
       fm({.hz = 110,
@@ -307,9 +309,7 @@ Buffer creditUseOk() {
           .glideTime = 0.02}),
       0.7);
   add(out, 0.085,
-      noise(
-          0.05, 24, Pass::Low, 0.7, [](double) { return 700.0; },
-          [](double t) { return decay(t, 0.015); }),
+      noise(0.05, 24, Pass::Low, 0.7, steady(700.0), [](double t) { return decay(t, 0.015); }),
       0.5);
   const Buffer bell = struck(
       2093, {{1.0, 1.0, 0.33}, {2.0, 0.3, 0.18}, {2.76, 0.25, 0.12}, {5.4, 0.1, 0.05}}, 0.82);
@@ -361,7 +361,7 @@ Buffer warningSorry() {
           .seconds = 0.34,
           .glide = 0.6,
           .glideTime = 0.1}));
-  soften(out, [](double) { return 2200.0; });
+  soften(out, steady(2200.0));
   room(out, 0.35, 0.1);
   return out;
 }
@@ -377,14 +377,11 @@ Buffer aniTakeOff() {
       noise(
           kLength, 30, Pass::Band, 0.8, [](double t) { return 300 + 1300 * (1 - decay(t, 1.2)); },
           level, true));
-  add(out, 0.0,
-      noise(
-          kLength, 31, Pass::Low, 0.7, [](double) { return 180.0; }, level, true),
-      0.6);
+  add(out, 0.0, noise(kLength, 31, Pass::Low, 0.7, steady(180.0), level, true), 0.6);
   add(out, 0.0, tone(kLength, glide(1900, 3300, 0.8), [](double t) {
         return 0.03 * attackCurve(t, 0.8) * release(t, kLength, 1.2);
       }));
-  soften(out, [](double) { return 5000.0; });
+  soften(out, steady(5000.0));
   return out;
 }
 
@@ -411,10 +408,7 @@ Buffer takeOffInAirport() {
   constexpr double kLength = 3.3;
   auto level = [](double t) { return attackCurve(t, 1.3) * release(t, kLength, 1.6); };
   Buffer out(samples(kLength));
-  add(out, 0.0,
-      noise(
-          kLength, 33, Pass::Low, 0.7, [](double) { return 140.0; }, level, true),
-      0.7);
+  add(out, 0.0, noise(kLength, 33, Pass::Low, 0.7, steady(140.0), level, true), 0.7);
   add(out, 0.0, noise(kLength, 34, Pass::Band, 0.7, glide(900, 500, 1.5), level, true), 1.1);
   add(out, 0.0, tone(kLength, glide(950, 1300, 1.0), [&](double t) { return 0.012 * level(t); }));
   soften(out, glide(4500, 1500, 1.5));
@@ -430,19 +424,19 @@ Buffer landingInAirport() {
       }));
   add(out, 0.0,
       noise(
-          1.6, 35, Pass::Band, 0.7, [](double) { return 900.0; },
+          1.6, 35, Pass::Band, 0.7, steady(900.0),
           [](double t) { return 0.5 * attackCurve(t, 1.0) * release(t, 1.6, 0.4); }, true));
   for (auto [at, gain] : {std::pair{1.25, 0.45}, std::pair{1.33, 0.25}})
     add(out, at,
         noise(
-            0.1, 36, Pass::Band, 10, [](double) { return 1700.0; },
+            0.1, 36, Pass::Band, 10, steady(1700.0),
             [](double t) { return 2.0 * attackCurve(t, 0.004) * decay(t, 0.03); }, true),
         gain);
   add(out, 1.4,
       noise(
           1.6, 37, Pass::Low, 0.8, glide(1800, 700, 0.6),
           [](double t) { return attackCurve(t, 0.35) * release(t, 1.6, 1.1); }, true));
-  soften(out, [](double) { return 6000.0; });
+  soften(out, steady(6000.0));
   return out;
 }
 
@@ -454,14 +448,10 @@ Buffer radioAirport0() {
   auto squelch = [](double length) {
     return [=](double t) { return 0.35 * attackCurve(t, 0.004) * release(t, length, 0.015); };
   };
-  add(out, 0.0,
-      noise(
-          0.05, 40, Pass::Band, 0.6, [](double) { return 1800.0; }, squelch(0.05)));
+  add(out, 0.0, noise(0.05, 40, Pass::Band, 0.6, steady(1800.0), squelch(0.05)));
   speech(out,
          {.start = 0.07, .end = 1.32, .pitch = 118, .shortest = 0.08, .longest = 0.17, .seed = 41});
-  add(out, 1.36,
-      noise(
-          0.07, 42, Pass::Band, 0.6, [](double) { return 1800.0; }, squelch(0.07)));
+  add(out, 1.36, noise(0.07, 42, Pass::Band, 0.6, steady(1800.0), squelch(0.07)));
   radioBand(out, 0.0, 1.43, 43);
   return out;
 }
@@ -472,10 +462,9 @@ Buffer radioAirport1() {
   speech(out,
          {.start = 0.03, .end = 1.0, .pitch = 185, .shortest = 0.05, .longest = 0.11, .seed = 44});
   radioBand(out, 0.0, 1.08, 45);
-  add(out, 1.1,
-      tone(
-          0.09, [](double) { return 1250.0; },
-          [](double t) { return 0.45 * attackCurve(t, 0.004) * release(t, 0.09, 0.01); }));
+  add(out, 1.1, tone(0.09, steady(1250.0), [](double t) {
+        return 0.45 * attackCurve(t, 0.004) * release(t, 0.09, 0.01);
+      }));
   return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -20,6 +21,11 @@ class FiniteTimeAction : public Action {
   // A frame that ends on a boundary (an action's end, a part's, a round's) must count as having
   // reached it, although the times went through float arithmetic on their way. Relative.
   static constexpr double kBoundarySlack = 1e-6;
+  // How far a frame at fraction t reaches, `now` of `total` (in any unit): with the slack, and
+  // past every boundary once t reaches the end.
+  static double reachedAt(float t, double now, double total) {
+    return t >= 1 ? std::numeric_limits<double>::infinity() : now + total * kBoundarySlack;
+  }
 
  protected:
   float duration_;

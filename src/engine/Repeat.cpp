@@ -1,18 +1,11 @@
 #include "engine/Repeat.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 #include "engine/Node.h"
 
 namespace vantorra {
-
-namespace {
-
-constexpr double kForever = std::numeric_limits<double>::infinity();
-
-}  // namespace
 
 Repeat::Repeat(std::shared_ptr<FiniteTimeAction> action, unsigned times)
     : IntervalAction(action ? action->duration() * static_cast<float>(times) : 0),
@@ -34,7 +27,7 @@ void Repeat::update(float t) {
   const unsigned run = runs();
   // Rounds passed, whole and part.
   const double rounds = static_cast<double>(t) * times_;
-  const double reached = t >= 1 ? kForever : rounds + times_ * kBoundarySlack;
+  const double reached = reachedAt(t, rounds, times_);
   while (completed_ < times_) {
     if (!innerStarted_) {
       innerStarted_ = true;

@@ -1,31 +1,19 @@
 #include "engine/Sequence.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 #include "engine/Node.h"
 
 namespace vantorra {
 
-namespace {
-
-constexpr double kForever = std::numeric_limits<double>::infinity();
-
-}  // namespace
-
-Sequence::Sequence(FiniteActions parts)
-    : IntervalAction(0), parts_(withoutNulls(std::move(parts))) {
+Sequence::Sequence(FiniteActions parts) : PartsAction(std::move(parts)) {
   double end = 0;
   for (const auto& p : parts_) {
     end += p->duration();
     ends_.push_back(end);
   }
   duration_ = static_cast<float>(end);
-}
-
-std::shared_ptr<Sequence> Sequence::create(FiniteActions parts) {
-  return std::make_shared<Sequence>(std::move(parts));
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -39,7 +27,7 @@ void Sequence::update(float t) {
   const unsigned run = runs();
   const double total = ends_.back();
   const double now = static_cast<double>(t) * total;
-  const double reached = t >= 1 ? kForever : now + total * kBoundarySlack;
+  const double reached = reachedAt(t, now, total);
   while (current_ < parts_.size()) {
     // Held: a callback may drop the last other reference to the part that is running it.
     std::shared_ptr<FiniteTimeAction> part = parts_[current_];
@@ -68,10 +56,6 @@ void Sequence::stop() {
     parts_[current_]->stop();
   }
   IntervalAction::stop();
-}
-
-std::shared_ptr<Action> Sequence::clone() const {
-  return create(clonesOf(parts_));
 }
 
 }  // namespace vantorra

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/FiniteTimeAction.h"
-#include "engine/IntervalAction.h"
+#include "engine/PartsAction.h"
 
 namespace vantorra {
 
@@ -13,22 +13,14 @@ class Node;
 // Its parts one after another. Every part runs exactly once and in order, instant ones too, also
 // when one frame spans several parts; the time a part leaves over goes to the next. A part starts
 // when its time comes, so a MoveBy after a MoveTo starts where the MoveTo ended.
-class Sequence : public IntervalAction {
+class Sequence : public PartsAction<Sequence> {
  public:
   explicit Sequence(FiniteActions parts);
-  static std::shared_ptr<Sequence> create(FiniteActions parts);
-  template <class... Parts>
-  requires FiniteTimeParts<Parts...>
-  static std::shared_ptr<Sequence> create(Parts&&... parts) {
-    return create(FiniteActions{std::forward<Parts>(parts)...});
-  }
   void startWithTarget(Node* target) override;
   void update(float t) override;
   void stop() override;
-  std::shared_ptr<Action> clone() const override;
 
  private:
-  FiniteActions parts_;
   std::vector<double> ends_;  // when each part ends, from the start of the sequence
   size_t current_ = 0;        // the first part that has not ended
   bool currentStarted_ = false;

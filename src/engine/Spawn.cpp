@@ -1,27 +1,16 @@
 #include "engine/Spawn.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 #include "engine/Node.h"
 
 namespace vantorra {
 
-namespace {
-
-constexpr double kForever = std::numeric_limits<double>::infinity();
-
-}  // namespace
-
-Spawn::Spawn(FiniteActions parts) : IntervalAction(0), parts_(withoutNulls(std::move(parts))) {
+Spawn::Spawn(FiniteActions parts) : PartsAction(std::move(parts)) {
   float longest = 0;
   for (const auto& p : parts_) longest = std::max(longest, p->duration());
   duration_ = longest;
-}
-
-std::shared_ptr<Spawn> Spawn::create(FiniteActions parts) {
-  return std::make_shared<Spawn>(std::move(parts));
 }
 
 void Spawn::startWithTarget(Node* target) {
@@ -38,7 +27,7 @@ void Spawn::update(float t) {
     for (auto& p : parts_) p->startWithTarget(target_);
   }
   const double now = static_cast<double>(t) * duration_;
-  const double reached = t >= 1 ? kForever : now + duration_ * kBoundarySlack;
+  const double reached = reachedAt(t, now, duration_);
   for (size_t i = 0; i < parts_.size(); ++i) {
     if (ended_[i]) continue;
     std::shared_ptr<FiniteTimeAction> part = parts_[i];
@@ -62,10 +51,6 @@ void Spawn::stop() {
     }
   }
   IntervalAction::stop();
-}
-
-std::shared_ptr<Action> Spawn::clone() const {
-  return create(clonesOf(parts_));
 }
 
 }  // namespace vantorra

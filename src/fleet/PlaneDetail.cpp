@@ -278,17 +278,19 @@ void PlaneDetail::updateView() {
       statusLabel->setString(tr("Selling on Market"));
       statusLabel->setColor(kCyan);
       break;
+    case PlaneUse::kOnRoute:
+      if (const RouteRecord* route = routeWithId(g, 0, p.routeId)) {
+        statusLabel->setString(
+            fmt::sprintf("%s - %s", g.cityNames[route->city0], g.cityNames[route->city1]));
+        statusLabel->setColor(colors::kWhite);
+        break;
+      }
+      // A route id that names no route is shown as no route.
+      [[fallthrough]];
     case PlaneUse::kIdle:
       statusLabel->setString(trc("aircraft", "Unused"));
       statusLabel->setColor(kRed);
       break;
-    case PlaneUse::kOnRoute: {
-      const RouteRecord& route = g.routes[0][getRouteArrayIndex(g, p.routeId)];
-      statusLabel->setString(
-          fmt::sprintf("%s - %s", g.cityNames[route.city0], g.cityNames[route.city1]));
-      statusLabel->setColor(colors::kWhite);
-      break;
-    }
   }
   fitLabelWidth(statusLabel, 400);
 

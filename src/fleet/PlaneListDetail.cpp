@@ -198,16 +198,20 @@ void PlaneListDetail::fillRow(Node& node, int row) {
         texts[kRoute] = tr("On Sale");
         routeColour = kCyan;
         break;
+      case PlaneUse::kOnRoute:
+        if (const RouteRecord* route = routeWithId(g, g.viewedCompany, p.routeId)) {
+          texts[kRoute] =
+              fmt::sprintf("%s - %s", g.cityNames[route->city0], g.cityNames[route->city1]);
+          distance =
+              fmt::sprintf(tr("%s km"), Currency(getDistance(g, route->city0, route->city1)));
+          break;
+        }
+        // A route id that names no route is shown as no route.
+        [[fallthrough]];
       case PlaneUse::kIdle:
         texts[kRoute] = tr("Unused Plane");
         routeColour = kRed;
         break;
-      case PlaneUse::kOnRoute: {
-        const RouteRecord& route = g.routes[g.viewedCompany][getRouteArrayIndex(g, p.routeId)];
-        texts[kRoute] = fmt::sprintf("%s - %s", g.cityNames[route.city0], g.cityNames[route.city1]);
-        distance = fmt::sprintf(tr("%s km"), Currency(getDistance(g, route.city0, route.city1)));
-        break;
-      }
     }
     texts[kPayload] = model.classCount <= 0
                           ? fmt::sprintf(tr("%d ton"), p.seats[0])

@@ -57,8 +57,6 @@ constexpr float kSliderScale = 1.6f;
 constexpr float kMinusX = 732;
 constexpr float kValueX = 834;
 constexpr float kPlusX = 936;
-constexpr Vec2 kBackAt{136, 40};
-constexpr Vec2 kNextAt{1000, 40};
 constexpr Vec2 kCancelAt{988, 536};
 constexpr Vec2 kHelpAt{980, 466};
 constexpr Vec2 kMiddleAt{916, 52};
@@ -190,21 +188,9 @@ void OpenRoute::createLayout() {
   }
 
   menu_ = addMenu(this, mode_.menuPriority, 2);
-  backButton = addMenuItemImage(
-      "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png", [this](Node*) { Back(); },
-      kBackAt, menu_);
-  nextButton = addMenuItemImage(
-      "Image/Button/next_btn.png", "Image/Button/next_btn_dn.png", [this](Node*) { NextAction(); },
-      kNextAt, menu_);
-  cancelButton = addMenuItemImage(
-      "Image/Button/exit_btn.png", "Image/Button/exit_btn_dn.png", [this](Node*) { Cancel(); },
-      kCancelAt, menu_);
-  addMenuItemImage(
-      "Image/Button/help1_btn.png", "Image/Button/help1_btn_dn.png",
-      [](Node*) {
-        if (Hub* hub = runningHub()) hub->HelpAction();
-      },
-      kHelpAt, menu_);
+  std::tie(backButton, nextButton, cancelButton) = addRouteStepButtons(
+      menu_, kCancelAt, kHelpAt, [this](Node*) { Back(); }, [this](Node*) { NextAction(); },
+      [this](Node*) { Cancel(); });
   addMenuItemImageScale(
       "Image/Route/middle_btn.png", "Image/Route/middle_btn.png", "", [this](Node*) { Middle(); },
       kMiddleAt, kMiddleScaleX, kMiddleScaleY, menu_);

@@ -20,6 +20,8 @@ constexpr int kWizardMenuPriority = -150;
 constexpr int kWizardTouchPriority = -149;
 constexpr int kPopUpMenuPriority = -152;
 constexpr int kPopUpTouchPriority = -151;
+constexpr Vec2 kBackAt{136, 40};
+constexpr Vec2 kNextAt{1000, 40};
 
 }  // namespace
 
@@ -66,6 +68,26 @@ const char* routeClassIcon(int classify) {
 
 std::string routeLine(const Global& global, int cityA, int cityB) {
   return fmt::sprintf("%s - %s", cityNameOf(global, cityA), cityNameOf(global, cityB));
+}
+
+std::tuple<MenuItemSprite*, MenuItemSprite*, MenuItemSprite*> addRouteStepButtons(
+    Menu* menu, Vec2 cancelAt, Vec2 helpAt, ButtonHandler back, ButtonHandler next,
+    ButtonHandler cancel) {
+  MenuItemSprite* backButton = addMenuItemImage(
+      "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png", std::move(back), kBackAt, menu);
+  MenuItemSprite* nextButton =
+      addMenuItemImage("Image/Button/next_btn.png", "Image/Button/next_btn_dn.png",
+                       "Image/Button/next_btn.png", std::move(next), kNextAt, menu);
+  MenuItemSprite* cancelButton =
+      addMenuItemImage("Image/Button/exit_btn.png", "Image/Button/exit_btn_dn.png",
+                       std::move(cancel), cancelAt, menu);
+  addMenuItemImage(
+      "Image/Button/help1_btn.png", "Image/Button/help1_btn_dn.png",
+      [](Node*) {
+        if (Hub* hub = runningHub()) hub->HelpAction();
+      },
+      helpAt, menu);
+  return {backButton, nextButton, cancelButton};
 }
 
 }  // namespace vantorra

@@ -2,12 +2,15 @@
 
 #include <initializer_list>
 #include <string>
+#include <tuple>
 
+#include "core/ui/Builders.h"
 #include "engine/Geometry.h"
 
 namespace vantorra {
 
 class Global;
+class Menu;
 class MenuItemSprite;
 class Node;
 class RouteEditHost;
@@ -36,6 +39,12 @@ void loadRoutePlanes(Global& global, const RouteRecord& route);
 // way off, the pointer at Next, and the tutorial told.
 void routeStepTutorial(Global& global, const MenuItemSprite& next,
                        std::initializer_list<MenuItemSprite*> off);
+
+// The buttons every step has: Back, Next (with its picture for disabled) and Cancel of the
+// wizard, and help. Back and Next stand at the wizard's common places; returns the three.
+std::tuple<MenuItemSprite*, MenuItemSprite*, MenuItemSprite*> addRouteStepButtons(
+    Menu* menu, Vec2 cancelAt, Vec2 helpAt, ButtonHandler back, ButtonHandler next,
+    ButtonHandler cancel);
 
 // The class icon of a route step: cargo or passengers.
 const char* routeClassIcon(int classify);

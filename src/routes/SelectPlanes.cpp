@@ -53,8 +53,6 @@ constexpr float kUpgradeY = 68;
 constexpr std::array<float, 3> kSeatX{452, 520, 588};
 constexpr float kSeatPictureY = 170;
 constexpr float kSeatValueY = 120;
-constexpr Vec2 kBackAt{136, 40};
-constexpr Vec2 kNextAt{1000, 40};
 constexpr Vec2 kCancelAt{988, 554};
 constexpr Vec2 kHelpAt{714, 480};
 constexpr Vec2 kRenovationAt{668, 242};
@@ -258,21 +256,9 @@ void SelectPlanes::createLayout() {
   logo = addImage("Image/Empty/1by1tp.png", kLiveryAt, this);
 
   menu_ = addMenu(this, mode_.menuPriority, 2);
-  backButton = addMenuItemImage(
-      "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png", [this](Node*) { Back(); },
-      kBackAt, menu_);
-  nextButton = addMenuItemImage(
-      "Image/Button/next_btn.png", "Image/Button/next_btn_dn.png", "Image/Button/next_btn.png",
-      [this](Node*) { Next(); }, kNextAt, menu_);
-  cancelButton = addMenuItemImage(
-      "Image/Button/exit_btn.png", "Image/Button/exit_btn_dn.png", [this](Node*) { Cancel(); },
-      kCancelAt, menu_);
-  addMenuItemImage(
-      "Image/Button/help1_btn.png", "Image/Button/help1_btn_dn.png",
-      [](Node*) {
-        if (Hub* hub = runningHub()) hub->HelpAction();
-      },
-      kHelpAt, menu_);
+  std::tie(backButton, nextButton, cancelButton) = addRouteStepButtons(
+      menu_, kCancelAt, kHelpAt, [this](Node*) { Back(); }, [this](Node*) { Next(); },
+      [this](Node*) { Cancel(); });
   renovationButton = addStrokeMenuItemImage(
       "Image/Button/upgrade_btn.png", "Image/Button/upgrade_btn_dn.png",
       [this](Node*) { Renovation(); }, kRenovationAt, menu_, 1, 1, tr("Renovation"), font,

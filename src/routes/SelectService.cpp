@@ -57,8 +57,6 @@ constexpr float kServicePerPersonWidth = 68;
 constexpr float kMealPerPersonWidth = 60;
 constexpr Vec2 kSatisfactionCaptionAt{660, 42};
 constexpr Vec2 kSatisfactionAt{670, 42};
-constexpr Vec2 kBackAt{136, 40};
-constexpr Vec2 kNextAt{1000, 40};
 constexpr Vec2 kCancelAt{988, 540};
 constexpr Vec2 kHelpAt{980, 466};
 
@@ -222,21 +220,9 @@ void SelectService::createLayout() {
                               kMealCostAt + Vec2(6, 0), Vec2(0, 0.5f), kCaption, this),
                 kMealPerPersonWidth);
 
-  backButton = addMenuItemImage(
-      "Image/Button/back_btn.png", "Image/Button/back_btn_dn.png", [this](Node*) { BackAction(); },
-      kBackAt, menu_);
-  nextButton = addMenuItemImage(
-      "Image/Button/next_btn.png", "Image/Button/next_btn_dn.png", [this](Node*) { Next(); },
-      kNextAt, menu_);
-  cancelButton = addMenuItemImage(
-      "Image/Button/exit_btn.png", "Image/Button/exit_btn_dn.png", [this](Node*) { Cancel(); },
-      kCancelAt, menu_);
-  addMenuItemImage(
-      "Image/Button/help1_btn.png", "Image/Button/help1_btn_dn.png",
-      [](Node*) {
-        if (Hub* hub = runningHub()) hub->HelpAction();
-      },
-      kHelpAt, menu_);
+  std::tie(backButton, nextButton, cancelButton) = addRouteStepButtons(
+      menu_, kCancelAt, kHelpAt, [this](Node*) { BackAction(); }, [this](Node*) { Next(); },
+      [this](Node*) { Cancel(); });
   if (editing_) {
     nextButton->setVisible(false);
     cancelButton->setVisible(false);

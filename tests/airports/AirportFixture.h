@@ -70,15 +70,6 @@ class AirportFixture : public test::RootFixture {
     EXPECT_NE(airport, nullptr);
     return *airport;
   }
-  bool settled(ServerRequester& requester) {
-    return waitFor([&] { return requester.pendingRequests() == 0; });
-  }
-  std::vector<SeenRequest> sentTo(const std::string& path) const {
-    std::vector<SeenRequest> sent;
-    for (const SeenRequest& seen : server->seen())
-      if (seen.path == "/" + path) sent.push_back(seen);
-    return sent;
-  }
   // Yes of the confirmation shown, which must be `id`.
   void yes(int id) {
     ASSERT_EQ(shownBox(), id);

@@ -94,12 +94,6 @@ class FleetFixture : public RootFixture {
     return waitFor([&] { return screen.pendingRequests() == 0; });
   }
   // What was sent to the game path (as the client names it, without the leading "/").
-  std::vector<SeenRequest> sentTo(const std::string& path) const {
-    std::vector<SeenRequest> sent;
-    for (const SeenRequest& seen : server->seen())
-      if (seen.path == "/" + path) sent.push_back(seen);
-    return sent;
-  }
 
   RecordingHub* hub = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
 #include "fleet/CabinWizard.h"
+#include "fleet/FleetListRow.h"
 #include "fleet/FleetRows.h"
 #include "fleet/PlaneDetail.h"
 #include "fleet/PlaneList.h"
@@ -87,9 +88,6 @@ class FleetScreensTest : public test::RootFixture {
     tapButton(sceneMessageBox()->closeButton());
     runFor(0.2f);
   }
-  bool settled(ServerRequester& screen) {
-    return waitFor([&] { return screen.pendingRequests() == 0; });
-  }
   std::vector<std::string> bodiesTo(const std::string& path) const {
     std::vector<std::string> bodies;
     for (const test::SeenRequest& seen : server->seen())
@@ -100,13 +98,17 @@ class FleetScreensTest : public test::RootFixture {
   Screen* shown(SubScreen which) {
     return hub->subScreen<Screen>(which);
   }
-  // The list of every passenger aircraft, then the detail of its row `row`.
-  PlaneDetail* openDetail(int row) {
+  // The list of every passenger aircraft.
+  PlaneListDetail* openWholeList() {
     hub->PlaneListAction();
     runFor(0.3f);
     tapButton(shown<PlaneList>(SubScreen::PlaneList)->detailAllButton);
     runFor(0.3f);
-    tapRow(shown<PlaneListDetail>(SubScreen::PlaneListDetail)->list, row);
+    return shown<PlaneListDetail>(SubScreen::PlaneListDetail);
+  }
+  // The list of every passenger aircraft, then the detail of its row `row`.
+  PlaneDetail* openDetail(int row) {
+    tapRow(openWholeList()->list, row);
     runFor(0.5f);
     return shown<PlaneDetail>(SubScreen::PlaneDetail);
   }
@@ -150,6 +152,40 @@ TEST_F(FleetScreensTest, AModelsRowOpensItsAircraftAndTheSortIsKeptBetweenOpenin
   EXPECT_EQ(list->rowCount, 3);
   EXPECT_EQ(global().savedListSorts[LIST_PLANES], (ListSortState{kSortByRange, true}));
   EXPECT_EQ(global().listOrder[0], 0) << "the nearest first, as the list was left";
+}
+
+TEST_F(FleetScreensTest, AnAircraftWhoseRouteIdNamesNoRouteShowsNoRoute) {
+  // The route table's first row must not stand in for a route that is gone.
+  Global& g = global();
+  g.routes[0][0] = RouteRecord{.id = 40, .city0 = 1, .city1 = 2};
+  g.routeCount[0] = 1;
+  add(1, kA320);
+  add(2, kA320);
+  g.planes[0][0].routeId = 40;
+  g.planes[0][1].routeId = 41;
+  const std::string flown = g.cityNames[1] + " - " + g.cityNames[2];
+  constexpr int kRouteColumn = 1;  // beside the model
+
+  PlaneListDetail* list = openWholeList();
+  ASSERT_NE(list, nullptr);
+  auto routeText = [&](int plane) {
+    Node* node = list->list->nodeOfRow(g.listOrder[static_cast<std::size_t>(plane)]);
+    return node ? fleetRowLabel(*node, kRouteColumn)->string() : std::string("no row");
+  };
+  EXPECT_EQ(routeText(0), flown);
+  EXPECT_EQ(routeText(1), "Unused Plane");
+
+  for (const auto& [plane, status] : {std::pair{0, flown}, std::pair{1, std::string("Unused")}}) {
+    tapRow(list->list, g.listOrder[static_cast<std::size_t>(plane)]);
+    runFor(0.5f);
+    PlaneDetail* detail = shown<PlaneDetail>(SubScreen::PlaneDetail);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->statusLabel->string(), status) << "aircraft " << plane + 1;
+    hub->ClosePlaneDetail();
+    runFor(0.5f);
+    list = shown<PlaneListDetail>(SubScreen::PlaneListDetail);
+    ASSERT_NE(list, nullptr);
+  }
 }
 
 TEST_F(FleetScreensTest, ReturningLeasesStepsToTheFirstAndTheLastLeavesAnEmptyDetail) {
@@ -217,11 +253,7 @@ TEST_F(FleetScreensTest, RenovatingAllSendsItsThresholdAndTotalAndAppliesTheAnsw
   add(1, kA320, 40000, 550);
   add(2, kA320, 40000, 560);  // above 55 %
   add(3, kA320, 0, 100);      // leased
-  hub->PlaneListAction();
-  runFor(0.3f);
-  tapButton(shown<PlaneList>(SubScreen::PlaneList)->detailAllButton);
-  runFor(0.3f);
-  PlaneListDetail* list = shown<PlaneListDetail>(SubScreen::PlaneListDetail);
+  PlaneListDetail* list = openWholeList();
   ASSERT_NE(list, nullptr);
   tapButton(list->renovationButton);
   confirm(MSG_CONFIRM_RENOVATE_ALL);

@@ -105,12 +105,6 @@ class GameMainDutiesTest : public test::RootFixture {
     frames(1);
   }
   // The bodies sent to a path, in order.
-  std::vector<SeenRequest> sentTo(const std::string& path) const {
-    std::vector<SeenRequest> sent;
-    for (const SeenRequest& seen : server->seen())
-      if (seen.path == "/" + path) sent.push_back(seen);
-    return sent;
-  }
 };
 
 TEST_F(GameMainDutiesTest, ADeliveryCountsDownOnItsBadgeAndIsAskedForOnceAtZero) {

@@ -91,15 +91,6 @@ class RouteFixture : public test::RootFixture {
     return *list;
   }
   RouteDetail* detail() const { return main->subScreen<RouteDetail>(SubScreen::RouteDetail); }
-  bool settled(ServerRequester& requester) {
-    return waitFor([&] { return requester.pendingRequests() == 0; });
-  }
-  std::vector<SeenRequest> sentTo(const std::string& path) const {
-    std::vector<SeenRequest> sent;
-    for (const SeenRequest& seen : server->seen())
-      if (seen.path == "/" + path) sent.push_back(seen);
-    return sent;
-  }
   void yes(int id) {
     ASSERT_EQ(shownBox(), id);
     frames(10);

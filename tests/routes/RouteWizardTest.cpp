@@ -97,12 +97,6 @@ class RouteWizardTest : public test::RootFixture {
     const std::shared_ptr<Node> keep = screen.self();
     return waitFor([&] { return screen.pendingRequests() == 0; });
   }
-  std::vector<SeenRequest> sentTo(const std::string& path) const {
-    std::vector<SeenRequest> sent;
-    for (const SeenRequest& seen : server->seen())
-      if (seen.path == "/" + path) sent.push_back(seen);
-    return sent;
-  }
   // A passenger route from New York to London, alone on its pair, at its aircraft step.
   SelectPlanes* toTheAircraft() {
     server->answer(kCompetitors, "0` load_competitor_ok");

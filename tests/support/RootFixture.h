@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/Message.h"
 #include "core/ui/MessageBox.h"
+#include "core/ui/ServerRequester.h"
 #include "engine/EditBox.h"
 #include "engine/TextInputClient.h"
 #include "support/AppFixture.h"
@@ -53,6 +55,18 @@ class RootFixture : public AppFixture {
     g.currentTurn = 100;
     g.endTurn = 479;
     g.preChannel = 0;
+  }
+
+  // The requests sent to the path, in the order they came.
+  std::vector<SeenRequest> sentTo(const std::string& path) const {
+    std::vector<SeenRequest> sent;
+    for (const SeenRequest& seen : server->seen())
+      if (seen.path == "/" + path) sent.push_back(seen);
+    return sent;
+  }
+  // Whether every request of the screen is answered within the wait.
+  bool settled(ServerRequester& requester) {
+    return waitFor([&] { return requester.pendingRequests() == 0; });
   }
 
   std::size_t requestsTo(const std::string& path) const {

@@ -17,7 +17,6 @@
 #include "core/state/Global.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Node.h"
-#include "engine/Random.h"
 #include "engine/Scene.h"
 
 namespace vantorra {
@@ -27,14 +26,8 @@ constexpr int kLondon = 397;
 
 // The company at a dozen airports, owning three of them, one of them being upgraded.
 Global& holdings() {
-  Global& g = useShotWorld();
-  seedRandom(20261229);
-  g.viewedCompany = 0;
-  g.companyIds = {501, 0};
-  g.companyNames = {"Skyline Air", ""};
+  Global& g = useShotAirline();
   g.nickname = "mina";
-  g.cash = 2'345'678;
-  g.credits = 40;
   g.employeeLevel = 1;
   g.serverNow = 20240612143000;
   g.listSorts = {};

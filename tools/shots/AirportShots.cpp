@@ -10,7 +10,6 @@
 #include "airports/SubBizVC.h"
 #include "core/state/Global.h"
 #include "engine/Node.h"
-#include "engine/Random.h"
 #include "engine/Scene.h"
 
 namespace vantorra {
@@ -30,13 +29,7 @@ struct Setting {
 };
 
 Global& airport(const Setting& s) {
-  Global& g = useShotWorld();
-  seedRandom(20261229);
-  g.viewedCompany = 0;
-  g.companyIds = {501, 0};
-  g.companyNames = {"Skyline Air", ""};
-  g.cash = 2'345'678;
-  g.credits = 40;
+  Global& g = useShotAirline();
   g.currentTurn = 363;
   g.endTurn = 600;
   g.employeeLevel = 1;

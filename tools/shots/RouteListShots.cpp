@@ -7,7 +7,6 @@
 #include "core/rules/ListOrder.h"
 #include "core/state/Global.h"
 #include "engine/Node.h"
-#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "routes/RouteDetail.h"
 #include "routes/RouteList.h"
@@ -22,13 +21,7 @@ constexpr int kLondon = 397;
 // Eighteen routes from London and between the company's other airports, a few new, one waiting
 // for a partner, a couple shared, some cargo.
 Global& network() {
-  Global& g = useShotWorld();
-  seedRandom(20261229);
-  g.viewedCompany = 0;
-  g.companyIds = {501, 0};
-  g.companyNames = {"Skyline Air", ""};
-  g.cash = 2'345'678;
-  g.credits = 40;
+  Global& g = useShotAirline();
   g.currentTurn = 363;
   g.endTurn = 600;
   g.classifyMode = 0;

@@ -6,6 +6,7 @@
 #include "core/text/TextTables.h"
 #include "core/text/Translator.h"
 #include "engine/Label.h"
+#include "engine/Random.h"
 
 namespace vantorra {
 
@@ -37,6 +38,17 @@ Global& useShotWorld() {
     fillTextTables(g);
     loaded = true;
   }
+  return g;
+}
+
+Global& useShotAirline() {
+  Global& g = useShotWorld();
+  seedRandom(20261229);
+  g.viewedCompany = 0;
+  g.companyIds = {501, 0};
+  g.companyNames = {"Skyline Air", ""};
+  g.cash = 2'345'678;
+  g.credits = 40;
   return g;
 }
 

@@ -27,6 +27,10 @@ int useShotLanguage();
 // shared state once: what an in-game screen reads.
 Global& useShotWorld();
 
+// The shot world with the player's airline as the own-airline shots show it: Skyline Air with
+// 2,345,678 K$ and 40 credits, viewed, the random source at the shots' seed.
+Global& useShotAirline();
+
 // Every shot that the linked screens register.
 std::vector<Shot>& shotCatalogue();
 

@@ -101,6 +101,12 @@ int getRouteArrayIndex(const Global& global, int routeId) {
   return std::max(row, 0);
 }
 
+const RouteRecord* routeWithId(const Global& global, int slot, int routeId) {
+  const std::span<const RouteRecord> routes = slotRoutes(global, slot);
+  const int row = firstRow(routes, [routeId](const RouteRecord& r) { return r.id == routeId; });
+  return row < 0 ? nullptr : &routes[static_cast<std::size_t>(row)];
+}
+
 int getAllianceArrayIndex(const Global& global, int allianceId) {
   return firstRow(filledRows(global.alliances, global.allianceCount),
                   [allianceId](const AllianceRecord& a) { return a.id == allianceId; });

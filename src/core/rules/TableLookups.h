@@ -30,6 +30,9 @@ int getPlaneArrayIndex(const Global& global, int planeId);
 // The first row with the id among the viewed company's routes. Callers use the row directly and
 // ask only for routes that exist, so none gives row 0 rather than -1.
 int getRouteArrayIndex(const Global& global, int routeId);
+// The route with the id among the filled rows of the company slot, null when none: for an id that
+// may name a route a change or a download took.
+const RouteRecord* routeWithId(const Global& global, int slot, int routeId);
 // The first row of alliances with the id, -1 when none.
 int getAllianceArrayIndex(const Global& global, int allianceId);
 // The first row of allianceMembers with the company id, 0 when none.

@@ -112,16 +112,24 @@ TEST_F(TableLookupsTest, PlanesAndRoutesAreFoundInTheViewedSlot) {
     int id;
     int planeRow;
     int routeRow;
+    int foundRouteRow;  // routeWithId's row, -1 for none: unlike the index, no stand-in row 0
   };
   const std::vector<Case> cases{
-      {7, 1, 1},   {3, 2, 2},    // the first of two rows with the id
-      {9, 3, 3},   {11, -1, 0},  // left over from a longer list
-      {-1, -1, 0},
+      {7, 1, 1, 1},    {3, 2, 2, 2},     // the first of two rows with the id
+      {9, 3, 3, 3},    {11, -1, 0, -1},  // left over from a longer list
+      {-1, -1, 0, -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(getPlaneArrayIndex(global, c.id), c.planeRow) << c.id;
     EXPECT_EQ(getRouteArrayIndex(global, c.id), c.routeRow) << c.id;
+    EXPECT_EQ(routeWithId(global, 1, c.id),
+              c.foundRouteRow < 0 ? nullptr : &global.routes[1][c.foundRouteRow])
+        << c.id;
   }
+  // The slot is named, not the viewed one; a slot that does not exist has no routes.
+  EXPECT_EQ(routeWithId(global, 0, 7), &global.routes[0][0]);
+  EXPECT_EQ(routeWithId(global, 2, 7), nullptr);
+  EXPECT_EQ(routeWithId(global, -1, 7), nullptr);
   global.viewedCompany = 0;
   EXPECT_EQ(getPlaneArrayIndex(global, 7), 0);
   EXPECT_EQ(getRouteArrayIndex(global, 9), 2);
