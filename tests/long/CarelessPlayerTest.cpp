@@ -8,6 +8,7 @@
 #include <cxxabi.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -192,7 +193,9 @@ class CarelessPlayer : public JourneyFixture {
     } else {
       player.play(0.1f * static_cast<float>(1 + below(10)));
     }
-    player.play(0.04f);
+    // The screen as the event left it is drawn; the frames on the way are not. Drawing is most
+    // of an event's time on a machine without a display, and each state is drawn once this way.
+    player.drawnFrame();
   }
 
   // What a person does after touching one screen for long: closes its box, touches its back or
@@ -228,6 +231,31 @@ class CarelessPlayer : public JourneyFixture {
            (box == sceneMessageBox() ? "" : ", a private box") + ")";
   }
 
+  // What stands on the screen, for a report of a screen that was not left: each screen with its
+  // modality, and each way out found with its screen.
+  std::string describeTheScreen() {
+    std::string text = "; screens:";
+    for (Node* node : Player::visibleNodes())
+      if (auto* screen = dynamic_cast<VTLayer*>(node))
+        text += " " + typeName(*screen) + (screen->isModal() ? " modal" : "") +
+                (screen->swallowsTouches() ? " swallows" : "") + ",";
+    text += " ways out:";
+    auto ownerOf = [](Node* node) {
+      for (Node* n = node; n; n = n->parent())
+        if (auto* screen = dynamic_cast<VTLayer*>(n)) return typeName(*screen);
+      return std::string("none");
+    };
+    for (const char* file : kWayOutPictures)
+      if (Node* way = player.picture(file))
+        text += std::string(" ") + file + " of " + ownerOf(way) + " at " +
+                std::to_string(static_cast<int>(Player::centreOf(*way).x)) + "," +
+                std::to_string(static_cast<int>(Player::centreOf(*way).y)) + ",";
+    for (const char* caption : kWayOutCaptions)
+      if (Node* way = player.caption(caption))
+        text += std::string(" \"") + caption + "\" of " + ownerOf(way) + ",";
+    return text;
+  }
+
   bool tapWayOut() {
     const Node* front = frontScreen();
     auto onFront = [front](Node* node) {
@@ -244,8 +272,10 @@ class CarelessPlayer : public JourneyFixture {
 
   // Back to the map, screen by screen: false when some screen on the way cannot be left.
   bool backToTheHub() {
+    wayBack_.clear();
     for (int step = 0; step < 12; ++step) {
       const std::string now = screenNow();
+      wayBack_ += now + " > ";
       if (now == "GameMain") return true;
       if (!leave(now)) return false;
     }
@@ -253,6 +283,7 @@ class CarelessPlayer : public JourneyFixture {
   }
 
   void run(unsigned seed, long events) {
+    const auto started = std::chrono::steady_clock::now();
     random_.seed(seed);
     std::string screen = screenNow();
     int eventsHere = 0;
@@ -261,9 +292,15 @@ class CarelessPlayer : public JourneyFixture {
       if (!player.waitFor([] { return !spinnerShown(Director::instance().runningScene()); }, 60)) {
         FAIL() << "a request's spinner stayed over " << screenNow() << " after event " << event;
       }
+      // Only each event's last frame is drawn; the return from the background draws again.
+      director().stopAnimation();
       oneEvent();
       if ((event + 1) % kEventsBetweenReports == 0)
-        std::cout << event + 1 << " events, " << reached_.size() << " screens" << std::endl;
+        std::cout << event + 1 << " events, " << reached_.size() << " screens, "
+                  << std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::steady_clock::now() - started)
+                         .count()
+                  << " s" << std::endl;
       const std::string now = screenNow();
       reached_[now] += 1;
       if (now != screen) {
@@ -271,13 +308,16 @@ class CarelessPlayer : public JourneyFixture {
         eventsHere = 0;
       } else if (++eventsHere >= kEventsBeforeLeaving && screen != "GameMain") {
         if (!leave(screen))
-          FAIL() << "no way out of " << screen << describeBox() << " after event " << event;
+          FAIL() << "no way out of " << screen << describeBox() << " after event " << event
+                 << describeTheScreen();
         screen = screenNow();
         eventsHere = 0;
       }
       if (now == "GameMain") lastOnTheHub = event;
       if (event - lastOnTheHub >= kEventsAwayFromTheHub) {
-        if (!backToTheHub()) FAIL() << "no way back to the map from " << screenNow();
+        if (!backToTheHub())
+          FAIL() << "no way back to the map from " << screenNow() << describeBox()
+                 << " after event " << event << ", by " << wayBack_ << describeTheScreen();
         lastOnTheHub = event;
         screen = screenNow();
         eventsHere = 0;
@@ -309,6 +349,8 @@ class CarelessPlayer : public JourneyFixture {
   TestPlayer p_;
   std::mt19937 random_;
   std::map<std::string, long> reached_;
+  // The screens the last way back to the map went through, for a report.
+  std::string wayBack_;
   int turns_ = 0;
   // The channel is kept from its end, where the game has no more months to play.
   static constexpr int kMostTurns = 200;
@@ -317,6 +359,9 @@ class CarelessPlayer : public JourneyFixture {
 TEST_F(CarelessPlayer, NoCrashNoScreenWithoutAWayOutAndTheGameStillHoldsWhatTheServerHolds) {
   const auto seed = static_cast<unsigned>(fromEnvironment("VANTORRA_CARELESS_SEED", kFixedSeed));
   const long events = fromEnvironment("VANTORRA_CARELESS_EVENTS", kShortRun);
+  // The window at half the design size: every node is still drawn, on a quarter of the pixels,
+  // which the software drawing of a machine without a display fills at most of an event's cost.
+  director().setFrameSize(568, 320);
   p_.hub = 397;  // London
   join(p_);
   ASSERT_EQ(control("fill", "userid=pilot01&planes=12&routes=5"), "12` 5` fill_ok");

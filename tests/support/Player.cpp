@@ -107,6 +107,14 @@ void Player::play(float seconds) {
   if (drawing) director.startAnimation();
 }
 
+void Player::drawnFrame() {
+  Director& director = Director::instance();
+  const bool drawing = director.isAnimating();
+  director.startAnimation();
+  frame();
+  if (!drawing) director.stopAnimation();
+}
+
 Node* Player::caption(const std::string& text) const {
   Node* found = nullptr;
   for (Node* node : visibleNodes()) {

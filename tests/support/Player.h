@@ -25,6 +25,9 @@ class Player {
   bool waitFor(const std::function<bool()>& done, double seconds = 45);
   // Lets that much game time pass.
   void play(float seconds);
+  // One frame of game time, drawn whether or not the game draws now: a player that lets its
+  // frames pass undrawn draws what it then looks at.
+  void drawnFrame();
 
   // The visible node that shows this text (a label) or this picture (a sprite whose file name
   // ends so, "Image/Button/next_btn.png", or that shows this frame of a loaded sheet,
