@@ -688,6 +688,9 @@ class HostileServerTest : public HostileFixture, public ::testing::WithParamInte
       // Nothing listens there.
       g.serverUrlFormat = "http://127.0.0.1:1/%s";
     }
+    // The clock's second would move the server's time under a slow run; a reply that starts it
+    // again still shows in the comparison.
+    if (root->dateTimerRunning()) root->offDateTimer();
     // What showing a box and turning the spinner write is not part of any reply, nor is the
     // address, which this test points away and the channel list moves from server to server.
     Snapshot before = Snapshot(g)
