@@ -1,7 +1,9 @@
 // The alliance screens under a recording hub over a scripted server: the list and its order,
 // founding, the member list and an application, and the own alliance's option, withdrawal and
 // closing.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../main/HubScreenFixture.h"
@@ -12,6 +14,9 @@
 #include "company/AllianceMemberVC.h"
 #include "company/AllianceStartVC.h"
 #include "core/state/MessageIds.h"
+#include "core/text/Language.h"
+#include "core/text/Translate.h"
+#include "core/text/Translator.h"
 #include "core/ui/Message.h"
 #include "core/ui/MessageBox.h"
 #include "core/ui/RecycledList.h"
@@ -51,6 +56,26 @@ std::string memberReply(const std::vector<Member>& members, int option0 = 0) {
              std::to_string(m.status) + "` 20` 2";
   }
   return reply + "` " + std::to_string(option0) + "` load_alliance_member_ok";
+}
+
+// The boxes of the headings over a screen's table, left to right: the screen's own labels on the
+// line of its Company heading.
+std::vector<Rect> headingBoxes(const Node& screen) {
+  const std::string company = tr("Company");
+  float line = -1;
+  for (const auto& child : screen.children()) {
+    const auto* label = dynamic_cast<const Label*>(child.get());
+    if (label && label->string() == company) line = label->position().y;
+  }
+  std::vector<Rect> boxes;
+  for (const auto& child : screen.children()) {
+    const auto* label = dynamic_cast<const Label*>(child.get());
+    if (label && label->isVisible() && label->position().y == line)
+      boxes.push_back(label->boundingBox());
+  }
+  std::sort(boxes.begin(), boxes.end(),
+            [](const Rect& a, const Rect& b) { return a.origin.x < b.origin.x; });
+  return boxes;
 }
 
 class AllianceScreensTest : public test::HubScreenFixture {
@@ -99,6 +124,15 @@ class AllianceScreensTest : public test::HubScreenFixture {
     AllianceListVC& list = underHub(AllianceListVC::create(), 0, TAG_SCREEN_1);
     EXPECT_TRUE(answered(list));
     return list;
+  }
+  // The player's company 77 masters alliance 9, "Skyline".
+  void ownAlliance(int memberCount) {
+    Global& g = global();
+    g.myAllianceId = 9;
+    g.allianceCount = 1;
+    g.alliances[0] = {
+        .id = 9, .masterCompanyId = 77, .memberCount = memberCount, .option0 = 0, .option1 = 70};
+    g.allianceNames[0] = "Skyline";
   }
   AllianceManageVC& openManage(const std::string& members) {
     server.answer(kMembers, members);
@@ -290,10 +324,7 @@ TEST_F(AllianceScreensTest, FoundingChecksTheNameAndLogoAndMakesTheFounderMaster
 // A refused change leaves the option as it was, and trying again asks for the same change.
 TEST_F(AllianceScreensTest, TheMasterChangesTheOptionOnceInFiveYears) {
   Global& g = global();
-  g.myAllianceId = 9;
-  g.allianceCount = 1;
-  g.alliances[0] = {.id = 9, .masterCompanyId = 77, .memberCount = 2, .option0 = 0, .option1 = 70};
-  g.allianceNames[0] = "Skyline";
+  ownAlliance(2);
   AllianceManageVC& manage = openManage(memberReply({{77, 1}, {80, 1}}, 0));
   EXPECT_TRUE(manage.isMaster);
   EXPECT_TRUE(manage.optionBox->isVisible());
@@ -361,6 +392,43 @@ TEST_F(AllianceScreensTest, AnApplicantWithdrawsForItsCreditsAndAMasterAloneClos
   EXPECT_EQ(g.myAllianceId, 0);
   EXPECT_FALSE(g.hasNewAllianceMail);
   EXPECT_EQ(g.allianceCount, 0) << "a closed alliance is in no table";
+}
+
+}  // namespace
+}  // namespace vantorra
+
+namespace vantorra {
+namespace {
+
+constexpr int kLanguages = 8;
+
+// Long translations shrink to their columns: no heading runs into the next one in any language.
+TEST_F(AllianceScreensTest, TheTablesHeadingsStandApartInEveryLanguage) {
+  Global& g = global();
+  ownAlliance(5);
+  const std::string list =
+      "2" + allianceTokens(9, 5) + allianceTokens(6, 2) + "` load_alliance_list_ok";
+  const std::string members = memberReply({{77, 1}, {80, 1}});
+  for (int language = 0; language < kLanguages; ++language) {
+    ASSERT_TRUE(Translator::instance().setLanguage(language)) << language;
+    Label::setLanguage(languageCode(language));
+    g.language = language;
+    g.fontSizeAdjust = fontSizeAdjustFor(language);
+    const std::vector<std::pair<const char*, Node*>> screens{{"list", &openList(list)},
+                                                             {"manage", &openManage(members)}};
+    for (const auto& [name, screen] : screens) {
+      const std::vector<Rect> boxes = headingBoxes(*screen);
+      ASSERT_GE(boxes.size(), 5u) << languageCode(language);
+      for (std::size_t k = 1; k < boxes.size(); ++k) {
+        EXPECT_LE(boxes[k - 1].origin.x + boxes[k - 1].size.width, boxes[k].origin.x)
+            << languageCode(language) << " " << name << " heading " << k;
+      }
+      screen->removeFromParent(true);
+      frames(1);
+    }
+  }
+  Translator::instance().setLanguage(0);
+  Label::setLanguage(languageCode(0));
 }
 
 }  // namespace
