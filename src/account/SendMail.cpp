@@ -27,6 +27,8 @@ constexpr Vec2 kBackgroundAt{568, 380};
 constexpr Vec2 kToAt{124, 470};
 constexpr Size kRecipientSize{600, 48};
 constexpr Vec2 kRecipientAt{520, 470};
+// The least room between the recipient's caption and its box.
+constexpr float kToGap = 8;
 constexpr Size kContentSize{700, 104};
 constexpr Vec2 kContentAt{470, 340};
 // The text keeps clear of the card's edges.
@@ -62,8 +64,9 @@ void SendMail::createLayout() {
   const int language = global->language;
   const float adjust = static_cast<float>(global->fontSizeAdjust);
   background = addImage("Image/Mail/write_bg.png", kBackgroundAt, this);
-  addColorLabel(tr("To:"), fontForLanguage(language), kToSize - adjust, kToAt, Vec2(0, 0.5f),
-                colors::kWhite, this);
+  Label* to = addColorLabel(tr("To:"), fontForLanguage(language), kToSize - adjust, kToAt,
+                            Vec2(0, 0.5f), colors::kWhite, this);
+  fitLabelWidth(to, kRecipientAt.x - kRecipientSize.width / 2 - kToGap - kToAt.x);
 
   EntryBoxStyle recipientStyle{.size = kRecipientSize,
                                .font = kLabelFont,

@@ -163,6 +163,7 @@ void OpenRoute::createLayout() {
                                          "Image/Misc/seat_first.png"};
   const std::array<std::string, 3> captions{cargo ? std::string("Ton") : trc("fare", "Economy :"),
                                             trc("fare", "Business :"), trc("fare", "First :")};
+  float captionScale = 1;
   for (std::size_t c = 0; c < 3; ++c) {
     const float y = kFareY[c];
     Sprite* seat = addImage(cargo && c == 0 ? "Image/Route/cargofare_icon.png" : seats[c],
@@ -185,7 +186,10 @@ void OpenRoute::createLayout() {
     stepButtons[at(kEconomyPlus - 1) + 2 * c] = plus;
     fareLabels[c] = addLabel("", kLabelFont, kValueSize, Vec2(kValueX, y), Vec2(0.5f, 0.5f), this);
     classRows_[c] = {seat, caption, minus, plus, fareLabels[c]};
+    captionScale = std::min(captionScale, caption->scaleX());
   }
+  // The three captions stand at one size, the one the longest needs.
+  for (const auto& row : classRows_) row[1]->setScale(captionScale);
 
   menu_ = addMenu(this, mode_.menuPriority, 2);
   std::tie(backButton, nextButton, cancelButton) = addRouteStepButtons(

@@ -102,6 +102,13 @@ const std::vector<ShotMember> kSkybridge{
     {188, "Granite Air", "hwang", 30000, 3'400'000, -1, 0, 0},
 };
 
+// An alliance of three, still short of the members that launch it.
+const std::vector<ShotMember> kPacificRelay{
+    {111, "Coral Express", "mei", 48, 19'800'000, 1, 1'904'300, 41'600},
+    {183, "Reef Hopper", "ana_p", 57, 15'120'000, 1, 1'480'700, 30'050},
+    {177, "Lagoon Air", "tavi", 62, 12'450'000, 1, 1'310'100, 28'410},
+};
+
 Global& channel(int myAlliance) {
   Global& g = useShotWorld();
   SpriteFrameCache::instance().addSpriteFramesWithFile("Image/Logo/logo_alliance.plist");
@@ -191,15 +198,16 @@ std::shared_ptr<Scene> allianceJoin() {
   return withMap(screen);
 }
 
-std::shared_ptr<Scene> manage(int companyId, bool newMail) {
+std::shared_ptr<Scene> manage(int allianceId, const std::vector<ShotMember>& members, int companyId,
+                              bool newMail) {
   // The own alliance as the list left it.
-  auto listed = list(11);
+  auto listed = list(allianceId);
   Global& g = Global::sharedGlobal();
   g.companyIds[0] = companyId;
   g.hasNewAllianceMail = newMail;
   auto screen = AllianceManageVC::create();
   screen->setOpacity(150);
-  answer(*screen, memberReply(kSkybridge, 0));
+  answer(*screen, memberReply(members, 0));
   return withMap(screen);
 }
 
@@ -209,8 +217,11 @@ const ShotRegistrar kShots[] = {
     ShotRegistrar{Shot{"AllianceLogoSelectVC", logoPicker}},
     ShotRegistrar{Shot{"AllianceMemberVC", allianceMembers}},
     ShotRegistrar{Shot{"AllianceJoinVC", allianceJoin}},
-    ShotRegistrar{Shot{"AllianceManageVC", [] { return manage(104, true); }}},
-    ShotRegistrar{Shot{"AllianceManageVC-member", [] { return manage(160, false); }}},
+    ShotRegistrar{Shot{"AllianceManageVC", [] { return manage(11, kSkybridge, 104, true); }}},
+    ShotRegistrar{
+        Shot{"AllianceManageVC-member", [] { return manage(11, kSkybridge, 160, false); }}},
+    ShotRegistrar{
+        Shot{"AllianceManageVC-recruiting", [] { return manage(15, kPacificRelay, 111, false); }}},
 };
 
 }  // namespace
