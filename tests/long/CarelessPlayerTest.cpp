@@ -231,7 +231,6 @@ class CarelessPlayer : public JourneyFixture {
     return screenNow() != from;
   }
 
-  // A back or close button of the screen in front, touched.
   // The box in front, for a report: its id and text.
   static std::string describeBox() {
     const auto* box = dynamic_cast<const Message*>(frontScreen());
@@ -266,17 +265,14 @@ class CarelessPlayer : public JourneyFixture {
     return text;
   }
 
+  // A back or close button of the screen in front, touched. Looked for on that screen only: a back
+  // button of the screen under it, drawn over it, would otherwise hide the front screen's own.
   bool tapWayOut() {
     const Node* front = frontScreen();
-    auto onFront = [front](Node* node) {
-      for (const Node* n = node; n; n = n->parent())
-        if (n == front) return true;
-      return front == nullptr;
-    };
     for (const char* file : kWayOutPictures)
-      if (Node* way = player.picture(file); way && onFront(way)) return player.tap(way);
+      if (Node* way = player.picture(file, front)) return player.tap(way);
     for (const char* text : kWayOutCaptions)
-      if (Node* way = player.caption(text); way && onFront(way)) return player.tap(way);
+      if (Node* way = player.caption(text, front)) return player.tap(way);
     return false;
   }
 
