@@ -191,7 +191,9 @@ void PlaneDetail::createLayout() {
                                Vec2(kBonusX, kPerformanceRowsY[1 + i]), Vec2(0, 0.5f), kGain, this);
   }
 
-  menu_ = addMenu(this, kMenuPriority, 3);
+  // Over the aircraft's picture, and under what the detail opens over itself (the sale, the cabin
+  // screens): its buttons there would show over them and answer no touch.
+  menu_ = addMenu(this, kMenuPriority, 1);
   leftArrow = addMenuItemImage(
       "Image/Button/arrow_l_btn.png", "Image/Button/arrow_l_btn_dn.png",
       [this](Node* s) { Left(s); }, kLeftAt, menu_);

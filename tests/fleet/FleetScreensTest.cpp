@@ -2,6 +2,9 @@
 // an aircraft's return and its captain, the renovation of many, and what a download leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/ui/CustomScrollView.h"
 #include "core/ui/RecycledList.h"
 #include "engine/EditBox.h"
@@ -19,6 +22,7 @@
 #include "fleet/SetRenovation.h"
 #include "fleet/UpgradePlane.h"
 #include "main/GameMain.h"
+#include "support/Player.h"
 #include "support/RootFixture.h"
 
 namespace vantorra {
@@ -411,6 +415,37 @@ TEST_F(FleetScreensTest, AnAircraftsRenovationAndUpgradesRunInItsDetail) {
   EXPECT_EQ(wizard.upgradePlane(), nullptr);
   EXPECT_EQ(shown<PlaneDetail>(SubScreen::PlaneDetail), detail);
   EXPECT_EQ(global().helpTopic, 13);
+}
+
+// The detail's own buttons (arrows, help, Back) once stood over the renovation's screens, where
+// they answer no touch: two Back buttons on the seat screen, the dead one in front.
+TEST_F(FleetScreensTest, NothingOfTheDetailStandsOverTheScreensItOpens) {
+  add(1, kA320, 40000, 300);
+  PlaneDetail* detail = openDetail(0);
+  ASSERT_NE(detail, nullptr);
+  CabinWizard& wizard = detail->cabinWizard();
+  auto holds = [](const Node* within, const Node* node) {
+    for (const Node* n = node; n; n = n->parent())
+      if (n == within) return true;
+    return false;
+  };
+  // What of the detail, and not of the screen, is drawn after the screen.
+  auto drawnOver = [&](const Node* screen) {
+    const std::vector<Node*> nodes = test::Player::visibleNodes();
+    int over = 0;
+    for (auto it = std::find(nodes.begin(), nodes.end(), screen); it != nodes.end(); ++it)
+      if (holds(detail, *it) && !holds(screen, *it)) ++over;
+    return over;
+  };
+  tapButton(detail->renovationButton);
+  confirm(MSG_CONFIRM_RENOVATE_PLANE);
+  runFor(0.3f);
+  ASSERT_NE(wizard.setClass(), nullptr);
+  EXPECT_EQ(drawnOver(wizard.setClass()), 0) << "the partition";
+  wizard.setClass()->Next();
+  runFor(0.3f);
+  ASSERT_NE(wizard.selectSeat(), nullptr);
+  EXPECT_EQ(drawnOver(wizard.selectSeat()), 0) << "the seats";
 }
 
 TEST_F(FleetScreensTest, TheCaptainEditorStepsItsPartsAndOkSendsTheFaceAndName) {

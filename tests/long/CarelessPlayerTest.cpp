@@ -203,25 +203,34 @@ class CarelessPlayer : public JourneyFixture {
   bool leave(const std::string& from) {
     for (int attempt = 0; attempt < 6; ++attempt) {
       if (screenNow() != from) return true;
+      bool wayOutTouched = false;
       if (Message* box = sceneMessageBox()) {
-        Node* button = box->cancelButton() ? static_cast<Node*>(box->cancelButton())
-                       : box->okButton()   ? static_cast<Node*>(box->okButton())
-                                           : box->textLabel();
+        // A box that the way out just touched brought ("Are you sure you want to cancel the
+        // renovation?") is answered Yes: that is the way out, where a screen has no Back. Any
+        // other box is answered No, or closed.
+        Node* yes = box->okButton();
+        Node* button = yes && boxFromWayOut_.lock().get() == box ? yes
+                       : box->cancelButton() ? static_cast<Node*>(box->cancelButton())
+                       : yes                 ? yes
+                                             : box->textLabel();
+        boxFromWayOut_.reset();
         player.tap(button);
       } else if (TurnOver* card = root ? root->turnOver() : nullptr) {
         player.tap(card->titleLabel);
       } else if (from == "Title" || from == "ViewController") {
         if (logIn(p_) && root->turnOver()) player.tap(root->turnOver()->titleLabel);
-      } else if (!tapWayOut()) {
+      } else if (tapWayOut()) {
+        wayOutTouched = true;
+      } else {
         // Nothing to press: the player waits a little, as for a screen still coming in.
         player.play(1);
       }
       player.play(1);
+      if (Message* box = sceneMessageBox(); box && wayOutTouched) boxFromWayOut_ = box->self();
     }
     return screenNow() != from;
   }
 
-  // A back or close button of the screen in front, touched.
   // The box in front, for a report: its id and text.
   static std::string describeBox() {
     const auto* box = dynamic_cast<const Message*>(frontScreen());
@@ -256,17 +265,14 @@ class CarelessPlayer : public JourneyFixture {
     return text;
   }
 
+  // A back or close button of the screen in front, touched. Looked for on that screen only: a back
+  // button of the screen under it, drawn over it, would otherwise hide the front screen's own.
   bool tapWayOut() {
     const Node* front = frontScreen();
-    auto onFront = [front](Node* node) {
-      for (const Node* n = node; n; n = n->parent())
-        if (n == front) return true;
-      return front == nullptr;
-    };
     for (const char* file : kWayOutPictures)
-      if (Node* way = player.picture(file); way && onFront(way)) return player.tap(way);
+      if (Node* way = player.picture(file, front)) return player.tap(way);
     for (const char* text : kWayOutCaptions)
-      if (Node* way = player.caption(text); way && onFront(way)) return player.tap(way);
+      if (Node* way = player.caption(text, front)) return player.tap(way);
     return false;
   }
 
@@ -349,6 +355,8 @@ class CarelessPlayer : public JourneyFixture {
   TestPlayer p_;
   std::mt19937 random_;
   std::map<std::string, long> reached_;
+  // The box that the way out last touched by leave() brought, to be answered Yes.
+  std::weak_ptr<Node> boxFromWayOut_;
   // The screens the last way back to the map went through, for a report.
   std::string wayBack_;
   int turns_ = 0;

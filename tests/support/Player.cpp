@@ -43,6 +43,14 @@ bool onTheScreen(Vec2 at) {
   return at.x >= 0 && at.y >= 0 && at.x <= screen.width && at.y <= screen.height;
 }
 
+// True when the node is `within` or held by it, or when no node is given.
+bool holds(const Node* within, const Node* node) {
+  if (!within) return true;
+  for (const Node* n = node; n; n = n->parent())
+    if (n == within) return true;
+  return false;
+}
+
 bool endsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -115,20 +123,22 @@ void Player::drawnFrame() {
   if (!drawing) director.stopAnimation();
 }
 
-Node* Player::caption(const std::string& text) const {
+Node* Player::caption(const std::string& text, const Node* within) const {
   Node* found = nullptr;
   for (Node* node : visibleNodes()) {
     auto* label = dynamic_cast<Label*>(node);
-    if (label && label->string() == text && label->displayedOpacity() > 0) found = node;
+    if (label && label->string() == text && label->displayedOpacity() > 0 && holds(within, node))
+      found = node;
   }
   return found;
 }
 
-Node* Player::picture(const std::string& file) const {
+Node* Player::picture(const std::string& file, const Node* within) const {
   const std::shared_ptr<SpriteFrame> frame = SpriteFrameCache::instance().frame(file);
   Node* found = nullptr;
   for (Node* node : visibleNodes()) {
     auto* sprite = dynamic_cast<Sprite*>(node);
+    if (!holds(within, node)) continue;
     if (!sprite || dynamic_cast<Label*>(node) || !sprite->texture()) continue;
     if (frame ? sprite->isFrameDisplayed(*frame)
               : endsWith(sprite->texture()->sourcePath(), "/" + file))

@@ -31,9 +31,10 @@ class Player {
 
   // The visible node that shows this text (a label) or this picture (a sprite whose file name
   // ends so, "Image/Button/next_btn.png", or that shows this frame of a loaded sheet,
-  // "logo_3.png"); the frontmost where several do. Null when none.
-  Node* caption(const std::string& text) const;
-  Node* picture(const std::string& file) const;
+  // "logo_3.png"); the frontmost where several do. Null when none. Given `within`, only that
+  // node and what it holds are looked at.
+  Node* caption(const std::string& text, const Node* within = nullptr) const;
+  Node* picture(const std::string& file, const Node* within = nullptr) const;
   // The entry box labelled so: the box nearest the label on its right, or else below it.
   EditBox* box(const std::string& label) const;
   // The slider whose row is labelled so: the one nearest the label, on its right.
