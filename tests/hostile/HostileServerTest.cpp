@@ -671,7 +671,9 @@ class HostileServerTest : public HostileFixture, public ::testing::WithParamInte
     OpenedScreen opened = exchange.open(*root);
     if (opened.node) hub->addChild(opened.node, 0, TAG_SCREEN_1);
     frames(2);
-    waitFor([&] { return opened.requester->pendingRequests() == 0; });
+    // The root's own chain (the server's time after a start) may still be on its way.
+    waitFor(
+        [&] { return opened.requester->pendingRequests() == 0 && root->pendingRequests() == 0; });
     frames(15);
     for (Message* box : shownBoxes()) closeByTouch(*box);
     return opened;
