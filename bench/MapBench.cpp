@@ -86,6 +86,9 @@ void closeMap() {
 void panFrames(benchmark::State& state, bool withRoutes) {
   auto map = openMap(withRoutes);
   Director& director = Director::instance();
+  // Each frame timed to its last pixel: the software driver draws on its own threads, and
+  // otherwise a frame's cost lands on whichever later frame waits for it.
+  director.renderer().setWaitsForEachFrame(true);
   Vec2 at(500, 320);
   director.injectTouchBegan(0, at);
   int step = 0;
@@ -95,6 +98,7 @@ void panFrames(benchmark::State& state, bool withRoutes) {
     director.stepFrame(kFrame);
   }
   director.injectTouchEnded(0, at);
+  director.renderer().setWaitsForEachFrame(false);
   closeMap();
 }
 

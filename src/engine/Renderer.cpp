@@ -74,6 +74,12 @@ void Renderer::flush() {
 
 void Renderer::present() {
   flush();
+  if (waitsForEachFrame_) {
+    // Reading a pixel back cannot be done before the frame has been drawn.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(sdl_, &corner, SDL_PIXELFORMAT_RGBA8888, &pixel, sizeof pixel);
+  }
   SDL_RenderPresent(sdl_);
 }
 

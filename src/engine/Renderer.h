@@ -59,6 +59,9 @@ class Renderer {
   void flush();
   // Shows the finished frame in the window.
   void present();
+  // A driver may still be drawing a frame when present() returns; measurements that must count the
+  // whole frame wait for its last pixel first.
+  void setWaitsForEachFrame(bool waits) { waitsForEachFrame_ = waits; }
 
   // Points to pixels of the current target.
   float pixelsPerPointX() const { return view_.sx; }
@@ -102,6 +105,7 @@ class Renderer {
   View view_;
   std::vector<View> saved_;
   int drawCalls_ = 0;
+  bool waitsForEachFrame_ = false;
 };
 
 }  // namespace vantorra
