@@ -50,8 +50,10 @@ constexpr Vec2 kFareCaptionAt{230, 310};
 constexpr std::array<float, 3> kFareY{260, 188, 114};
 constexpr float kSeatX = 238;
 constexpr float kClassCaptionX = 296;
-// A class caption ends clear of its slider's thumb standing at the lowest fare.
-constexpr float kClassCaptionWidth = 68;
+// A class caption ends clear of its slider's thumb standing at the lowest fare; a longer one
+// moves left towards its seat before it shrinks.
+constexpr float kClassCaptionEnd = 364;
+constexpr float kClassCaptionLeftmost = 264;
 constexpr float kSliderX = 546;
 constexpr float kSliderScale = 1.6f;
 constexpr float kMinusX = 732;
@@ -170,7 +172,6 @@ void OpenRoute::createLayout() {
                             Vec2(kSeatX, y), this);
     Label* caption = addLabel(captions[c], font, kValueSize - adjust - 6, Vec2(kClassCaptionX, y),
                               Vec2(0, 0.5f), this);
-    fitLabelWidth(caption, kClassCaptionWidth);
     auto slider = CustomControlSlider::create("Image/Button/sliderTrack2.png",
                                               "Image/Button/sliderProgress2.png",
                                               "Image/Button/sliderThumb.png", mode_.menuPriority);
@@ -186,10 +187,17 @@ void OpenRoute::createLayout() {
     stepButtons[at(kEconomyPlus - 1) + 2 * c] = plus;
     fareLabels[c] = addLabel("", kLabelFont, kValueSize, Vec2(kValueX, y), Vec2(0.5f, 0.5f), this);
     classRows_[c] = {seat, caption, minus, plus, fareLabels[c]};
-    captionScale = std::min(captionScale, caption->scaleX());
+    const float natural = caption->contentSize().width;
+    if (natural > 0)
+      captionScale = std::min(captionScale, (kClassCaptionEnd - kClassCaptionLeftmost) / natural);
   }
   // The three captions stand at one size, the one the longest needs.
-  for (const auto& row : classRows_) row[1]->setScale(captionScale);
+  for (const auto& row : classRows_) {
+    Node* caption = row[1];
+    caption->setScale(captionScale);
+    const float width = caption->contentSize().width * captionScale;
+    caption->setPosition(std::min(kClassCaptionX, kClassCaptionEnd - width), caption->position().y);
+  }
 
   menu_ = addMenu(this, mode_.menuPriority, 2);
   std::tie(backButton, nextButton, cancelButton) = addRouteStepButtons(
