@@ -50,8 +50,8 @@ constexpr Vec2 kFareCaptionAt{230, 310};
 constexpr std::array<float, 3> kFareY{260, 188, 114};
 constexpr float kSeatX = 238;
 constexpr float kClassCaptionX = 296;
-// A class caption ends clear of its slider's thumb standing at the lowest fare; a longer one
-// moves left towards its seat before it shrinks.
+// The class captions end clear of their sliders' thumbs standing at the lowest fare; longer ones
+// move left towards their seats before they shrink.
 constexpr float kClassCaptionEnd = 364;
 constexpr float kClassCaptionLeftmost = 264;
 constexpr float kSliderX = 546;
@@ -191,12 +191,13 @@ void OpenRoute::createLayout() {
     if (natural > 0)
       captionScale = std::min(captionScale, (kClassCaptionEnd - kClassCaptionLeftmost) / natural);
   }
-  // The three captions stand at one size, the one the longest needs.
+  // The three captions stand at one size, the one the longest needs, and start together.
+  float captionX = kClassCaptionX;
+  for (const auto& row : classRows_)
+    captionX = std::min(captionX, kClassCaptionEnd - row[1]->contentSize().width * captionScale);
   for (const auto& row : classRows_) {
-    Node* caption = row[1];
-    caption->setScale(captionScale);
-    const float width = caption->contentSize().width * captionScale;
-    caption->setPosition(std::min(kClassCaptionX, kClassCaptionEnd - width), caption->position().y);
+    row[1]->setScale(captionScale);
+    row[1]->setPosition(captionX, row[1]->position().y);
   }
 
   menu_ = addMenu(this, mode_.menuPriority, 2);
