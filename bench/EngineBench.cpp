@@ -26,8 +26,9 @@ Limit limitFor(const std::string& name) {
       {"BM_FrameOf2000BatchedSpritesAnd4Bars", milliseconds(25.0)},
       // Reading and applying a full fleet and route table, against one from_chars per token.
       {"download_vs_scan/apply", timesOf(5, "download_vs_scan/from_chars")},
-      // The world map with 4000 own routes and 10,000 other airlines' pairs: panning moves the
-      // route pictures instead of drawing lines, and their redraw is one geometry call's worth.
+      // The world map with 4000 own routes and 10,000 other airlines' pairs: panning moves one
+      // picture of the map and its lines instead of drawing them, and the picture's redraw is
+      // one geometry call's worth.
       {"pan_full_vs_empty/full", timesOf(1.5, "pan_full_vs_empty/empty")},
       {"redraw_vs_geometry/redraw", timesOf(1.5, "redraw_vs_geometry/geometry")},
       // The staff screen of a full fleet and route table against one of 20 of each.

@@ -109,7 +109,7 @@ void panEmpty(benchmark::State& state) {
   panFrames(state, false);
 }
 
-// Both route layers drawn anew and their picture made, as at the end of a gesture.
+// Both route layers drawn anew and their picture made over the map, as at the end of a gesture.
 void redraw(benchmark::State& state) {
   auto map = openMap(true);
   for (auto _ : state) {

@@ -149,11 +149,17 @@ void GameMainV::awakeLayout() {
   // One picture for both, the other airlines' lines under the own.
   otherRoutes->drawInto(myRoutes);
   createFlyingPlanes();
+  auto tileLayer = Node::create();
+  tileLayer_ = tileLayer.get();
+  addChild(tileLayer, kTileZ);
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     auto tile = Sprite::create(kWhitePixel);
     tiles[i] = tile.get();
-    addChild(tile, kTileZ);
+    tileLayer->addChild(tile);
   }
+  myRoutes->setBackdrop([this](Renderer& renderer, const AffineTransform& transform) {
+    drawTilesInto(renderer, transform);
+  });
   loadMapImage();
   g.mapScale = kMinMapScale;
   g.cityLabelsShown = false;
@@ -286,6 +292,34 @@ void GameMainV::drawMap() {
     tiles[i]->setScale(g.mapScale / 2);
     tiles[i]->setPosition(at[i]);
   }
+}
+
+void GameMainV::drawTilesInto(Renderer& renderer, const AffineTransform& transform) {
+  // The tiles stand where the screen needs them, two map widths side by side; the picture's
+  // margin reaches further, so what lies beyond them is drawn from copies a map's width away.
+  float left = tiles[0]->boundingBox().minX(), right = left;
+  for (const Sprite* tile : tiles) {
+    left = std::min(left, tile->boundingBox().minX());
+    right = std::max(right, tile->boundingBox().maxX());
+  }
+  const float mapWidth = (right - left) / 2;
+  for (float shift : {0.0f, mapWidth, -mapWidth}) {
+    const AffineTransform at = transform * AffineTransform::translation(shift, 0);
+    for (Sprite* tile : tiles) {
+      const Rect box = tile->boundingBox();
+      const bool beyond = box.maxX() + shift <= left + 1 || box.minX() + shift >= right - 1;
+      if (shift == 0 || beyond) tile->visit(renderer, at, 255, colors::kWhite);
+    }
+  }
+}
+
+void GameMainV::visit(Renderer& renderer, const AffineTransform& parentTransform,
+                      uint8_t parentOpacity, Color3B parentColor) {
+  // The route picture is brought up to date before the tiles would be drawn: while it covers the
+  // screen it shows them itself, and a frame draws one picture for the map and its routes.
+  if (isVisible()) myRoutes->updatePicture();
+  tileLayer_->setVisible(!myRoutes->coversLayer());
+  VTLayer::visit(renderer, parentTransform, parentOpacity, parentColor);
 }
 
 void GameMainV::drawRoute() {

@@ -108,6 +108,8 @@ class GameMainV : public VTLayer {
   // 1/60 s, then shows everything again.
   void ZoomInOut();
   void onExit() override;
+  void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
+             Color3B parentColor) override;
 
   // A progress bar of the given size and colours.
   static CProgressView* addProgress(Size size, Color3B inner, Color3B border, Color3B background,
@@ -209,7 +211,11 @@ class GameMainV : public VTLayer {
   bool tryRoute(FlyingPlane& plane, int route, int fromEndpoint);
   bool isFlown(int route) const;
 
-  Node* overlay_ = nullptr;  // what the zoom animation hides
+  // The tiles under the route picture, which holds them too, and the tiles drawn into it.
+  void drawTilesInto(Renderer& renderer, const AffineTransform& transform);
+
+  Node* tileLayer_ = nullptr;  // left out while the route picture covers the screen
+  Node* overlay_ = nullptr;    // what the zoom animation hides
   Node* planesNode_ = nullptr;
   Node* popupBody_ = nullptr;
   std::map<int, Vec2> fingers_;

@@ -103,12 +103,24 @@ void RouteLayer::render() {
   }
   picture_->beginWithClear(Color4B{0, 0, 0, 0});
   Renderer& renderer = director.renderer();
+  if (backdrop_) backdrop_(renderer, AffineTransform::translation(kMargin.width, kMargin.height));
   // Lower layers first; the calls share texture and blending, so they go out as one.
   for (const RouteLayer* layer : underlays_)
     renderer.drawTriangles(stroke_.get(), layer->vertices_, blend::kAlpha);
   renderer.drawTriangles(stroke_.get(), vertices_, blend::kAlpha);
   picture_->end();
   picture_->setVisible(true);
+}
+
+bool RouteLayer::coversLayer() const {
+  if (!backdrop_ || !picture_ || !picture_->isVisible() || !isVisible()) return false;
+  // The picture spans the layer and its margin, moved and scaled by the view.
+  const float s = scaleX();
+  const Vec2 at = position();
+  const Size size = contentSize();
+  return at.x - s * kMargin.width <= 0 && at.y - s * kMargin.height <= 0 &&
+         at.x + s * (size.width + kMargin.width) >= size.width &&
+         at.y + s * (size.height + kMargin.height) >= size.height;
 }
 
 void RouteLayer::visit(Renderer& renderer, const AffineTransform& parentTransform,

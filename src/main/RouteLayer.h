@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,9 @@ class Texture2D;
 //
 // A layer may draw its lines into the picture of the layer above it, under that layer's own: a
 // frame then composes one picture however many layers there are.
+//
+// The picture may hold a backdrop under the lines, the map they lie on: while the picture covers
+// the screen, one quad then stands in for the map and the lines together.
 class RouteLayer : public VTLayer {
  public:
   static constexpr Size kMargin{568, 320};
@@ -42,6 +46,13 @@ class RouteLayer : public VTLayer {
   Vec2 viewOffset() const { return position(); }
   // Draws the picture now when its lines changed (visiting the layer does it anyway).
   void updatePicture();
+  // Draws what lies under the lines into the picture first, given the transform from layer
+  // points to the picture's. It is drawn again with the lines: whatever moves it must redraw them
+  // or move this layer with it.
+  using Backdrop = std::function<void(Renderer&, const AffineTransform&)>;
+  void setBackdrop(Backdrop backdrop) { backdrop_ = std::move(backdrop); }
+  // The picture, backdrop and all, covers the whole layer where it now stands.
+  bool coversLayer() const;
 
   void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
              Color3B parentColor) override;
@@ -64,6 +75,7 @@ class RouteLayer : public VTLayer {
   std::shared_ptr<RenderTexture> picture_;
   // A white stroke whose edges fade out across its width, so that lines are smooth at any angle.
   std::shared_ptr<Texture2D> stroke_;
+  Backdrop backdrop_;
   bool stale_ = true;
   int generation_ = -1;
 };

@@ -40,6 +40,9 @@ class HostileFixture : public RootFixture {
   // A new root scene with the recording hub: what an earlier case started (a game entered
   // after a download, the clock) stays behind with the old one.
   void freshRoot() {
+    // A download that the last case's good answer started would go on under the old root and
+    // land in this case's comparison: it is let finish first.
+    if (root) waitFor([&] { return root->pendingRequests() == 0; });
     startRoot();
     root->showTitleVC(0);
     ASSERT_TRUE(waitFor([&] { return root->title() == nullptr; }));

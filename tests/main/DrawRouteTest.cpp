@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cstdlib>
 
+#include "engine/Image.h"
+#include "engine/Sprite.h"
 #include "main/DrawOtherRoute.h"
 #include "main/DrawRoute.h"
 #include "main/MapFixture.h"
@@ -85,6 +88,39 @@ TEST_F(DrawRouteTest, ALineShowsOnTheMapMovesWithItAndCrossesTheEdgeTheShortWay)
   frames(1);
   EXPECT_EQ(map().myRoutes->viewOffset(), Vec2());
   EXPECT_GT(brightest(near - Vec2(40, 0)), 600) << "and was drawn there anew";
+}
+
+TEST_F(DrawRouteTest, WhileThePictureCoversTheScreenItShowsTheMapInPlaceOfTheTiles) {
+  // Centred on Tokyo the tiles reach only some way east of the screen; a pan brings in the map
+  // beyond them, which the picture holds from a copy a map's width away.
+  addRoute(city("Frankfurt"), city("Cairo"));
+  centreOn(city("Tokyo"), kMinMapScale);
+  const Node& tileLayer = *map().tiles[0]->parent();
+  EXPECT_FALSE(tileLayer.isVisible()) << "the picture stands in for the tiles at rest";
+  director().injectTouchBegan(0, Vec2(1000, 320));
+  director().injectTouchMoved(0, Vec2(500, 320));
+  frames(1);
+  EXPECT_FALSE(tileLayer.isVisible()) << "and while the finger moves it within its margin";
+  const Image fromPicture = director().capture();
+  map().myRoutes->setVisible(false);
+  frames(1);
+  EXPECT_TRUE(tileLayer.isVisible());
+  const Image fromTiles = director().capture();
+  // Alike but for the line: a missing strip of map would differ over a whole column band.
+  int differing = 0, pixels = 0;
+  for (int y = 0; y < fromTiles.height(); y += 2)
+    for (int x = 0; x < fromTiles.width(); x += 2, ++pixels) {
+      const Color4B a = fromPicture.pixel(x, y), b = fromTiles.pixel(x, y);
+      differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 48;
+    }
+  EXPECT_LT(differing, pixels / 50);
+  map().myRoutes->setVisible(true);
+
+  // Drawn smaller than the screen by a pinch, the picture leaves room that the tiles fill.
+  director().injectTouchEnded(0, Vec2(500, 320));
+  map().myRoutes->followView(0.5f, Vec2(300, 200));
+  frames(1);
+  EXPECT_TRUE(tileLayer.isVisible());
 }
 
 }  // namespace
