@@ -112,11 +112,15 @@ void panEmpty(benchmark::State& state) {
 // Both route layers drawn anew and their picture made over the map, as at the end of a gesture.
 void redraw(benchmark::State& state) {
   auto map = openMap(true);
+  Renderer& renderer = Director::instance().renderer();
+  // Timed to the picture's last pixel, as the pan frames are to theirs.
+  renderer.setWaitsForEachFrame(true);
   for (auto _ : state) {
     map->drawRoute();
     map->drawOtherRoute();
     map->myRoutes->updatePicture();
   }
+  renderer.setWaitsForEachFrame(false);
   state.counters["lines"] =
       static_cast<double>(map->otherRoutes->lineCount() + map->myRoutes->lineCount());
   closeMap();
@@ -132,11 +136,14 @@ void geometry(benchmark::State& state) {
   const Size size = Director::instance().winSize();
   auto picture = RenderTexture::create(size.width + 2 * RouteLayer::kMargin.width,
                                        size.height + 2 * RouteLayer::kMargin.height);
+  Renderer& renderer = Director::instance().renderer();
+  renderer.setWaitsForEachFrame(true);
   for (auto _ : state) {
     picture->beginWithClear(Color4B{0, 0, 0, 0});
-    Director::instance().renderer().drawTriangles(stroke.get(), lines, blend::kAlpha);
+    renderer.drawTriangles(stroke.get(), lines, blend::kAlpha);
     picture->end();
   }
+  renderer.setWaitsForEachFrame(false);
   closeMap();
 }
 

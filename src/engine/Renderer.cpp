@@ -72,14 +72,17 @@ void Renderer::flush() {
   q.texture.reset();
 }
 
+void Renderer::waitForTarget() {
+  if (!waitsForEachFrame_) return;
+  // Reading a pixel back cannot be done before the target has been drawn.
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(sdl_, &corner, SDL_PIXELFORMAT_RGBA8888, &pixel, sizeof pixel);
+}
+
 void Renderer::present() {
   flush();
-  if (waitsForEachFrame_) {
-    // Reading a pixel back cannot be done before the frame has been drawn.
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(sdl_, &corner, SDL_PIXELFORMAT_RGBA8888, &pixel, sizeof pixel);
-  }
+  waitForTarget();
   SDL_RenderPresent(sdl_);
 }
 
@@ -121,6 +124,7 @@ void Renderer::beginTarget(Texture2D& target, Color4B clear, bool clearFirst) {
 void Renderer::endTarget() {
   if (saved_.empty()) return;
   flush();
+  waitForTarget();
   view_ = saved_.back();
   saved_.pop_back();
   SDL_SetRenderTarget(sdl_, view_.target ? view_.target->handle() : nullptr);

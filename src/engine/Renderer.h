@@ -59,8 +59,8 @@ class Renderer {
   void flush();
   // Shows the finished frame in the window.
   void present();
-  // A driver may still be drawing a frame when present() returns; measurements that must count the
-  // whole frame wait for its last pixel first.
+  // A driver may still be drawing a frame or a picture when present() or endTarget() returns;
+  // measurements that must count the whole of it wait for its last pixel first.
   void setWaitsForEachFrame(bool waits) { waitsForEachFrame_ = waits; }
 
   // Points to pixels of the current target.
@@ -87,6 +87,9 @@ class Renderer {
   int drawCalls() const { return drawCalls_; }
 
  private:
+  // With waitsForEachFrame_, returns once the current target's last pixel is drawn.
+  void waitForTarget();
+
   struct View {
     float height = 640;  // design height of the target, for the flip
     float sx = 1;

@@ -103,10 +103,24 @@ void RouteLayer::render() {
   }
   picture_->beginWithClear(Color4B{0, 0, 0, 0});
   Renderer& renderer = director.renderer();
-  if (backdrop_) backdrop_(renderer, AffineTransform::translation(kMargin.width, kMargin.height));
+  // Drawn in the middle of a gesture, the picture still shows under this layer's moved view:
+  // what goes in is brought back by that view, so that it shows where it stands now.
+  const AffineTransform margin = AffineTransform::translation(kMargin.width, kMargin.height);
+  const AffineTransform toPicture = margin * nodeToParentTransform().inverse();
+  if (backdrop_) backdrop_(renderer, toPicture);
   // Lower layers first; the calls share texture and blending, so they go out as one.
-  for (const RouteLayer* layer : underlays_)
-    renderer.drawTriangles(stroke_.get(), layer->vertices_, blend::kAlpha);
+  std::vector<Vertex> moved;
+  for (const RouteLayer* layer : underlays_) {
+    if (layer->scaleX() == scaleX() && layer->position() == position()) {
+      renderer.drawTriangles(stroke_.get(), layer->vertices_, blend::kAlpha);
+      continue;
+    }
+    // Drawn anew on its own since, the layer has its lines at another view than this one.
+    const AffineTransform fromLayer = toPicture * layer->nodeToParentTransform() * margin.inverse();
+    moved = layer->vertices_;
+    for (Vertex& vertex : moved) vertex.position = fromLayer.apply(vertex.position);
+    renderer.drawTriangles(stroke_.get(), moved, blend::kAlpha);
+  }
   renderer.drawTriangles(stroke_.get(), vertices_, blend::kAlpha);
   picture_->end();
   picture_->setVisible(true);
@@ -114,13 +128,12 @@ void RouteLayer::render() {
 
 bool RouteLayer::coversLayer() const {
   if (!backdrop_ || !picture_ || !picture_->isVisible() || !isVisible()) return false;
-  // The picture spans the layer and its margin, moved and scaled by the view.
-  const float s = scaleX();
+  // Only at its own scale: enlarged by a pinch, the map it holds would show softer than the tiles,
+  // and shrunk, it would leave room that they must fill.
+  if (scaleX() != 1) return false;
+  // The picture spans the layer and its margin, moved by the view.
   const Vec2 at = position();
-  const Size size = contentSize();
-  return at.x - s * kMargin.width <= 0 && at.y - s * kMargin.height <= 0 &&
-         at.x + s * (size.width + kMargin.width) >= size.width &&
-         at.y + s * (size.height + kMargin.height) >= size.height;
+  return std::abs(at.x) <= kMargin.width && std::abs(at.y) <= kMargin.height;
 }
 
 void RouteLayer::visit(Renderer& renderer, const AffineTransform& parentTransform,

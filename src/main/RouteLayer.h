@@ -23,7 +23,7 @@ class Texture2D;
 // frame then composes one picture however many layers there are.
 //
 // The picture may hold a backdrop under the lines, the map they lie on: while the picture covers
-// the screen, one quad then stands in for the map and the lines together.
+// the screen at its own scale, one quad then stands in for the map and the lines together.
 class RouteLayer : public VTLayer {
  public:
   static constexpr Size kMargin{568, 320};
@@ -46,12 +46,12 @@ class RouteLayer : public VTLayer {
   Vec2 viewOffset() const { return position(); }
   // Draws the picture now when its lines changed (visiting the layer does it anyway).
   void updatePicture();
-  // Draws what lies under the lines into the picture first, given the transform from layer
-  // points to the picture's. It is drawn again with the lines: whatever moves it must redraw them
-  // or move this layer with it.
+  // Draws what lies under the lines into the picture first, given the transform from the points
+  // of this layer's parent to the picture's. It is drawn again with the lines: whatever moves it
+  // must redraw them or move this layer with it.
   using Backdrop = std::function<void(Renderer&, const AffineTransform&)>;
   void setBackdrop(Backdrop backdrop) { backdrop_ = std::move(backdrop); }
-  // The picture, backdrop and all, covers the whole layer where it now stands.
+  // The picture, backdrop and all, covers the whole layer where it now stands, unscaled.
   bool coversLayer() const;
 
   void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,

@@ -22,6 +22,17 @@ class DrawRouteTest : public MapFixture {
       }
     return best;
   }
+  // The share of pixels, every other one sampled, where two frames differ clearly: a strip of
+  // map out of place differs over a whole band, a line or a plane over a few.
+  static double differingShare(const Image& a, const Image& b) {
+    int differing = 0, pixels = 0;
+    for (int y = 0; y < a.height(); y += 2)
+      for (int x = 0; x < a.width(); x += 2, ++pixels) {
+        const Color4B p = a.pixel(x, y), q = b.pixel(x, y);
+        differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 48;
+      }
+    return static_cast<double>(differing) / pixels;
+  }
 };
 
 TEST_F(DrawRouteTest, TheLayersDrawTheClassShownAndWhileMarkingOnlyTheFirstCitysRoutes) {
@@ -105,22 +116,42 @@ TEST_F(DrawRouteTest, WhileThePictureCoversTheScreenItShowsTheMapInPlaceOfTheTil
   map().myRoutes->setVisible(false);
   frames(1);
   EXPECT_TRUE(tileLayer.isVisible());
-  const Image fromTiles = director().capture();
-  // Alike but for the line: a missing strip of map would differ over a whole column band.
-  int differing = 0, pixels = 0;
-  for (int y = 0; y < fromTiles.height(); y += 2)
-    for (int x = 0; x < fromTiles.width(); x += 2, ++pixels) {
-      const Color4B a = fromPicture.pixel(x, y), b = fromTiles.pixel(x, y);
-      differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 48;
-    }
-  EXPECT_LT(differing, pixels / 50);
+  EXPECT_LT(differingShare(fromPicture, director().capture()), 0.02) << "alike but for the line";
   map().myRoutes->setVisible(true);
 
-  // Drawn smaller than the screen by a pinch, the picture leaves room that the tiles fill.
+  // Scaled by a pinch, the picture would show the map softer or leave room: the tiles show.
   director().injectTouchEnded(0, Vec2(500, 320));
-  map().myRoutes->followView(0.5f, Vec2(300, 200));
+  for (float scale : {0.5f, 1.5f}) {
+    map().myRoutes->followView(scale, Vec2(-100, -50));
+    frames(1);
+    EXPECT_TRUE(tileLayer.isVisible()) << scale;
+  }
+}
+
+TEST_F(DrawRouteTest, APictureDrawnAgainDuringAPanShowsTheMapAndItsLinesWhereTheyStand) {
+  // The other airlines' switch draws their lines alone, while the own lines and the picture's
+  // view still follow the finger.
+  const int frankfurt = city("Frankfurt"), madrid = city("Madrid"), istanbul = city("Istanbul");
+  addRoute(frankfurt, city("Cairo"));
+  addOtherPair(frankfurt, city("Moscow"));
+  addOtherPair(madrid, istanbul);
+  centreOn(frankfurt, kMinMapScale);
+  director().injectTouchBegan(0, Vec2(800, 320));
+  director().injectTouchMoved(0, Vec2(500, 300));
   frames(1);
-  EXPECT_TRUE(tileLayer.isVisible());
+  map().drawOtherRoute();
+  frames(1);
+  const Node& tileLayer = *map().tiles[0]->parent();
+  EXPECT_FALSE(tileLayer.isVisible());
+  const Image during = director().capture();
+  // Over the sea, where a rival's line stands out.
+  const Vec2 rivalLine = (screenOf(madrid) + screenOf(istanbul)) * 0.5f;
+  const int rivalDuring = brightest(rivalLine);
+  director().injectTouchEnded(0, Vec2(500, 300));
+  frames(1);
+  EXPECT_LT(differingShare(during, director().capture()), 0.02)
+      << "as the redraw at the gesture's end shows them";
+  EXPECT_NEAR(rivalDuring, brightest(rivalLine), 60) << "the lines drawn anew too";
 }
 
 }  // namespace
